@@ -1,0 +1,26 @@
+#include "scoring/Dialoghi.h"
+
+QString DialoghiRegistrati::ChiediTesto(const QString& domanda, const QString& titolo) {
+    richieste.push_back({domanda, titolo, IconaMessaggio::Domanda, PulsantiMessaggio::Ok});
+    if (testiDaDare.empty()) {
+        return {};
+    }
+    QString testo = testiDaDare.front();
+    testiDaDare.pop_front();
+    return testo;
+}
+
+RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QString& titolo,
+                                                IconaMessaggio icona,
+                                                PulsantiMessaggio pulsanti) {
+    caselle.push_back({testo, titolo, icona, pulsanti});
+    if (pulsanti == PulsantiMessaggio::Ok) {
+        return RispostaMessaggio::Ok;
+    }
+    if (risposteDaDare.empty()) {
+        return RispostaMessaggio::No;
+    }
+    RispostaMessaggio risposta = risposteDaDare.front();
+    risposteDaDare.pop_front();
+    return risposta;
+}

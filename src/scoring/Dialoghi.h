@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+// The modal boxes of the program: the name prompt and the message boxes.
+enum class IconaMessaggio { Informazione, Domanda, Critica };
+enum class PulsantiMessaggio { Ok, SiNo };
+enum class RispostaMessaggio { Ok, Si, No };
+
+class Dialoghi {
+public:
+    virtual ~Dialoghi() = default;
+    // A modal input box; the empty text when the pupil cancels.
+    virtual QString ChiediTesto(const QString& domanda, const QString& titolo) = 0;
+    // A modal message box; with Sì and No, No is the default button.
+    virtual RispostaMessaggio Messaggio(const QString& testo, const QString& titolo,
+                                        IconaMessaggio icona,
+                                        PulsantiMessaggio pulsanti = PulsantiMessaggio::Ok) = 0;
+};
+
+// A stand-in for tests: records every box and answers from a script.
+class DialoghiRegistrati : public Dialoghi {
+public:
+    struct Casella {
+        QString testo;
+        QString titolo;
+        IconaMessaggio icona;
+        PulsantiMessaggio pulsanti;
+    };
+
+    QString ChiediTesto(const QString& domanda, const QString& titolo) override;
+    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo,
+                                IconaMessaggio icona, PulsantiMessaggio pulsanti) override;
+
+    // Answers to give, in order; once they run out the prompt gets the empty text and
+    // a question gets No.
+    std::deque<QString> testiDaDare;
+    std::deque<RispostaMessaggio> risposteDaDare;
+
+    std::vector<Casella> caselle;
+    std::vector<Casella> richieste;  // the input boxes shown: prompt and title
+};

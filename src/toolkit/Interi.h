@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Whole-number procedures on 32-bit signed integers. A result without value
+// (std::nullopt) means the computation failed: a zero divisor or a 32-bit overflow.
+
+// Euclid's loop; the result takes the sign of the last divisor: (4, -6) gives -2.
+std::optional<std::int32_t> MassimoComunDivisore(std::int32_t a, std::int32_t b);
+std::optional<std::int32_t> MinimoComuneMultiplo(std::int32_t a, std::int32_t b);
+
+// a and b always take part; c, d, e and f only when greater than 0.
+std::optional<std::int32_t> MassimoComunDivisoreNumeri(std::int32_t a, std::int32_t b,
+                                                       std::int32_t c, std::int32_t d,
+                                                       std::int32_t e, std::int32_t f);
+std::optional<std::int32_t> MinimoComuneMultiploNumeri(std::int32_t a, std::int32_t b,
+                                                       std::int32_t c, std::int32_t d,
+                                                       std::int32_t e, std::int32_t f);
+
+// Fills elements 1 .. size-1 with pairwise different random integers 8..50;
+// element 0 is left alone.
+void GeneraNumeriDistinti(std::vector<std::int32_t>& numeri);

@@ -1,0 +1,41 @@
+#include "toolkit/Orologio.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+Orologio*& OrologioInUso() {
+    static OrologioDiSistema sistema;
+    static Orologio* attuale = &sistema;
+    return attuale;
+}
+
+}  // namespace
+
+float OrologioDiSistema::SecondiDallaMezzanotte() {
+    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+QString OrologioDiSistema::TestoDataOra() {
+    const QDateTime adesso = QDateTime::currentDateTime();
+    const QLocale locale;
+    return locale.toString(adesso.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(adesso.time(), QLocale::LongFormat).section(QLatin1Char(' '), 0, 0);
+}
+
+void OrologioDiSistema::Aspetta(float centesimi) {
+    if (centesimi > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<float, std::centi>(centesimi));
+    }
+}
+
+Orologio& OrologioAttuale() { return *OrologioInUso(); }
+
+SostituzioneOrologio::SostituzioneOrologio(Orologio& orologio) : precedente_(OrologioInUso()) {
+    OrologioInUso() = &orologio;
+}
+
+SostituzioneOrologio::~SostituzioneOrologio() { OrologioInUso() = precedente_; }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The wall clock and the short waits of the program.
+class Orologio {
+public:
+    virtual ~Orologio() = default;
+    // Seconds since midnight, as the reseeding and the wait read them.
+    virtual float SecondiDallaMezzanotte() = 0;
+    // The current date and time in the locale's general format.
+    virtual QString TestoDataOra() = 0;
+    // Blocks for the given hundredths of a second; no event is handled meanwhile.
+    virtual void Aspetta(float centesimi) = 0;
+};
+
+class OrologioDiSistema : public Orologio {
+public:
+    float SecondiDallaMezzanotte() override;
+    QString TestoDataOra() override;
+    void Aspetta(float centesimi) override;
+};
+
+// A clock for tests: a fixed time, and waits that return at once and are recorded.
+class OrologioFinto : public Orologio {
+public:
+    float SecondiDallaMezzanotte() override { return secondi; }
+    QString TestoDataOra() override { return dataOra; }
+    void Aspetta(float centesimi) override { attese.push_back(centesimi); }
+
+    float secondi = 36000.0f;
+    QString dataOra = QStringLiteral("22/12/26, 10:00");
+    std::vector<float> attese;
+};
+
+// The clock in use.
+Orologio& OrologioAttuale();
+
+// Puts a clock in place of the current one until the end of its own scope.
+class SostituzioneOrologio {
+public:
+    explicit SostituzioneOrologio(Orologio& orologio);
+    ~SostituzioneOrologio();
+    SostituzioneOrologio(const SostituzioneOrologio&) = delete;
+    SostituzioneOrologio& operator=(const SostituzioneOrologio&) = delete;
+
+private:
+    Orologio* precedente_;
+};
