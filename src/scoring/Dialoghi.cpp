@@ -1,5 +1,7 @@
 #include "scoring/Dialoghi.h"
 
+#include <QDialog>
+
 QString DialoghiRegistrati::ChiediTesto(const QString& domanda, const QString& titolo) {
     richieste.push_back({domanda, titolo, IconaMessaggio::Domanda, PulsantiMessaggio::Ok});
     if (testiDaDare.empty()) {
@@ -11,8 +13,7 @@ QString DialoghiRegistrati::ChiediTesto(const QString& domanda, const QString& t
 }
 
 RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QString& titolo,
-                                                IconaMessaggio icona,
-                                                PulsantiMessaggio pulsanti) {
+                                                IconaMessaggio icona, PulsantiMessaggio pulsanti) {
     caselle.push_back({testo, titolo, icona, pulsanti});
     if (pulsanti == PulsantiMessaggio::Ok) {
         return RispostaMessaggio::Ok;
@@ -23,4 +24,8 @@ RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QStr
     RispostaMessaggio risposta = risposteDaDare.front();
     risposteDaDare.pop_front();
     return risposta;
+}
+
+void DialoghiRegistrati::MostraModale(QDialog& finestra) {
+    finestreModali.append(finestra.windowTitle());
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <vector>
+
+class QDialog;
 
 // The modal boxes of the program: the name prompt and the message boxes.
 enum class IconaMessaggio { Informazione, Domanda, Critica };
@@ -10,7 +13,7 @@ enum class PulsantiMessaggio { Ok, SiNo };
 enum class RispostaMessaggio { Ok, Si, No };
 
 class Dialoghi {
-public:
+  public:
     virtual ~Dialoghi() = default;
     // A modal input box; the empty text when the pupil cancels.
     virtual QString ChiediTesto(const QString& domanda, const QString& titolo) = 0;
@@ -18,11 +21,13 @@ public:
     virtual RispostaMessaggio Messaggio(const QString& testo, const QString& titolo,
                                         IconaMessaggio icona,
                                         PulsantiMessaggio pulsanti = PulsantiMessaggio::Ok) = 0;
+    // Shows a window of the program modally: nothing else takes input meanwhile.
+    virtual void MostraModale(QDialog& finestra) = 0;
 };
 
 // A stand-in for tests: records every box and answers from a script.
 class DialoghiRegistrati : public Dialoghi {
-public:
+  public:
     struct Casella {
         QString testo;
         QString titolo;
@@ -31,8 +36,9 @@ public:
     };
 
     QString ChiediTesto(const QString& domanda, const QString& titolo) override;
-    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo,
-                                IconaMessaggio icona, PulsantiMessaggio pulsanti) override;
+    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
+                                PulsantiMessaggio pulsanti) override;
+    void MostraModale(QDialog& finestra) override;
 
     // Answers to give, in order; once they run out the prompt gets the empty text and
     // a question gets No.
@@ -41,4 +47,5 @@ public:
 
     std::vector<Casella> caselle;
     std::vector<Casella> richieste;  // the input boxes shown: prompt and title
+    QStringList finestreModali;      // the titles of the windows shown modally
 };

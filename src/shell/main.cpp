@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "scoring/Disposizione.h"
+#include "shell/Avvio.h"
+#include "shell/DialoghiQt.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbeda"));
+    QApplication::setDesktopFileName(QStringLiteral("orbeda"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
+    InstallaSostituzioniCaratteri();
+
+    DialoghiQt dialoghi;
+    const auto finestra = Main(dialoghi);
+    if (!finestra) {
+        return 0;
+    }
+    return app.exec();
+}

@@ -46,19 +46,31 @@ float SorgenteCopione::Prossimo() {
     return seguito_.Prossimo();
 }
 
-void SorgenteCopione::Rimescola(double) { ++rimescolamenti_; }
+void SorgenteCopione::Rimescola(double) {
+    ++rimescolamenti_;
+}
 
-SorgenteCasuale& Casuale() { return *SorgenteAttuale(); }
+SorgenteCasuale& Casuale() {
+    return *SorgenteAttuale();
+}
 
 SostituzioneCasuale::SostituzioneCasuale(SorgenteCasuale& sorgente)
     : precedente_(SorgenteAttuale()) {
     SorgenteAttuale() = &sorgente;
 }
 
-SostituzioneCasuale::~SostituzioneCasuale() { SorgenteAttuale() = precedente_; }
+SostituzioneCasuale::~SostituzioneCasuale() {
+    SorgenteAttuale() = precedente_;
+}
 
-void RimescolaDaOrologio() { Casuale().Rimescola(OrologioAttuale().SecondiDallaMezzanotte()); }
+void RimescolaDaOrologio() {
+    Casuale().Rimescola(OrologioAttuale().SecondiDallaMezzanotte());
+}
 
-int U(int k) { return static_cast<int>(std::floor(Casuale().Prossimo() * static_cast<double>(k))); }
+int U(int k) {
+    return static_cast<int>(std::floor(Casuale().Prossimo() * static_cast<double>(k)));
+}
 
-int InteroCasuale(int a, int b) { return U(b - a + 1) + a; }
+int InteroCasuale(int a, int b) {
+    return U(b - a + 1) + a;
+}

@@ -7,7 +7,7 @@
 // Every draw of every exercise goes through Casuale(); tests swap the source for
 // their scope with SostituzioneCasuale.
 class SorgenteCasuale {
-public:
+  public:
     virtual ~SorgenteCasuale() = default;
     // The next value r, 0 <= r < 1.
     virtual float Prossimo() = 0;
@@ -18,12 +18,12 @@ public:
 
 // The default source: a 64-bit state advanced by the SplitMix64 step.
 class SorgenteMescolata : public SorgenteCasuale {
-public:
+  public:
     explicit SorgenteMescolata(std::uint64_t seme = 0x4f72626564614d61ULL);
     float Prossimo() override;
     void Rimescola(double seme) override;
 
-private:
+  private:
     std::uint64_t Avanza();
     std::uint64_t stato_;
 };
@@ -31,7 +31,7 @@ private:
 // A source for tests: returns the scripted values in order, then goes on with a
 // seeded source. Reseeds are counted but do not disturb the script.
 class SorgenteCopione : public SorgenteCasuale {
-public:
+  public:
     explicit SorgenteCopione(std::vector<float> valori);
     float Prossimo() override;
     void Rimescola(double seme) override;
@@ -40,7 +40,7 @@ public:
     std::size_t Estratti() const { return prossimo_; }
     int Rimescolamenti() const { return rimescolamenti_; }
 
-private:
+  private:
     std::vector<float> valori_;
     std::size_t prossimo_ = 0;
     int rimescolamenti_ = 0;
@@ -52,13 +52,13 @@ SorgenteCasuale& Casuale();
 
 // Puts a source in place of the current one until the end of its own scope.
 class SostituzioneCasuale {
-public:
+  public:
     explicit SostituzioneCasuale(SorgenteCasuale& sorgente);
     ~SostituzioneCasuale();
     SostituzioneCasuale(const SostituzioneCasuale&) = delete;
     SostituzioneCasuale& operator=(const SostituzioneCasuale&) = delete;
 
-private:
+  private:
     SorgenteCasuale* precedente_;
 };
 

@@ -7,6 +7,10 @@
 // Whole-number procedures on 32-bit signed integers. A result without value
 // (std::nullopt) means the computation failed: a zero divisor or a 32-bit overflow.
 
+// The exact product or sum; no value when it leaves the 32-bit range.
+std::optional<std::int32_t> ProdottoInteri(std::int32_t a, std::int32_t b);
+std::optional<std::int32_t> SommaInteri(std::int32_t a, std::int32_t b);
+
 // Euclid's loop; the result takes the sign of the last divisor: (4, -6) gives -2.
 std::optional<std::int32_t> MassimoComunDivisore(std::int32_t a, std::int32_t b);
 std::optional<std::int32_t> MinimoComuneMultiplo(std::int32_t a, std::int32_t b);
@@ -20,5 +24,6 @@ std::optional<std::int32_t> MinimoComuneMultiploNumeri(std::int32_t a, std::int3
                                                        std::int32_t e, std::int32_t f);
 
 // Fills elements 1 .. size-1 with pairwise different random integers 8..50;
-// element 0 is left alone.
+// element 0 is left alone. Only 43 different values exist: elements past the 43rd
+// are left alone too.
 void GeneraNumeriDistinti(std::vector<std::int32_t>& numeri);

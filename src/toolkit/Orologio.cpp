@@ -32,10 +32,14 @@ void OrologioDiSistema::Aspetta(float centesimi) {
     }
 }
 
-Orologio& OrologioAttuale() { return *OrologioInUso(); }
+Orologio& OrologioAttuale() {
+    return *OrologioInUso();
+}
 
 SostituzioneOrologio::SostituzioneOrologio(Orologio& orologio) : precedente_(OrologioInUso()) {
     OrologioInUso() = &orologio;
 }
 
-SostituzioneOrologio::~SostituzioneOrologio() { OrologioInUso() = precedente_; }
+SostituzioneOrologio::~SostituzioneOrologio() {
+    OrologioInUso() = precedente_;
+}

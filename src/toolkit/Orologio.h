@@ -5,7 +5,7 @@
 
 // The wall clock and the short waits of the program.
 class Orologio {
-public:
+  public:
     virtual ~Orologio() = default;
     // Seconds since midnight, as the reseeding and the wait read them.
     virtual float SecondiDallaMezzanotte() = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class OrologioDiSistema : public Orologio {
-public:
+  public:
     float SecondiDallaMezzanotte() override;
     QString TestoDataOra() override;
     void Aspetta(float centesimi) override;
@@ -24,7 +24,7 @@ public:
 
 // A clock for tests: a fixed time, and waits that return at once and are recorded.
 class OrologioFinto : public Orologio {
-public:
+  public:
     float SecondiDallaMezzanotte() override { return secondi; }
     QString TestoDataOra() override { return dataOra; }
     void Aspetta(float centesimi) override { attese.push_back(centesimi); }
@@ -39,12 +39,12 @@ Orologio& OrologioAttuale();
 
 // Puts a clock in place of the current one until the end of its own scope.
 class SostituzioneOrologio {
-public:
+  public:
     explicit SostituzioneOrologio(Orologio& orologio);
     ~SostituzioneOrologio();
     SostituzioneOrologio(const SostituzioneOrologio&) = delete;
     SostituzioneOrologio& operator=(const SostituzioneOrologio&) = delete;
 
-private:
+  private:
     Orologio* precedente_;
 };

@@ -7,11 +7,13 @@
 
 // A random whole number lo..hi scaled by 10^esponente (a 0 becomes hi), never equal
 // to escluso, with a random sign when segnoCasuale; testo receives its text and unit.
+// A range that holds nothing but escluso gives up after many draws and keeps the last.
 double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString& unita,
                      QString& testo, std::int16_t decimali, bool segnoCasuale, float escluso);
 
-// The value with a metric prefix ("1,5K"); decimali 0 becomes 2 and -1 becomes 0,
-// and the caller's variable receives the new value.
+// The value with a metric prefix ("1,5K"), rounded to decimali places with halves to
+// the even neighbour; decimali 0 becomes 2 and -1 becomes 0, and the caller's variable
+// receives the new value. Below 10^-15, and for an infinite value, only the sign is left.
 QString FormatoIngegneristico(double valore, std::int16_t& decimali);
 
 // -1 or +1, each with the same chance; testoSegno receives "-" or "+".

@@ -1,0 +1,112 @@
+#include "scoring/CicloRisposte.h"
+
+#include "scoring/Coppe.h"
+#include "scoring/Disposizione.h"
+#include "scoring/Punteggio.h"
+
+namespace {
+
+bool TipoValido(int tipo) {
+    return tipo >= 0 && tipo < NumeroTipi;
+}
+
+}  // namespace
+
+Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie) {
+    return {pannello.NomeEsercizio(),
+            QStringLiteral("Hai fatto ") + QString::number(serie) + pannello.FineComplimento(),
+            pannello.Info().Pannello()};
+}
+
+CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
+                             std::array<PannelloEsercizio*, NumeroTipi> pannelli,
+                             PannelloPremio& premio, ColonnaCoppe& colonna)
+    : stato_(stato),
+      dialoghi_(dialoghi),
+      finestra_(finestra),
+      pannelli_(pannelli),
+      premio_(premio),
+      colonna_(colonna) {
+    for (PannelloEsercizio* pannello : pannelli_) {
+        QObject::connect(pannello, &PannelloEsercizio::ConfermaRichiesta, pannello,
+                         [this](int tipo) { Conferma(tipo); });
+        QObject::connect(pannello, &PannelloEsercizio::ProssimaRichiesta, pannello,
+                         [this](int tipo) { ProssimaDomanda(tipo); });
+    }
+    QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
+                     [this](int pannello) { cmdContinua_Click(pannello); });
+}
+
+void CicloRisposte::Conferma(int tipo) {
+    stato_.SogliaCoppa = 10;
+    Incrementa(stato_.EserciziFatti);
+
+    QString nomeEsercizio;
+    if (TipoValido(tipo)) {
+        PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
+        const Esito esito = pannello.Verifica();
+        if (esito.tipo == Esito::Tipo::Mancante) {
+            dialoghi_.Messaggio(esito.messaggio, esito.titolo, esito.icona);
+            pannello.DopoRispostaMancante(esito);
+            return;
+        }
+        if (esito.Giusta()) {
+            Incrementa(stato_.RisposteEsatte);
+            Incrementa(stato_.RisposteConsecutive);
+        } else {
+            stato_.RisposteConsecutive = 0;
+            Incrementa(stato_.RisposteErrate);
+        }
+        pannello.MostraEsito(esito);
+        const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
+        nomeEsercizio = consegna.NomeEsercizio;
+        PassoCoppa(consegna);
+        AggiornaPunteggio(tipo);
+    }
+    finestra_.ScriviEsercizio(nomeEsercizio);
+    InviaTab();
+}
+
+void CicloRisposte::ProssimaDomanda(int tipo) {
+    if (TipoValido(tipo)) {
+        pannelli_[static_cast<std::size_t>(tipo)]->ProssimaDomanda(stato_);
+    }
+}
+
+void CicloRisposte::AggiornaPunteggio(int tipo) {
+    if (TipoValido(tipo)) {
+        const PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
+        if (QLabel* esatte = pannello.PunteggioEsatte()) {
+            esatte->setText(TestoRisposteEsatte(stato_));
+        }
+        if (QLabel* errate = pannello.PunteggioErrate()) {
+            errate->setText(TestoRisposteErrate(stato_));
+        }
+    }
+    if (const auto avviso = TestoAvanzamento(stato_)) {
+        finestra_.Avviso(*avviso);
+    }
+}
+
+void CicloRisposte::cmdContinua_Click(int pannello) {
+    QWidget* ritorno = nullptr;
+    if (pannello == 0) {
+        ritorno = &premio_;
+    } else if (TipoValido(pannello - 1)) {
+        ritorno = pannelli_[static_cast<std::size_t>(pannello - 1)];
+    }
+    if (ritorno) {
+        ritorno->show();
+        ritorno->raise();
+    }
+}
+
+void CicloRisposte::PassoCoppa(const Consegna& consegna) {
+    const Premio premio = PremioVinto(stato_);
+    if (premio == Premio::Nessuno) {
+        return;
+    }
+    AssegnaPremio(stato_, premio, consegna.NomeEsercizio);
+    colonna_.Aggiungi(premio, stato_);
+    premio_.Mostra(premio, consegna.Complimento, consegna.PannelloRitorno);
+}

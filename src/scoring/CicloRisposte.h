@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "scoring/Dialoghi.h"
+#include "scoring/PannelloEsercizio.h"
+#include "scoring/PannelloPremio.h"
+#include "scoring/StatoPartita.h"
+
+// What the answer cycle needs of the main window.
+class FinestraEsercizi {
+  public:
+    virtual ~FinestraEsercizi() = default;
+    // The notice band.
+    virtual void Avviso(const QString& testo) = 0;
+    // The status line.
+    virtual void ScriviEsercizio(const QString& testo) = 0;
+};
+
+// The hand-over of a judged answer to the cups.
+struct Consegna {
+    QString NomeEsercizio;
+    QString Complimento;
+    int PannelloRitorno = 0;
+};
+
+Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie);
+
+// The confirm and next-question cycle shared by every kind, with the cups it awards.
+class CicloRisposte {
+  public:
+    CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
+                  std::array<PannelloEsercizio*, NumeroTipi> pannelli, PannelloPremio& premio,
+                  ColonnaCoppe& colonna);
+
+    // "Conferma" of the kind (also Enter in the fields that confirm).
+    void Conferma(int tipo);
+    // "Prossima domanda" of the kind.
+    void ProssimaDomanda(int tipo);
+    // The kind's score labels and the progress notice.
+    void AggiornaPunteggio(int tipo);
+
+  private:
+    void PassoCoppa(const Consegna& consegna);
+    // "CONTINUA" on the award panel: back to the panel that won the cup.
+    void cmdContinua_Click(int pannello);
+
+    StatoPartita& stato_;
+    Dialoghi& dialoghi_;
+    FinestraEsercizi& finestra_;
+    std::array<PannelloEsercizio*, NumeroTipi> pannelli_;
+    PannelloPremio& premio_;
+    ColonnaCoppe& colonna_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include "scoring/Esito.h"
+#include "scoring/StatoPartita.h"
+#include "scoring/TabellaTipi.h"
+
+// What a kind's panel gives the answer cycle. The panel draws its questions
+// (the generator), reads its controls into the check, and shows the verdict; the
+// cycle does the counting, the cups and everything around them.
+//
+// A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
+// answered (Conferma hidden, Prossima domanda and one verdict shown).
+class PannelloEsercizio : public QWidget {
+    Q_OBJECT
+  public:
+    PannelloEsercizio(int tipo, QWidget* genitore);
+
+    int Tipo() const { return tipo_; }
+    const InfoTipo& Info() const { return InfoDelTipo(tipo_); }
+
+    // The generator: a new question written into the controls.
+    virtual void CreaDomanda(const StatoPartita& stato) = 0;
+    // The check of what the pupil typed or ticked.
+    virtual Esito Verifica() = 0;
+    // After the missing-answer message; a kind may put the focus into the empty field.
+    virtual void DopoRispostaMancante(const Esito&) {}
+    // Shows the verdict label (with the caption the kind table gives it) and puts
+    // the panel into the answered state; kinds add what they show beside it.
+    virtual void MostraEsito(const Esito& esito);
+    // "Prossima domanda": reopens the panel, clears the answer and asks the generator.
+    virtual void ProssimaDomanda(const StatoPartita& stato);
+
+    // The hand-over to the cups.
+    virtual QString NomeEsercizio() const;
+    virtual QString FineComplimento() const;
+
+    void ApriDomanda();
+    void ChiudiDomanda();
+
+    QPushButton* Conferma() const;
+    QPushButton* Prossima() const;
+    QLabel* RisultatoGiusto() const;
+    QLabel* RisultatoSbagliato() const;
+    // The score labels; none on a panel not built yet.
+    QLabel* PunteggioEsatte() const;
+    QLabel* PunteggioErrate() const;
+
+    // Confirms as the button does, while the button is showing: Enter in the
+    // fields that confirm, and nothing once the answer is judged.
+    void ConfermaSeAperta();
+
+  signals:
+    void ConfermaRichiesta(int tipo);
+    void ProssimaRichiesta(int tipo);
+
+  protected:
+    // Connects Conferma and Prossima domanda; call once the controls exist.
+    void CollegaPulsanti();
+    // Empties the answer before the next question; nothing by default.
+    virtual void SvuotaRisposta() {}
+
+  private:
+    int tipo_;
+};
+
+// A kind whose exercise is not built yet: its panel stands empty.
+class PannelloVuoto : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    using PannelloEsercizio::PannelloEsercizio;
+    void CreaDomanda(const StatoPartita&) override {}
+    Esito Verifica() override { return Esito::Giudica(false); }
+};

@@ -1,0 +1,139 @@
+#include "scoring/PannelloPremio.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+#include "scoring/Disposizione.h"
+#include "scoring/TabellaTipi.h"
+
+namespace {
+
+using enum TipoControllo;
+using enum Allineamento;
+constexpr Carattere SansGrassetto24{"MS Sans Serif", 24, true};
+constexpr Carattere SansGrassetto18{"MS Sans Serif", 18, true};
+constexpr Carattere SansGrassetto975{"MS Sans Serif", 9.75, true};
+constexpr QRgb Rosso = Rgb(255, 0, 0);
+constexpr QRgb BluScuro = Rgb(0, 0, 192);
+constexpr QRgb Bianco = Rgb(255, 255, 255);
+
+// clang-format off
+constexpr RigaControllo ControlliPremio[] = {
+    {"imCoppa(0)", Immagine, 3240, 120, 3045, 3975, ":/coppa-oro.svg"},
+    {"imCoppa(1)", Immagine, 3240, 120, 3045, 3975, ":/super-coppa.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCoppa(2)", Immagine, 3240, 120, 3045, 3975, ":/coppa-mondo.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"lblNomeCoppa", Etichetta, 840, 4200, 8415, 615, "C O N G R A T U L A Z I O N I", Rosso, 0,
+        SansGrassetto24, Centro},
+    {"lblCommendation", Etichetta, 360, 4800, 9135, 855,
+        "Hai fatto 10 esercizi consecutivi correttamente.", Rosso, 0, SansGrassetto18,
+        Centro},
+    {"cmdContinua", Pulsante, 2280, 5640, 5295, 495, "CONTINUA", 0, Rgb(192, 255, 192)},
+};
+
+constexpr RigaControllo ControlliColonna[] = {
+    {"imCup(10)", Immagine, 240, 240, 1095, 1215, ":/coppa-mondo.svg", 0, 0, {}, Sinistra,
+        Nascosto, nullptr, "Coppa del Mondo"},
+    {"lblSumWCup", Etichetta, 1440, 1200, 135, 255, "", BluScuro, Bianco, SansGrassetto975},
+    {"imCup(11)", Immagine, 280, 1800, 1095, 1215, ":/super-coppa.svg", 0, 0, {}, Sinistra,
+        Nascosto, nullptr, "SuperCoppa"},
+    {"lblNumSCup", Etichetta, 1440, 2640, 135, 255, "", BluScuro, Bianco, SansGrassetto975},
+    {"Line4", Linea, 0, 3120, 1680, 15},
+    {"imCup(0)", Immagine, 120, 3240, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(1)", Immagine, 960, 3240, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(2)", Immagine, 120, 3960, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(3)", Immagine, 960, 3960, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(4)", Immagine, 120, 4680, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(5)", Immagine, 960, 4680, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(6)", Immagine, 120, 5400, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+    {"imCup(7)", Immagine, 960, 5400, 615, 735, ":/coppa-oro.svg", 0, 0, {}, Sinistra, Nascosto},
+};
+// clang-format on
+
+const char* const NomeRitorno = "PannelloRitorno";
+
+void Sfondo(QWidget* pannello, QPalette::ColorRole ruolo) {
+    QPalette tavolozza = pannello->palette();
+    tavolozza.setColor(QPalette::Window, QApplication::palette().color(ruolo));
+    pannello->setPalette(tavolozza);
+    pannello->setAutoFillBackground(true);
+}
+
+// The count beside a special cup; a number of two or more digits widens the label
+// to the left so that it is shown whole.
+void ScriviConteggio(QLabel* etichetta, int conteggio) {
+    etichetta->setWordWrap(false);
+    etichetta->setText(QString::number(conteggio));
+    const int larghezza = std::max(Twip(135), etichetta->sizeHint().width());
+    const int destra = etichetta->geometry().right();
+    etichetta->setGeometry(destra - larghezza + 1, etichetta->y(), larghezza, etichetta->height());
+}
+
+}  // namespace
+
+PannelloPremio::PannelloPremio(QWidget* genitore) : QWidget(genitore) {
+    setObjectName(QStringLiteral("Pct(0)"));
+    // The system's active-border colour: Qt's nearest role is the highlight.
+    Sfondo(this, QPalette::Highlight);
+    CostruisciControlli(this, ControlliPremio);
+    connect(Trova<QPushButton>(this, QStringLiteral("cmdContinua")), &QPushButton::clicked, this,
+            [this] {
+                hide();
+                emit Continua(PannelloRitorno());
+            });
+}
+
+void PannelloPremio::Mostra(Premio premio, const QString& complimento, int pannelloRitorno) {
+    const int mostrata = premio == Premio::SuperCoppa ? 1 : premio == Premio::CoppaDelMondo ? 2 : 0;
+    for (int i = 0; i < 3; ++i) {
+        Trova<QWidget>(this, NomeControllo("imCoppa", i))->setVisible(i == mostrata);
+    }
+    const QString titolo =
+        premio == Premio::SuperCoppa      ? QStringLiteral("Hai conquistato la Super Coppa")
+        : premio == Premio::CoppaDelMondo ? QStringLiteral("Sei Campione del Mondo!!")
+                                          : QStringLiteral("C O N G R A T U L A Z I O N I !!!");
+    Trova<QLabel>(this, QStringLiteral("lblNomeCoppa"))->setText(titolo);
+    Trova<QLabel>(this, QStringLiteral("lblCommendation"))->setText(complimento);
+    setProperty(NomeRitorno, QString::number(pannelloRitorno));
+    show();
+    raise();
+}
+
+int PannelloPremio::PannelloRitorno() const {
+    return qRound(property(NomeRitorno).toString().toDouble());
+}
+
+ColonnaCoppe::ColonnaCoppe(QWidget* genitore) : QWidget(genitore) {
+    setObjectName(QStringLiteral("pictureCups"));
+    Sfondo(this, QPalette::Base);
+    CostruisciControlli(this, ControlliColonna);
+    hide();
+}
+
+void ColonnaCoppe::Aggiungi(Premio premio, const StatoPartita& statoDopo) {
+    show();
+    switch (premio) {
+        case Premio::SuperCoppa:
+            Trova<QWidget>(this, QStringLiteral("imCup(11)"))->show();
+            if (statoDopo.SuperCoppe > 1) {
+                ScriviConteggio(Trova<QLabel>(this, QStringLiteral("lblNumSCup")),
+                                statoDopo.SuperCoppe);
+            }
+            break;
+        case Premio::CoppaDelMondo:
+            Trova<QWidget>(this, QStringLiteral("imCup(10)"))->show();
+            if (statoDopo.CoppeDelMondo > 1) {
+                ScriviConteggio(Trova<QLabel>(this, QStringLiteral("lblSumWCup")),
+                                statoDopo.CoppeDelMondo);
+            }
+            break;
+        case Premio::CoppaOro:
+            if (CoppaOroConImmagine(statoDopo)) {
+                Trova<QWidget>(this, NomeControllo("imCup", statoDopo.CoppeOro - 1))->show();
+            }
+            break;
+        case Premio::Nessuno:
+            break;
+    }
+}

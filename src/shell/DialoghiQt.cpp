@@ -1,0 +1,64 @@
+#include "shell/DialoghiQt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// The texts keep the line breaks of the program ("\r\n"); Qt wants "\n" alone.
+QString PerQt(const QString& testo) {
+    QString copia = testo;
+    return copia.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QMessageBox::Icon IconaQt(IconaMessaggio icona) {
+    switch (icona) {
+        case IconaMessaggio::Domanda:
+            return QMessageBox::Question;
+        case IconaMessaggio::Critica:
+            return QMessageBox::Critical;
+        case IconaMessaggio::Informazione:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+}  // namespace
+
+QString DialoghiQt::ChiediTesto(const QString& domanda, const QString& titolo) {
+    QInputDialog finestra(QApplication::activeWindow());
+    finestra.setWindowTitle(titolo);
+    finestra.setLabelText(PerQt(domanda));
+    finestra.setOkButtonText(QStringLiteral("OK"));
+    finestra.setCancelButtonText(QStringLiteral("Annulla"));
+    finestra.setInputMode(QInputDialog::TextInput);
+    if (finestra.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return finestra.textValue();
+}
+
+RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& titolo,
+                                        IconaMessaggio icona, PulsantiMessaggio pulsanti) {
+    QMessageBox finestra(IconaQt(icona), titolo, PerQt(testo), QMessageBox::NoButton,
+                         QApplication::activeWindow());
+    if (pulsanti == PulsantiMessaggio::Ok) {
+        finestra.setDefaultButton(
+            finestra.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        finestra.exec();
+        return RispostaMessaggio::Ok;
+    }
+    QPushButton* si = finestra.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
+    QPushButton* no = finestra.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    finestra.setDefaultButton(no);
+    finestra.setEscapeButton(no);
+    finestra.exec();
+    return finestra.clickedButton() == si ? RispostaMessaggio::Si : RispostaMessaggio::No;
+}
+
+void DialoghiQt::MostraModale(QDialog& finestra) {
+    finestra.exec();
+}

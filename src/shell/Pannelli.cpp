@@ -1,0 +1,12 @@
+#include "shell/Pannelli.h"
+
+#include "exercises/PannelloTabelline.h"
+
+PannelloEsercizio* CreaPannello(int tipo, QWidget* genitore) {
+    switch (tipo) {
+        case 7:
+            return new PannelloTabelline(genitore);
+        default:
+            return new PannelloVuoto(tipo, genitore);
+    }
+}

@@ -1,0 +1,51 @@
+#include "shell/frmInfo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "scoring/Disposizione.h"
+#include "shell/Versione.h"
+
+namespace {
+
+using enum TipoControllo;
+using enum Allineamento;
+
+// clang-format off
+constexpr RigaControllo Controlli[] = {
+    {"Label1", Etichetta, 120, 120, 3975, 975, "Orbeda", Rgb(0, 128, 0), 0,
+        {"Times New Roman", 20.25, true}, Centro},
+    {"lblVersione", Etichetta, 1080, 1200, 1935, 375, "", 0, 0, {"MS Sans Serif", 12, true},
+        Centro},
+    {"lblCrediti(0)", Etichetta, 240, 1800, 4095, 300,
+        "Esercizi di aritmetica e di algebra", 0, 0, {"MS Sans Serif", 9.75}, Centro},
+    {"lblCrediti(1)", Etichetta, 240, 2160, 4095, 300,
+        "per la scuola secondaria di primo grado", 0, 0, {"MS Sans Serif", 9.75}, Centro},
+};
+// clang-format on
+
+}  // namespace
+
+frmInfo::frmInfo(QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmInfo"));
+    setWindowTitle(QStringLiteral("Informazioni"));
+    CostruisciControlli(this, Controlli);
+    Trova<QWidget>(this, QStringLiteral("lblVersione"))
+        ->setProperty("text", QStringLiteral("Ver. %1.%2").arg(VersioneMinore).arg(Revisione));
+    setFixedSize(Twip(4725), Twip(2910));
+}
+
+void frmInfo::paintEvent(QPaintEvent*) {
+    QPainter pittore(this);
+    QLinearGradient sfumatura(0, 0, 0, height());
+    sfumatura.setColorAt(0, QColor(255, 255, 224));
+    sfumatura.setColorAt(1, QColor(200, 230, 255));
+    pittore.fillRect(rect(), sfumatura);
+    // The program's badge, faint, behind the texts.
+    QSvgRenderer stemma(QStringLiteral(":/orbeda.svg"));
+    pittore.setOpacity(0.15);
+    const int lato = height() * 2 / 3;
+    stemma.render(&pittore, QRectF(width() - lato - 8, height() - lato - 8, lato, lato));
+}

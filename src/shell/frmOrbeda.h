@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "scoring/CicloRisposte.h"
+#include "scoring/Dialoghi.h"
+#include "scoring/PannelloEsercizio.h"
+#include "scoring/PannelloPremio.h"
+#include "scoring/StatoPartita.h"
+
+class QLabel;
+struct VoceMenu;
+
+// The main window: it owns the run state, the panels and the menu.
+class frmOrbeda : public QMainWindow, public FinestraEsercizi {
+    Q_OBJECT
+  public:
+    explicit frmOrbeda(Dialoghi& dialoghi, QWidget* genitore = nullptr);
+    ~frmOrbeda() override;
+
+    // Switches to the kind's panel and draws its first question.
+    void Esercizio(int tipo);
+
+    void Avviso(const QString& testo) override;
+    void ScriviEsercizio(const QString& testo) override;
+
+    const StatoPartita& Stato() const { return stato_; }
+    // Pct(0) is the award panel, Pct(k + 1) the panel of kind k.
+    QWidget* Pct(int indice) const { return pannelli_.at(static_cast<std::size_t>(indice)); }
+    PannelloEsercizio* PannelloDelTipo(int tipo) const;
+    CicloRisposte& Ciclo() { return *ciclo_; }
+
+  protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void Carica();
+    void CostruisciMenu();
+    void SceltaEsercizio(const VoceMenu& voce);
+    void mnuCoppe_Click();
+    void mnuI_Click();
+
+    Dialoghi& dialoghi_;
+    StatoPartita stato_;
+    std::array<QWidget*, NumeroTipi + 1> pannelli_{};
+    PannelloPremio* premio_ = nullptr;
+    ColonnaCoppe* pictureCups = nullptr;
+    QLabel* lblNews = nullptr;
+    QLabel* lblEsercizio = nullptr;
+    QLabel* lblAvviso = nullptr;
+    std::unique_ptr<CicloRisposte> ciclo_;
+};

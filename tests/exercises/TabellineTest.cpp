@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSet>
+#include <QTest>
+
+#include "exercises/PannelloTabelline.h"
+#include "exercises/Tabelline.h"
+#include "support/BancoCiclo.h"
+#include "toolkit/Casuale.h"
+
+namespace {
+
+TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
+    SorgenteMescolata sorgente(7);
+    SostituzioneCasuale sostituzione(sorgente);
+    Tabelline tabelline;
+    QSet<QString> viste;
+    for (int n = 1; n <= 100; ++n) {
+        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline();
+        EXPECT_EQ(tabelline.NumeroTabellina(), n);
+        viste.insert(domanda.testo);
+    }
+    EXPECT_EQ(viste.size(), 100);
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j) {
+            EXPECT_TRUE(viste.contains(QStringLiteral("%1  x  %2").arg(i).arg(j))) << i << j;
+        }
+    }
+
+    const auto primoOrdine = tabelline.DomandeTabelline();
+    const DomandaTabellina centunesima = tabelline.CreaEserciziTabelline();
+    EXPECT_EQ(tabelline.NumeroTabellina(), 1);
+    EXPECT_NE(tabelline.DomandeTabelline(), primoOrdine);
+    EXPECT_EQ(centunesima.testo, tabelline.DomandeTabelline()[1]);
+}
+
+// The draw takes each remaining question with the same chance: a value just below
+// 1 always takes the last one left, 0 the first.
+TEST(Tabelline, LOrdineSegueLaSorgente) {
+    SorgenteCopione sempreUltima(std::vector<float>(100, 0.9999f));
+    SostituzioneCasuale sostituzione(sempreUltima);
+    Tabelline tabelline;
+    EXPECT_EQ(tabelline.CreaEserciziTabelline().testo, "10  x  10");
+    EXPECT_EQ(tabelline.DomandeTabelline()[100], "1  x  1");
+
+    SorgenteCopione semprePrima(std::vector<float>(100, 0.0f));
+    SostituzioneCasuale altra(semprePrima);
+    Tabelline inOrdine;
+    EXPECT_EQ(inOrdine.CreaEserciziTabelline().testo, "1  x  1");
+    EXPECT_EQ(inOrdine.DomandeTabelline()[100], "10  x  10");
+}
+
+TEST(Tabelline, IlProdottoAttesoVieneDaiDueFattori) {
+    const std::pair<const char*, const char*> casi[] = {{"7  x  8", "56"},
+                                                        {"1  x  1", "1"},
+                                                        {"10  x  10", "100"},
+                                                        {"3  x  10", "30"},
+                                                        {"10  x  4", "40"}};
+    for (const auto& [domanda, prodotto] : casi) {
+        EXPECT_EQ(ProdottoDellaDomanda(QString::fromLatin1(domanda)), prodotto) << domanda;
+    }
+}
+
+struct PannelloTabellineTest : ::testing::Test {
+    PannelloTabellineTest()
+        : banco([](int tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == 7 ? new PannelloTabelline(genitore) : nullptr;
+          }) {
+        banco.Apri(7);
+    }
+    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtTabelline")); }
+    QString Domanda() { return static_cast<QLabel*>(banco.Controllo("lblmcm(7)"))->text(); }
+    QString Atteso() { return ProdottoDellaDomanda(Domanda()); }
+    void Scrivi(const QString& testo) {
+        Campo()->setText(testo);
+        QTest::keyClick(Campo(), Qt::Key_Return);
+    }
+
+    BancoCiclo banco;
+};
+
+TEST_F(PannelloTabellineTest, IlTestoSiConfrontaCarattereDopoCarattere) {
+    struct Caso {
+        QString risposta;
+        bool giusta;
+    };
+    const QString atteso = Atteso();
+    for (const Caso& caso :
+         {Caso{"  " + atteso + " ", true}, Caso{atteso, true}, Caso{"0" + atteso, false},
+          Caso{atteso + ".0", false}, Caso{atteso + ",0", false}, Caso{"", false},
+          Caso{"x" + atteso, false}}) {
+        SCOPED_TRACE(caso.risposta.toStdString());
+        Campo()->setText(caso.risposta);
+        const Esito esito = banco.pannelli[7]->Verifica();
+        EXPECT_EQ(esito.Giusta(), caso.giusta);
+        // Nothing typed is refused: even an empty answer is judged.
+        EXPECT_NE(esito.tipo, Esito::Tipo::Mancante);
+    }
+}
+
+TEST_F(PannelloTabellineTest, UnaRispostaSbagliataMostraIlProdotto) {
+    banco.stato.RisposteConsecutive = 5;
+    const QString atteso = Atteso();
+    Scrivi("0" + atteso);
+    EXPECT_EQ(static_cast<QLabel*>(banco.Controllo("lblRisultato(15)"))->text(),
+              "SBAGLIATO: " + atteso);
+    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(15)")));
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_TRUE(Campo()->isEnabled());
+    EXPECT_FALSE(Campo()->isReadOnly());
+}
+
+TEST_F(PannelloTabellineTest, DueInvioConfermanoUnaVolta) {
+    Scrivi(Atteso());
+    QTest::keyClick(Campo(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    // The Enter never reaches the field.
+    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
+}
+
+TEST_F(PannelloTabellineTest, RiaprireDalMenuLasciaLoStatoRispostoEIlTesto) {
+    const QString primaDomanda = Domanda();
+    Scrivi(Atteso());
+    Campo()->setText(QStringLiteral("12"));
+    banco.Apri(7);
+    EXPECT_NE(Domanda(), primaDomanda);
+    EXPECT_EQ(Campo()->text(), "12");
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdConferma(7)")));
+    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
+    // Enter is dropped while the question is answered.
+    QTest::keyClick(Campo(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+
+    // "Prossima domanda" empties the field and reopens the panel.
+    static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+    EXPECT_EQ(Campo()->text(), "");
+    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(7)")));
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(14)")));
+}
+
+TEST_F(PannelloTabellineTest, IlCampoHaUnNomeAccessibile) {
+    EXPECT_EQ(Campo()->accessibleName(), "Risposta");
+}
+
+}  // namespace

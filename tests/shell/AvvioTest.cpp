@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+
+#include "scoring/Disposizione.h"
+#include "shell/Avvio.h"
+#include "shell/frmInfo.h"
+#include "toolkit/Orologio.h"
+
+namespace {
+
+TEST(Avvio, IlTitoloHaIlNomeInMaiuscoloConGliSpazi) {
+    EXPECT_EQ(
+        TitoloFinestra(QStringLiteral(" mario de rossi "), QStringLiteral("22/12/26 10:00:00")),
+        QStringLiteral("Orbeda     ver. 0.35                    Alunno :  MARIO DE ROSSI "
+                       "              Inizio: 22/12/26 10:00:00"));
+}
+
+TEST(Avvio, SenzaNomeNonSiApreNessunaFinestra) {
+    for (const QString& risposta : {QString(), QString(QStringLiteral(""))}) {
+        DialoghiRegistrati dialoghi;
+        dialoghi.testiDaDare = {risposta};
+        EXPECT_EQ(Main(dialoghi), nullptr);
+        ASSERT_EQ(dialoghi.richieste.size(), 1u);
+        EXPECT_EQ(
+            dialoghi.richieste[0].testo,
+            "Ciao, spero che tu sia pronto per fare gli esercizi.\r\nMi dici come ti chiami?");
+        EXPECT_EQ(dialoghi.richieste[0].titolo, "Inserire nome e cognome");
+    }
+}
+
+TEST(Avvio, UnNomeDiSoliSpaziEAccettato) {
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzione(orologio);
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("   ")};
+    const auto finestra = Main(dialoghi);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->windowTitle().contains(QStringLiteral("Alunno :    ") +
+                                                 QStringLiteral("              Inizio: ") +
+                                                 orologio.dataOra));
+}
+
+TEST(Avvio, LaFinestraSiApreComeDescritta) {
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("anna")};
+    const auto finestra = Main(dialoghi);
+    ASSERT_NE(finestra, nullptr);
+
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->width(), Twip(12015));
+    EXPECT_EQ(finestra->centralWidget()->height(), Twip(7380));
+    EXPECT_FALSE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint);
+    for (int i = 0; i <= 10; ++i) {
+        EXPECT_FALSE(finestra->Pct(i)->isVisible()) << i;
+        EXPECT_EQ(finestra->Pct(i)->geometry(), RettangoloTwip(120, 0, 10000, 6255)) << i;
+    }
+    EXPECT_FALSE(finestra->findChild<QWidget*>("pictureCups")->isVisible());
+    EXPECT_EQ(finestra->findChild<QWidget*>("pictureCups")->x(), Twip(10120));
+    EXPECT_EQ(finestra->findChild<QLabel*>("lblEsercizio")->text(),
+              QString::fromUtf8("Orbeda ti dà il benvenuto..."));
+    const QString news = finestra->findChild<QLabel*>("lblNews")->text();
+    EXPECT_TRUE(news.startsWith("Prova a fare gli esercizi proposti nel menu Esercizi."));
+    EXPECT_TRUE(news.endsWith("!!!  In bocca al lupo."));
+    EXPECT_EQ(finestra->Stato().SogliaCoppa, 10);
+    EXPECT_EQ(finestra->Stato().SegnoPer, "x");
+}
+
+TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("anna")};
+    const auto finestra = Main(dialoghi);
+    finestra->findChild<QAction*>("mnuI")->trigger();
+    EXPECT_EQ(dialoghi.finestreModali, QStringList{"Informazioni"});
+
+    frmInfo info;
+    EXPECT_EQ(info.findChild<QLabel*>("lblVersione")->text(), "Ver. 0.35");
+    EXPECT_EQ(info.findChild<QLabel*>("Label1")->text(), "Orbeda");
+    EXPECT_EQ(info.size(), QSize(Twip(4725), Twip(2910)));
+    EXPECT_FALSE(info.windowFlags() &
+                 (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/Avvio.h"
+
+namespace {
+
+const QString Coda = QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa...");
+
+struct Voce {
+    const char* nome;
+    int tipo;
+    const char* avviso;  // nullptr: the notice band is left alone
+    const char* stato;   // nullptr: the status line is left alone
+};
+
+// clang-format off
+const Voce Voci[] = {
+    {"mnuTabMoltiplicazioni", 7, nullptr, nullptr},
+    {"mnuPotenze", 0, "Inizio esercizio sulla proprietà delle potenze.",
+        "Esercizio di base sulle proprietà delle potenze."},
+    {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulla proprietà delle potenze.",
+        "Esercizio avanzato sulle proprietà delle potenze."},
+    {"mnuMetro", 8, "Inizio esercizio sulla equivalenze del metro.",
+        "Esercizio sulla conversione del metro."},
+    {"mnuGrammo", 8, "Inizio esercizio sulla equivalenze del peso.",
+        "Esercizio sulla equivalenza di misure di peso (grammo)."},
+    {"mnuLitro", 8, "Inizio esercizio sulla equivalenze di capacità.",
+        "Esercizio sulla equivalenza di misure di capacità (litro)."},
+    {"mnuArea", 8, "Inizio esercizio sulla equivalenze del metro.",
+        "Esercizio sulla conversione di superfici ( metro quadrato)."},
+    {"mnuMetroCubo", 8, "Inizio esercizio sulle equivalenze del metro cubo.",
+        "Esercizio sulla conversione di volume (metri cubi)."},
+    {"mnuCriteriDivis", 6, nullptr, nullptr},
+    {"mnumicm", 1, "Inizio esercizio sul m.c.m.", nullptr},
+    {"mnuMCM", 2, "Inizio esercizio sul M.C.D.", nullptr},
+    {"mnuNumRelativiSomme", 9, nullptr, nullptr},
+    {"mnuNumRelativiDifferenze", 9, nullptr, nullptr},
+    {"mnuNumRelativiProdotti", 9, nullptr, nullptr},
+    {"mnuNumRelativiDivisioni", 9, nullptr, nullptr},
+    {"mnuNumRelativiElevamentoPotenza", 9, nullptr, nullptr},
+    {"mnuEsFrac", 4, "Inizio esercizio sulle frazioni.", nullptr},
+    {"mniInsiemi", 3, nullptr, nullptr},
+    {"mnuMonSomma", 5, "Inizio esercizio sulla somma di monomi.", nullptr},
+    {"mnuMonProdPolinomi", 5, "Inizio esercizio sul prodotto di polinomi.", nullptr},
+    {"mnuMonGradoRel", 5, "Inizio esercizio sul grado relativo di un monomio.", nullptr},
+    {"mnuMonGradAssol", 5, "Inizio esercizio sul grado assoluto di un monomio.", nullptr},
+    {"mnuMonElevamento", 5, "Inizio esercizio sull'elevamento a potenza di un monomio.", nullptr},
+    {"mnuMonProdNotevoli", 5, "Inizio esercizio sui prodotti notevoli.", nullptr},
+    {"mnuDivisioni", 5, nullptr, nullptr},
+    {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", nullptr},
+    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato  di un monomio.", nullptr},
+    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei Monomi.", nullptr},
+    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D dei monomi.", nullptr},
+    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un bionomio.", nullptr},
+};
+// clang-format on
+
+struct Menu : ::testing::Test {
+    void SetUp() override {
+        dialoghi.testiDaDare = {QStringLiteral("anna")};
+        finestra = Main(dialoghi);
+    }
+    void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
+    QString Avviso() const { return finestra->findChild<QLabel*>("lblAvviso")->text(); }
+    QString StatoRiga() const { return finestra->findChild<QLabel*>("lblEsercizio")->text(); }
+
+    DialoghiRegistrati dialoghi;
+    std::unique_ptr<frmOrbeda> finestra;
+};
+
+TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
+    for (const Voce& voce : Voci) {
+        SCOPED_TRACE(voce.nome);
+        // A score of the kind before, and a notice and status line to be kept or replaced.
+        Scegli("mnuTabMoltiplicazioni");
+        finestra->PannelloDelTipo(7)->Conferma()->click();
+        finestra->Avviso(QStringLiteral("prima"));
+        finestra->ScriviEsercizio(QStringLiteral("riga di prima"));
+        const int fatti = finestra->Stato().EserciziFatti;
+
+        Scegli(voce.nome);
+
+        const StatoPartita& stato = finestra->Stato();
+        EXPECT_EQ(stato.RisposteEsatte, 0);
+        EXPECT_EQ(stato.RisposteErrate, 0);
+        EXPECT_EQ(stato.RisposteConsecutive, 0);
+        EXPECT_EQ(stato.EserciziFatti, fatti);
+        for (int i = 0; i <= 10; ++i) {
+            EXPECT_EQ(finestra->Pct(i)->isVisible(), i == voce.tipo + 1) << i;
+        }
+        EXPECT_EQ(Avviso(), voce.avviso ? QString::fromUtf8(voce.avviso) + Coda : "prima");
+        EXPECT_EQ(StatoRiga(), voce.stato ? QString::fromUtf8(voce.stato) : "riga di prima");
+    }
+}
+
+TEST_F(Menu, LeVociImpostanoIlSottotipo) {
+    Scegli("mnuPotenzeAvanz");
+    EXPECT_TRUE(finestra->Stato().PotenzeAvanzate);
+    Scegli("mnuPotenze");
+    EXPECT_FALSE(finestra->Stato().PotenzeAvanzate);
+
+    const std::pair<const char*, int> misure[] = {
+        {"mnuGrammo", 1}, {"mnuLitro", 2}, {"mnuArea", 3}, {"mnuMetroCubo", 4}, {"mnuMetro", 0}};
+    for (const auto& [nome, misura] : misure) {
+        Scegli(nome);
+        EXPECT_EQ(finestra->Stato().TipoMisura, misura) << nome;
+    }
+    const std::pair<const char*, const char*> operazioni[] = {
+        {"mnuNumRelativiSomme", "S"},
+        {"mnuNumRelativiDifferenze", "D"},
+        {"mnuNumRelativiProdotti", "M"},
+        {"mnuNumRelativiDivisioni", "Q"},
+        {"mnuNumRelativiElevamentoPotenza", "P"}};
+    for (const auto& [nome, lettera] : operazioni) {
+        Scegli(nome);
+        EXPECT_EQ(finestra->Stato().OperazioneRelativi, lettera) << nome;
+    }
+    const std::pair<const char*, int> monomi[] = {
+        {"mnuMonSomma", 1},     {"mnuMonProdPolinomi", 2}, {"mnuMonGradoRel", 3},
+        {"mnuMonGradAssol", 4}, {"mnuMonElevamento", 5},   {"mnuMonProdNotevoli", 6},
+        {"mnuDivisioni", 7},    {"mnuMonProdotti", 8},     {"mnuMonQuadrato", 9},
+        {"mnuMon_M_C_m", 10},   {"mnuMon_M_C_D", 11},      {"mnuMonCubo", 12}};
+    for (const auto& [nome, tipo] : monomi) {
+        Scegli(nome);
+        EXPECT_EQ(finestra->Stato().TipoMonomio, tipo) << nome;
+    }
+    // Other families keep their last choice.
+    EXPECT_EQ(finestra->Stato().TipoMisura, 0);
+    EXPECT_FALSE(finestra->Stato().PotenzeAvanzate);
+}
+
+TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
+    QStringList menuBarra;
+    for (QAction* azione : finestra->menuBar()->actions()) {
+        menuBarra.append(azione->text());
+    }
+    EXPECT_EQ(menuBarra, (QStringList{"&File", "&Esercizi", "&?"}));
+    EXPECT_EQ(finestra->findChild<QAction*>("mnuE")->text(), "E&xit");
+    EXPECT_EQ(finestra->findChild<QAction*>("mnuCoppe")->text(), "Visualizza coppe conquistate");
+    EXPECT_EQ(finestra->findChild<QAction*>("mnuMon_M_C_m")->text(), "m.c.m.  di monomi");
+    const QMenu* esercizi = finestra->findChild<QMenu*>("mnuEs");
+    QStringList voci;
+    for (QAction* azione : esercizi->actions()) {
+        voci.append(azione->text());
+    }
+    EXPECT_EQ(voci,
+              (QStringList{"Tabelline", QString::fromUtf8("Proprietà delle potenze"), "Equivalenze",
+                           QString::fromUtf8("Criteri di divisibilità"), "Calcolo del m.c.m",
+                           "Calcolo del M.C.D.", "Numeri relativi", "Esercizi sulle frazioni",
+                           "Insiemi numerici", "Esercizi su monomi e polinomi"}));
+}
+
+TEST_F(Menu, DivisioniDelleTabellineENascosta) {
+    EXPECT_FALSE(finestra->findChild<QAction*>("mnuTabDIvisioni")->isVisible());
+}
+
+TEST_F(Menu, UnaVoceNascondeIlPannelloDelPremio) {
+    finestra->Pct(0)->show();
+    Scegli("mnuMCM");
+    EXPECT_FALSE(finestra->Pct(0)->isVisible());
+    EXPECT_TRUE(finestra->Pct(3)->isVisible());
+}
+
+}  // namespace

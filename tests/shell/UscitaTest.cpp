@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "shell/Avvio.h"
+
+namespace {
+
+struct Uscita : ::testing::TestWithParam<bool> {
+    // Closes the window from the menu (true) or from its close box (false).
+    void Chiudi(frmOrbeda& finestra) {
+        if (GetParam()) {
+            finestra.findChild<QAction*>("mnuE")->trigger();
+        } else {
+            finestra.close();
+        }
+    }
+};
+
+TEST_P(Uscita, NoLasciaLaPartitaComEra) {
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("anna")};
+    const auto finestra = Main(dialoghi);
+    finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
+    finestra->PannelloDelTipo(7)->Conferma()->click();
+    const StatoPartita prima = finestra->Stato();
+
+    dialoghi.risposteDaDare = {RispostaMessaggio::No};
+    Chiudi(*finestra);
+
+    ASSERT_EQ(dialoghi.caselle.size(), 1u);
+    EXPECT_EQ(dialoghi.caselle[0].testo, "Sei veramente sicuro di volere uscire?");
+    EXPECT_EQ(dialoghi.caselle[0].titolo, "Si vuole uscire");
+    EXPECT_EQ(dialoghi.caselle[0].icona, IconaMessaggio::Domanda);
+    EXPECT_EQ(dialoghi.caselle[0].pulsanti, PulsantiMessaggio::SiNo);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->Stato().EserciziFatti, prima.EserciziFatti);
+    EXPECT_EQ(finestra->Stato().RisposteEsatte + finestra->Stato().RisposteErrate, 1);
+}
+
+TEST_P(Uscita, SiChiudeLaFinestra) {
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("anna")};
+    const auto finestra = Main(dialoghi);
+    dialoghi.risposteDaDare = {RispostaMessaggio::Si};
+    Chiudi(*finestra);
+    EXPECT_EQ(dialoghi.caselle.size(), 1u);
+    EXPECT_FALSE(finestra->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(DalMenuEDallaChiusura, Uscita, ::testing::Bool());
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "scoring/CicloRisposte.h"
+#include "scoring/Dialoghi.h"
+#include "scoring/Disposizione.h"
+#include "scoring/PannelloEsercizio.h"
+#include "scoring/PannelloPremio.h"
+
+// A kind's panel whose check answers as the test says.
+class PannelloProva : public PannelloEsercizio {
+  public:
+    PannelloProva(int tipo, QWidget* genitore);
+    void CreaDomanda(const StatoPartita&) override { ++domande; }
+    Esito Verifica() override { return prossimoEsito; }
+
+    Esito prossimoEsito = Esito::Giudica(true);
+    int domande = 0;
+};
+
+class FinestraFinta : public FinestraEsercizi {
+  public:
+    void Avviso(const QString& testo) override { avviso = testo; }
+    void ScriviEsercizio(const QString& testo) override { esercizio = testo; }
+    QString avviso = QStringLiteral("credito");
+    QString esercizio;
+};
+
+// The answer cycle with the award panel, the cup column and a panel for every kind:
+// the panels the factory makes, test panels where it makes none.
+struct BancoCiclo {
+    using Fabbrica = std::function<PannelloEsercizio*(int tipo, QWidget* genitore)>;
+    explicit BancoCiclo(const Fabbrica& fabbrica = {});
+    PannelloProva& Pannello(int tipo) {
+        return *static_cast<PannelloProva*>(pannelli[static_cast<std::size_t>(tipo)]);
+    }
+    template <typename T>
+    T& Vero(int tipo) {
+        return *static_cast<T*>(pannelli[static_cast<std::size_t>(tipo)]);
+    }
+    // Confirms n answers of a test panel, right or wrong, each followed by "Prossima domanda".
+    void Rispondi(int tipo, bool giusta, int volte = 1);
+    // A new exercise as the menu opens it: the kind's score starts again.
+    void NuovoEsercizio();
+    // The kind opened as from the menu: new score, its panel alone, a first question.
+    void Apri(int tipo);
+    QWidget* Controllo(const QString& nome) const;
+
+    StatoPartita stato;
+    DialoghiRegistrati dialoghi;
+    FinestraFinta finestra;
+    std::unique_ptr<QWidget> area;
+    std::array<PannelloEsercizio*, NumeroTipi> pannelli{};
+    PannelloPremio* premio = nullptr;
+    ColonnaCoppe* colonna = nullptr;
+    std::unique_ptr<CicloRisposte> ciclo;
+};
