@@ -1,0 +1,59 @@
+#include "algebra/MonomioCasuale.h"
+
+#include <algorithm>
+#include <array>
+
+#include "toolkit/Casuale.h"
+#include "toolkit/Testi.h"
+
+QString Mon_Genera_lettera() {
+    RimescolaDaOrologio();
+    int x = 0;
+    // Six equal chances, of which 0 and 5 are drawn again.
+    do {
+        x = U(6);
+    } while (x < 1 || x > 4);
+    static const std::array<QString, 4> alfabeto = {QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("y"), QStringLiteral("z")};
+    return alfabeto[static_cast<std::size_t>(x - 1)];
+}
+
+std::int16_t Mon_Genera_Esponente() {
+    RimescolaDaOrologio();
+    int x = 0;
+    do {
+        x = U(6);
+    } while (x < 1);
+    return static_cast<std::int16_t>(x);
+}
+
+void Mon_Genera_MonomioVet(MonomioVet& risultato, std::int16_t numeroLettere) {
+    // The alphabet has four letters: asking for more could never be satisfied.
+    const int n = std::clamp<int>(numeroLettere, 0, MonomioVet::MassimoLettere);
+
+    RimescolaDaOrologio();
+    const int c = U(10) + 1;
+    QString testoSegno;
+    const float s = SegnoCasuale(testoSegno);
+
+    std::array<QString, MonomioVet::MassimoLettere> lettere;
+    std::array<std::int16_t, MonomioVet::MassimoLettere> esponenti{};
+    for (int i = 0; i < n; ++i) {
+        const auto precedenti = lettere.begin() + i;
+        // Letter and exponent are drawn again together until the letter is new.
+        do {
+            lettere[static_cast<std::size_t>(i)] = Mon_Genera_lettera();
+            esponenti[static_cast<std::size_t>(i)] = Mon_Genera_Esponente();
+        } while (std::find(lettere.begin(), precedenti, lettere[static_cast<std::size_t>(i)]) !=
+                 precedenti);
+    }
+
+    risultato.Svuota();
+    risultato[MonomioVet::SlotCoefficiente] = static_cast<double>(s) * c;
+    for (int j = 1; j <= MonomioVet::MassimoLettere; ++j) {
+        risultato[MonomioVet::SlotLettera(j)] = lettere[static_cast<std::size_t>(j - 1)];
+        risultato[MonomioVet::SlotEsponente(j)] =
+            static_cast<double>(esponenti[static_cast<std::size_t>(j - 1)]);
+    }
+    Mon_OrdinaMonomio(risultato);
+}

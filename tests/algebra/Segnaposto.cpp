@@ -1,1 +1,0 @@
-// Placeholder until this subsystem has its first tests.
