@@ -74,8 +74,9 @@ void ScriviConteggio(QLabel* etichetta, int conteggio) {
 
 PannelloPremio::PannelloPremio(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("Pct(0)"));
-    // The system's active-border colour: Qt's nearest role is the highlight.
-    Sfondo(this, QPalette::Highlight);
+    // The system's active-border colour; Qt has no such role, and the classic border
+    // colour is the face colour of the buttons.
+    Sfondo(this, QPalette::Button);
     CostruisciControlli(this, ControlliPremio);
     connect(Trova<QPushButton>(this, QStringLiteral("cmdContinua")), &QPushButton::clicked, this,
             [this] {

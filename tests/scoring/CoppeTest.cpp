@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "scoring/Coppe.h"
+#include "scoring/Punteggio.h"
+#include "support/BancoCiclo.h"
+
+namespace {
+
+struct Coppe : ::testing::Test {
+    bool Mostrato(const QString& nome) const { return Visibile(banco.Controllo(nome)); }
+    QString Testo(const QString& nome) const {
+        return static_cast<QLabel*>(banco.Controllo(nome))->text();
+    }
+    // Which of the three big pictures the award panel shows.
+    int CoppaMostrata() const {
+        for (int i = 0; i < 3; ++i) {
+            if (Mostrato(NomeControllo("imCoppa", i))) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    BancoCiclo banco;
+};
+
+TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
+    struct Premio {
+        int risposte;
+        int coppa;  // 0 gold, 1 super, 2 world
+        const char* titolo;
+    };
+    const Premio premi[] = {{10, 0, "C O N G R A T U L A Z I O N I !!!"},
+                            {20, 0, "C O N G R A T U L A Z I O N I !!!"},
+                            {30, 1, "Hai conquistato la Super Coppa"},
+                            {40, 0, "C O N G R A T U L A Z I O N I !!!"},
+                            {50, 2, "Sei Campione del Mondo!!"}};
+    int fatte = 0;
+    for (const Premio& premio : premi) {
+        SCOPED_TRACE(premio.risposte);
+        banco.Rispondi(7, true, premio.risposte - fatte - 1);
+        EXPECT_FALSE(Mostrato("Pct(0)"));
+        banco.Rispondi(7, true);
+        fatte = premio.risposte;
+        EXPECT_TRUE(Mostrato("Pct(0)"));
+        EXPECT_EQ(CoppaMostrata(), premio.coppa);
+        EXPECT_EQ(Testo("lblNomeCoppa"), premio.titolo);
+        EXPECT_EQ(Testo("lblCommendation"),
+                  QStringLiteral("Hai fatto %1 esercizi su tabelline senza commettere errori.")
+                      .arg(premio.risposte));
+        banco.premio->hide();
+    }
+    const StatoPartita& stato = banco.stato;
+    EXPECT_EQ(stato.RisposteConsecutive, 0);
+    EXPECT_EQ(stato.CoppeVinte, 5);
+    EXPECT_EQ(stato.CoppeOro, 3);
+    EXPECT_EQ(stato.SuperCoppe, 1);
+    EXPECT_EQ(stato.CoppeDelMondo, 1);
+    EXPECT_EQ(stato.ElencoCoppe, QStringList(5, QStringLiteral("Tabeline  ")));
+    EXPECT_TRUE(Mostrato("pictureCups"));
+    EXPECT_TRUE(Mostrato("imCup(0)") && Mostrato("imCup(1)") && Mostrato("imCup(2)"));
+    EXPECT_FALSE(Mostrato("imCup(3)"));
+    EXPECT_TRUE(Mostrato("imCup(10)") && Mostrato("imCup(11)"));
+    EXPECT_EQ(Testo("lblNumSCup"), "");
+    EXPECT_EQ(Testo("lblSumWCup"), "");
+
+    // The streak starts again: the next ten right answers win a gold cup.
+    banco.Rispondi(7, true, 10);
+    EXPECT_EQ(stato.CoppeOro, 4);
+    EXPECT_EQ(CoppaMostrata(), 0);
+}
+
+TEST_F(Coppe, UnErroreANoveRicominciaLaSerie) {
+    banco.Rispondi(7, true, 9);
+    banco.Rispondi(7, false);
+    banco.Rispondi(7, true, 9);
+    EXPECT_EQ(banco.stato.CoppeVinte, 0);
+    EXPECT_FALSE(Mostrato("pictureCups"));
+    banco.Rispondi(7, true);
+    EXPECT_EQ(banco.stato.CoppeVinte, 1);
+}
+
+// Two gold cups in one kind, two in another, and ten right answers in a third.
+TEST_F(Coppe, LaQuintaCoppaEUnaSuperCoppa) {
+    banco.Rispondi(7, true, 20);
+    banco.NuovoEsercizio();
+    banco.Rispondi(1, true, 20);
+    banco.NuovoEsercizio();
+    banco.Rispondi(2, true, 10);
+    EXPECT_EQ(banco.stato.SuperCoppe, 1);
+    EXPECT_EQ(banco.stato.CoppeOro, 4);
+    EXPECT_EQ(CoppaMostrata(), 1);
+    EXPECT_EQ(banco.stato.ElencoCoppe,
+              (QStringList{"Tabeline  ", "Tabeline  ", "Minimo comune multiplo",
+                           "Minimo comune multiplo", "Massimo comun divisore"}));
+}
+
+TEST(RegoleCoppe, DopoUnaCoppaDelMondoLaQuintaEOro) {
+    StatoPartita stato;
+    stato.CoppeVinte = 4;
+    stato.CoppeOro = 3;
+    stato.CoppeDelMondo = 1;
+    stato.RisposteConsecutive = 10;
+    EXPECT_EQ(PremioVinto(stato), Premio::CoppaOro);
+    stato.CoppeDelMondo = 0;
+    EXPECT_EQ(PremioVinto(stato), Premio::SuperCoppa);
+    stato.RisposteConsecutive = 11;
+    EXPECT_EQ(PremioVinto(stato), Premio::Nessuno);
+}
+
+TEST_F(Coppe, LaSecondaSuperCoppaMostraIlNumero) {
+    banco.Rispondi(7, true, 30);  // gold, gold, Super Coppa
+    EXPECT_EQ(Testo("lblNumSCup"), "");
+    banco.NuovoEsercizio();
+    banco.Rispondi(7, true, 20);  // gold, then the fifth cup
+    EXPECT_EQ(banco.stato.SuperCoppe, 2);
+    EXPECT_EQ(Testo("lblNumSCup"), "2");
+}
+
+TEST_F(Coppe, UnConteggioDiDueCifreSiVedeIntero) {
+    banco.stato.CoppeVinte = 9;
+    banco.stato.SuperCoppe = 9;
+    banco.Rispondi(7, true, 30);
+    QLabel* conteggio = static_cast<QLabel*>(banco.Controllo("lblNumSCup"));
+    EXPECT_EQ(conteggio->text(), "10");
+    EXPECT_GE(conteggio->width(), conteggio->sizeHint().width());
+    EXPECT_LE(conteggio->geometry().right(), banco.colonna->width());
+}
+
+// Ten gold cups: the column has pictures for the first eight of the run only.
+TEST_F(Coppe, LeCoppeOltreLOttavaImmagineContanoLoStesso) {
+    while (banco.stato.CoppeVinte < 10) {
+        banco.NuovoEsercizio();
+        banco.Rispondi(7, true, 20);
+    }
+    // The fifth cup of the run was a Super Coppa; gold cups 1-4 and 6-8 have pictures.
+    EXPECT_EQ(banco.stato.CoppeOro, 9);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Mostrato(NomeControllo("imCup", i)), i < 7) << i;
+    }
+    EXPECT_EQ(banco.stato.ElencoCoppe.size(), 10);
+    EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Tabeline  \r\n"));
+    EXPECT_EQ(CoppaMostrata(), 0);
+}
+
+TEST_F(Coppe, ContinuaTornaAlPannelloDelTipoVincente) {
+    banco.Pannello(4).show();
+    banco.Pannello(4).prossimoEsito = Esito::Giudica(true);
+    for (int i = 0; i < 10; ++i) {
+        banco.ciclo->Conferma(4);
+        if (i < 9) {
+            banco.ciclo->ProssimaDomanda(4);
+        }
+    }
+    ASSERT_TRUE(Mostrato("Pct(0)"));
+    EXPECT_EQ(banco.premio->PannelloRitorno(), 5);
+    banco.Pannello(4).hide();
+
+    static_cast<QPushButton*>(banco.Controllo("cmdContinua"))->click();
+
+    EXPECT_FALSE(Mostrato("Pct(0)"));
+    EXPECT_TRUE(Visibile(&banco.Pannello(4)));
+    EXPECT_TRUE(Mostrato("lblRisultato(9)"));
+    EXPECT_TRUE(Mostrato("cmdProssima(4)"));
+}
+
+TEST(Punteggio, LAvvisoDiAvanzamentoHaTreForme) {
+    struct Caso {
+        int coppe, serie, fatti;
+        const char* avviso;  // nullptr: the band keeps its text
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {0, 0, 7, nullptr},
+        {0, 3, 7, "Non è stata conquistata nessuna coppa finora. Mancano 7 risposte esatte per "
+                  "la prossima. Esercizi fatti: 7"},
+        {1, 0, 12, "E' stata conquistata una sola coppa finora. Mancano 10 risposte esatte  per "
+                   "la prossima. Esercizi fatti: 12"},
+        {1, 19, 40, "E' stata conquistata una sola coppa finora. Mancano 1 risposte esatte  per "
+                    "la prossima. Esercizi fatti: 40"},
+        {3, 20, 80, "Sono state conquistate 3 coppe. Mancano 10 risposte esatte per la prossima. "
+                    "Esercizi fatti: 80"},
+    };
+    // clang-format on
+    for (const Caso& caso : casi) {
+        StatoPartita stato;
+        stato.CoppeVinte = static_cast<std::int16_t>(caso.coppe);
+        stato.RisposteConsecutive = static_cast<std::int16_t>(caso.serie);
+        stato.EserciziFatti = static_cast<std::int16_t>(caso.fatti);
+        const auto avviso = TestoAvanzamento(stato);
+        if (caso.avviso) {
+            EXPECT_EQ(avviso, QString::fromUtf8(caso.avviso));
+        } else {
+            EXPECT_FALSE(avviso.has_value());
+        }
+    }
+}
+
+TEST_F(Coppe, SenzaCoppeUnErroreLasciaLaFasciaComEra) {
+    banco.finestra.avviso = QStringLiteral("Inizio esercizio sul m.c.m.");
+    banco.Rispondi(1, false);
+    EXPECT_EQ(banco.finestra.avviso, "Inizio esercizio sul m.c.m.");
+    banco.Rispondi(1, true);
+    EXPECT_TRUE(banco.finestra.avviso.startsWith("Non è stata conquistata nessuna coppa finora."));
+}
+
+TEST(Punteggio, LElencoNumeraLeCoppeUnaPerRiga) {
+    StatoPartita stato;
+    stato.ElencoCoppe = {QStringLiteral("Tabeline  "), QStringLiteral("Equivalenze  ")};
+    EXPECT_EQ(TestoElencoCoppe(stato), "1) Tabeline  \r\n2) Equivalenze  \r\n");
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include "exercises/Tabelline.h"
+#include "shell/Avvio.h"
+
+namespace {
+
+struct CoppeDalMenu : ::testing::Test {
+    void SetUp() override {
+        dialoghi.testiDaDare = {QStringLiteral("anna")};
+        finestra = Main(dialoghi);
+    }
+    void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
+    template <typename T = QLabel>
+    T* Controllo(const char* nome) {
+        return finestra->findChild<T*>(nome);
+    }
+    // Answers the tables question on screen, right or wrong, and moves on.
+    void RispondiTabellina(bool giusta, int volte = 1) {
+        for (int i = 0; i < volte; ++i) {
+            const QString atteso = ProdottoDellaDomanda(Controllo("lblmcm(7)")->text());
+            auto* campo = Controllo<QLineEdit>("txtTabelline");
+            campo->setText(giusta ? atteso : atteso + "0");
+            QTest::keyClick(campo, Qt::Key_Return);
+            finestra->PannelloDelTipo(7)->Prossima()->click();
+        }
+    }
+
+    DialoghiRegistrati dialoghi;
+    std::unique_ptr<frmOrbeda> finestra;
+};
+
+TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
+    Scegli("mnuCoppe");
+    ASSERT_EQ(dialoghi.caselle.size(), 1u);
+    EXPECT_EQ(dialoghi.caselle[0].testo,
+              QString::fromUtf8("Non è stata conquistata nessuna coppa ancora"));
+    EXPECT_EQ(dialoghi.caselle[0].titolo, "Coppe conquistate");
+    EXPECT_EQ(dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+
+    Scegli("mnuTabMoltiplicazioni");
+    RispondiTabellina(true, 20);
+    Scegli("mnuCoppe");
+    EXPECT_EQ(dialoghi.caselle.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
+    EXPECT_EQ(dialoghi.caselle.back().titolo, "Coppe conquistate");
+}
+
+TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {
+    Scegli("mnuTabMoltiplicazioni");
+    RispondiTabellina(true, 9);
+    EXPECT_FALSE(finestra->Pct(0)->isVisible());
+    RispondiTabellina(true);
+    EXPECT_TRUE(finestra->Pct(0)->isVisible());
+    EXPECT_TRUE(finestra->Pct(8)->isVisible());
+    EXPECT_TRUE(Controllo<QWidget>("pictureCups")->isVisible());
+    EXPECT_TRUE(Controllo<QWidget>("imCup(0)")->isVisible());
+    EXPECT_EQ(Controllo("lblCommendation")->text(),
+              "Hai fatto 10 esercizi su tabelline senza commettere errori.");
+    EXPECT_TRUE(Controllo("lblAvviso")
+                    ->text()
+                    .startsWith("E' stata conquistata una sola coppa finora. Mancano 10 risposte "
+                                "esatte  per la prossima."));
+    EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 10");
+}
+
+// After a cup the entries without a start notice show the progress notice; every
+// entry zeroes the score but keeps the cups.
+TEST_F(CoppeDalMenu, DopoUnaCoppaIlMenuMostraLAvanzamento) {
+    Scegli("mnuTabMoltiplicazioni");
+    RispondiTabellina(true, 10);
+    RispondiTabellina(false);
+    for (const char* voce : {"mnuDivisioni", "mnuTabMoltiplicazioni", "mnuCriteriDivis",
+                             "mniInsiemi", "mnuNumRelativiSomme"}) {
+        Scegli(voce);
+        EXPECT_TRUE(
+            Controllo("lblAvviso")
+                ->text()
+                .startsWith(
+                    "E' stata conquistata una sola coppa finora. Mancano 10 risposte esatte"))
+            << voce;
+        EXPECT_FALSE(finestra->Pct(0)->isVisible()) << voce;
+    }
+    Scegli("mnuTabMoltiplicazioni");
+    EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 0");
+    EXPECT_EQ(Controllo("lblPunteggio(15)")->text(), "Risposte errate: 0");
+    EXPECT_EQ(finestra->Stato().CoppeVinte, 1);
+    EXPECT_TRUE(Controllo<QWidget>("pictureCups")->isVisible());
+    EXPECT_EQ(finestra->Stato().EserciziFatti, 11);
+}
+
+}  // namespace
