@@ -112,22 +112,25 @@ ColonnaCoppe::ColonnaCoppe(QWidget* genitore) : QWidget(genitore) {
     hide();
 }
 
+// A special cup has one picture; from the second on, its count stands beside it.
+void ColonnaCoppe::MostraCoppaSpeciale(const QString& immagine, const QString& etichetta,
+                                       int conteggio) {
+    Trova<QWidget>(this, immagine)->show();
+    if (conteggio > 1) {
+        ScriviConteggio(Trova<QLabel>(this, etichetta), conteggio);
+    }
+}
+
 void ColonnaCoppe::Aggiungi(Premio premio, const StatoPartita& statoDopo) {
     show();
     switch (premio) {
         case Premio::SuperCoppa:
-            Trova<QWidget>(this, QStringLiteral("imCup(11)"))->show();
-            if (statoDopo.SuperCoppe > 1) {
-                ScriviConteggio(Trova<QLabel>(this, QStringLiteral("lblNumSCup")),
+            MostraCoppaSpeciale(QStringLiteral("imCup(11)"), QStringLiteral("lblNumSCup"),
                                 statoDopo.SuperCoppe);
-            }
             break;
         case Premio::CoppaDelMondo:
-            Trova<QWidget>(this, QStringLiteral("imCup(10)"))->show();
-            if (statoDopo.CoppeDelMondo > 1) {
-                ScriviConteggio(Trova<QLabel>(this, QStringLiteral("lblSumWCup")),
+            MostraCoppaSpeciale(QStringLiteral("imCup(10)"), QStringLiteral("lblSumWCup"),
                                 statoDopo.CoppeDelMondo);
-            }
             break;
         case Premio::CoppaOro:
             if (CoppaOroConImmagine(statoDopo)) {

@@ -27,4 +27,7 @@ class ColonnaCoppe : public QWidget {
 
     // Adds the award just counted in the state.
     void Aggiungi(Premio premio, const StatoPartita& statoDopo);
+
+private:
+    void MostraCoppaSpeciale(const QString& immagine, const QString& etichetta, int conteggio);
 };

@@ -150,11 +150,6 @@ std::optional<Frazione> QuozienteFrazioni(const Frazione& a, const Frazione& b) 
     if (a.Denominatore == 0 || b.Numeratore == 0) {
         return Frazione{};
     }
-    const auto numeratore = ProdottoInteri(a.Numeratore, b.Denominatore);
-    const auto denominatore = ProdottoInteri(a.Denominatore, b.Numeratore);
-    if (!numeratore || !denominatore) {
-        return std::nullopt;
-    }
-    Frazione r{*numeratore, *denominatore};
-    return DenominatorePositivo(RiduciFrazione(r));
+    // Dividing by b is multiplying by b turned upside down.
+    return ProdottoFrazioni(a, Frazione{b.Denominatore, b.Numeratore});
 }
