@@ -28,6 +28,6 @@ class ColonnaCoppe : public QWidget {
     // Adds the award just counted in the state.
     void Aggiungi(Premio premio, const StatoPartita& statoDopo);
 
-private:
+  private:
     void MostraCoppaSpeciale(const QString& immagine, const QString& etichetta, int conteggio);
 };
