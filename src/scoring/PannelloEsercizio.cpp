@@ -2,6 +2,8 @@
 
 #include "scoring/Disposizione.h"
 
+#include <QLineEdit>
+
 PannelloEsercizio::PannelloEsercizio(int tipo, QWidget* genitore) : QWidget(genitore), tipo_(tipo) {
     setObjectName(NomeControllo("Pct", tipo + 1));
     // Panels are opaque: the one in front hides the start text and the others.
@@ -80,6 +82,17 @@ QLabel* PannelloEsercizio::PunteggioErrate() const {
 void PannelloEsercizio::ConfermaSeAperta() {
     if (Visibile(Conferma())) {
         emit ConfermaRichiesta(tipo_);
+    }
+}
+
+void PannelloEsercizio::FuocoSullaRisposta() {
+    for (QWidget* controllo = nextInFocusChain(); controllo != this;
+         controllo = controllo->nextInFocusChain()) {
+        auto* campo = qobject_cast<QLineEdit*>(controllo);
+        if (campo && isAncestorOf(campo) && !campo->isReadOnly() && campo->isVisibleTo(this)) {
+            campo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

@@ -53,6 +53,10 @@ class PannelloEsercizio : public QWidget {
     // fields that confirm, and nothing once the answer is judged.
     void ConfermaSeAperta();
 
+    // Puts the focus into the first answer field of the tab order, so that the pupil
+    // can type at once; a panel without one leaves the focus alone.
+    void FuocoSullaRisposta();
+
   signals:
     void ConfermaRichiesta(int tipo);
     void ProssimaRichiesta(int tipo);

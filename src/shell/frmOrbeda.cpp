@@ -183,6 +183,7 @@ void frmOrbeda::Esercizio(int tipo) {
     pannello->show();
     ciclo_->AggiornaPunteggio(tipo);
     pannello->CreaDomanda(stato_);
+    pannello->FuocoSullaRisposta();
 }
 
 void frmOrbeda::Avviso(const QString& testo) {

@@ -155,6 +155,11 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
                            "Insiemi numerici", "Esercizi su monomi e polinomi"}));
 }
 
+TEST_F(Menu, IlPannelloApertoHaIlFuocoSulCampoDellaRisposta) {
+    Scegli("mnuTabMoltiplicazioni");
+    EXPECT_EQ(finestra->focusWidget(), finestra->findChild<QWidget*>("txtTabelline"));
+}
+
 TEST_F(Menu, DivisioniDelleTabellineENascosta) {
     EXPECT_FALSE(finestra->findChild<QAction*>("mnuTabDIvisioni")->isVisible());
 }
