@@ -15,7 +15,6 @@ constexpr Carattere Base{"MS Sans Serif", 12, true};
 constexpr Carattere Esponente{"MS Sans Serif", 9.75, true};
 constexpr Carattere Operatore{"MS Sans Serif", 13.5, true};
 constexpr Carattere Parentesi{"MS Sans Serif", 67.5};
-constexpr Carattere Arial39{"Arial", 39, true};
 constexpr unsigned DiDomanda = SolaLettura | Nascosto;
 
 // The labels come first, so that the fields lie above the tall parentheses; the
@@ -31,14 +30,10 @@ constexpr RigaControllo Controlli[] = {
     {"lblOperatore(2)", Etichetta, 3720, 1680, 495, 495, "", 0, 0, Operatore, Centro, Nascosto},
     {"lblOperatore(0)", Etichetta, 6120, 1680, 375, 375, "=", 0, 0, {"MS Sans Serif", 24, true},
         Centro},
-    {"lblPunteggio(0)", Etichetta, 1440, 120, 2535, 375, "Risposte esatte:", Rgb(0, 128, 0), 0,
-        {"MS Sans Serif", 13.5}},
-    {"lblPunteggio(1)", Etichetta, 4560, 120, 2535, 375, "Risposte errate:", Rgb(192, 0, 0), 0,
-        {"MS Sans Serif", 13.5}},
-    {"lblRisultato(0)", Etichetta, 1920, 2880, 5535, 855, "GIUSTO", Rgb(0, 192, 0), 0, Arial39,
-        Centro, Nascosto},
-    {"lblRisultato(1)", Etichetta, 2280, 3120, 5535, 855, "SBAGLIATO", Rgb(192, 0, 0), 0, Arial39,
-        Centro, Nascosto},
+    RigaRisposteEsatte("lblPunteggio(0)", 1440, 120),
+    RigaRisposteErrate("lblPunteggio(1)", 4560, 120),
+    RigaGiusto("lblRisultato(0)", 1920, 2880, 5535, 855),
+    RigaSbagliato("lblRisultato(1)", 2280, 3120, 5535, 855),
     {"lblProprPot(0)", Etichetta, 4560, 4920, 855, 495, "", 0, 0, {"MS Sans Serif", 24}, Sinistra,
         Nascosto},
     {"lblProprPot(1)", Etichetta, 4800, 4560, 735, 375, "", 0, 0, {"MS Sans Serif", 13.5},
@@ -48,9 +43,8 @@ constexpr RigaControllo Controlli[] = {
         "Base del risultato"},
     {"txtEsp(0)", Testo, 7200, 1200, 495, 300, "", 0, GialloPallido, Esponente, Centro, 0,
         "Esponente del risultato"},
-    {"cmdConferma(0)", Pulsante, 8040, 1560, 1215, 615, "Conferma", 0, Rgb(192, 255, 192)},
-    {"cmdProssima(0)", Pulsante, 7680, 2280, 1695, 615, "Prossima domanda", 0,
-        Rgb(255, 192, 255), {}, Sinistra, Nascosto},
+    RigaConferma("cmdConferma(0)", 8040, 1560, 1215, 615),
+    RigaProssima("cmdProssima(0)", 7680, 2280, 1695, 615),
     {"txtBase(1)", Testo, 360, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, DiDomanda,
         "Base della prima potenza"},
     {"txtBase(2)", Testo, 2400, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, DiDomanda,

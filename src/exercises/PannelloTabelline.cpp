@@ -11,7 +11,6 @@ using enum TipoControllo;
 using enum Allineamento;
 constexpr QRgb Blu = Rgb(0, 0, 255);
 constexpr Carattere Sans24{"MS Sans Serif", 24, true};
-constexpr Carattere Arial39{"Arial", 39, true};
 
 // clang-format off
 constexpr RigaControllo Controlli[] = {
@@ -19,19 +18,14 @@ constexpr RigaControllo Controlli[] = {
     {"lblmcm(7)", Etichetta, 360, 1800, 9255, 1095, "7  x  8", Rgb(192, 0, 192), 0,
         {"Arial", 48, true}, Centro},
     {"lblmcm(6)", Etichetta, 0, 3240, 3135, 735, "Risposta:", Blu, 0, Sans24, Centro},
-    {"cmdProssima(7)", Pulsante, 7320, 3240, 1695, 615, "Prossima domanda", 0,
-        Rgb(255, 192, 255), {}, Sinistra, Nascosto},
-    {"cmdConferma(7)", Pulsante, 5760, 3240, 1215, 615, "Conferma", 0, Rgb(192, 255, 192)},
+    RigaProssima("cmdProssima(7)", 7320, 3240, 1695, 615),
+    RigaConferma("cmdConferma(7)", 5760, 3240, 1215, 615),
     {"txtTabelline", Testo, 3240, 3240, 1695, 615, "", 0, 0, Sans24, Centro, 0,
         "Risposta"},
-    {"lblPunteggio(14)", Etichetta, 1200, 120, 2535, 375, "Risposte esatte:", Rgb(0, 128, 0), 0,
-        {"MS Sans Serif", 13.5}},
-    {"lblPunteggio(15)", Etichetta, 4560, 120, 2535, 375, "Risposte errate:", Rgb(192, 0, 0), 0,
-        {"MS Sans Serif", 13.5}},
-    {"lblRisultato(14)", Etichetta, 960, 4320, 5535, 855, "GIUSTO", Rgb(0, 192, 0), 0, Arial39,
-        Centro, Nascosto},
-    {"lblRisultato(15)", Etichetta, 1320, 4560, 7215, 855, "SBAGLIATO", Rgb(192, 0, 0), 0,
-        Arial39, Centro, Nascosto},
+    RigaRisposteEsatte("lblPunteggio(14)", 1200, 120),
+    RigaRisposteErrate("lblPunteggio(15)", 4560, 120),
+    RigaGiusto("lblRisultato(14)", 960, 4320, 5535, 855),
+    RigaSbagliato("lblRisultato(15)", 1320, 4560, 7215, 855),
 };
 // clang-format on
 

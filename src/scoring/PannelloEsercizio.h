@@ -4,9 +4,69 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "scoring/Disposizione.h"
 #include "scoring/Esito.h"
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
+
+// The rows every kind's panel has, in the same look everywhere: the two score labels,
+// the two verdicts, "Conferma" and "Prossima domanda". Only places and names differ.
+constexpr Carattere CarattereVerdetto{"Arial", 39, true};
+
+constexpr RigaControllo RigaRisposteEsatte(const char* nome, int left, int top) {
+    return {nome, TipoControllo::Etichetta, left,           top, 2535,
+            375,  "Risposte esatte:",       Rgb(0, 128, 0), 0,   {"MS Sans Serif", 13.5}};
+}
+constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) {
+    return {nome, TipoControllo::Etichetta, left,           top, 2535,
+            375,  "Risposte errate:",       Rgb(192, 0, 0), 0,   {"MS Sans Serif", 13.5}};
+}
+constexpr RigaControllo RigaGiusto(const char* nome, int left, int top, int width, int height) {
+    return {nome,
+            TipoControllo::Etichetta,
+            left,
+            top,
+            width,
+            height,
+            "GIUSTO",
+            Rgb(0, 192, 0),
+            0,
+            CarattereVerdetto,
+            Allineamento::Centro,
+            Nascosto};
+}
+constexpr RigaControllo RigaSbagliato(const char* nome, int left, int top, int width, int height) {
+    return {nome,
+            TipoControllo::Etichetta,
+            left,
+            top,
+            width,
+            height,
+            "SBAGLIATO",
+            Rgb(192, 0, 0),
+            0,
+            CarattereVerdetto,
+            Allineamento::Centro,
+            Nascosto};
+}
+constexpr RigaControllo RigaConferma(const char* nome, int left, int top, int width, int height) {
+    return {nome, TipoControllo::Pulsante, left, top, width, height, "Conferma",
+            0,    Rgb(192, 255, 192)};
+}
+constexpr RigaControllo RigaProssima(const char* nome, int left, int top, int width, int height) {
+    return {nome,
+            TipoControllo::Pulsante,
+            left,
+            top,
+            width,
+            height,
+            "Prossima domanda",
+            0,
+            Rgb(255, 192, 255),
+            {},
+            Allineamento::Sinistra,
+            Nascosto};
+}
 
 // What a kind's panel gives the answer cycle. The panel draws its questions
 // (the generator), reads its controls into the check, and shows the verdict; the
