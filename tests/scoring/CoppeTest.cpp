@@ -64,6 +64,8 @@ TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
     EXPECT_TRUE(Mostrato("imCup(0)") && Mostrato("imCup(1)") && Mostrato("imCup(2)"));
     EXPECT_FALSE(Mostrato("imCup(3)"));
     EXPECT_TRUE(Mostrato("imCup(10)") && Mostrato("imCup(11)"));
+    EXPECT_EQ(banco.Controllo("imCup(10)")->toolTip(), "Coppa del Mondo");
+    EXPECT_EQ(banco.Controllo("imCup(11)")->toolTip(), "SuperCoppa");
     EXPECT_EQ(Testo("lblNumSCup"), "");
     EXPECT_EQ(Testo("lblSumWCup"), "");
 
