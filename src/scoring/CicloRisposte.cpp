@@ -65,6 +65,11 @@ void CicloRisposte::Conferma(int tipo) {
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
     InviaTab();
+    // An award stands in front of the exercise: Enter goes to "CONTINUA", not to a
+    // button hidden behind it.
+    if (Visibile(&premio_)) {
+        premio_.FuocoSuContinua();
+    }
 }
 
 void CicloRisposte::ProssimaDomanda(int tipo) {
@@ -89,15 +94,22 @@ void CicloRisposte::AggiornaPunteggio(int tipo) {
 }
 
 void CicloRisposte::cmdContinua_Click(int pannello) {
-    QWidget* ritorno = nullptr;
     if (pannello == 0) {
-        ritorno = &premio_;
-    } else if (TipoValido(pannello - 1)) {
-        ritorno = pannelli_[static_cast<std::size_t>(pannello - 1)];
+        premio_.show();
+        premio_.raise();
+        return;
     }
-    if (ritorno) {
-        ritorno->show();
-        ritorno->raise();
+    if (!TipoValido(pannello - 1)) {
+        return;
+    }
+    PannelloEsercizio* ritorno = pannelli_[static_cast<std::size_t>(pannello - 1)];
+    ritorno->show();
+    ritorno->raise();
+    // Back at the answered question, Enter brings the next one.
+    if (Visibile(ritorno->Prossima())) {
+        ritorno->Prossima()->setFocus(Qt::OtherFocusReason);
+    } else {
+        ritorno->FuocoSullaRisposta();
     }
 }
 

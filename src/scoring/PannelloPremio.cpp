@@ -101,6 +101,10 @@ void PannelloPremio::Mostra(Premio premio, const QString& complimento, int panne
     raise();
 }
 
+void PannelloPremio::FuocoSuContinua() {
+    Trova<QPushButton>(this, QStringLiteral("cmdContinua"))->setFocus(Qt::OtherFocusReason);
+}
+
 int PannelloPremio::PannelloRitorno() const {
     return qRound(property(NomeRitorno).toString().toDouble());
 }

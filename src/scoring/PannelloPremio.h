@@ -13,6 +13,7 @@ class PannelloPremio : public QWidget {
     // Shows the award in front of the exercise and remembers the panel to go back to.
     void Mostra(Premio premio, const QString& complimento, int pannelloRitorno);
     int PannelloRitorno() const;
+    void FuocoSuContinua();
 
   signals:
     // "CONTINUA": the panel to bring back.

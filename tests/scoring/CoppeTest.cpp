@@ -158,6 +158,7 @@ TEST_F(Coppe, ContinuaTornaAlPannelloDelTipoVincente) {
         }
     }
     ASSERT_TRUE(Mostrato("Pct(0)"));
+    EXPECT_EQ(banco.area->focusWidget(), banco.Controllo("cmdContinua"));
     EXPECT_EQ(banco.premio->PannelloRitorno(), 5);
     banco.Pannello(4).hide();
 
@@ -167,6 +168,7 @@ TEST_F(Coppe, ContinuaTornaAlPannelloDelTipoVincente) {
     EXPECT_TRUE(Visibile(&banco.Pannello(4)));
     EXPECT_TRUE(Mostrato("lblRisultato(9)"));
     EXPECT_TRUE(Mostrato("cmdProssima(4)"));
+    EXPECT_EQ(banco.area->focusWidget(), banco.Controllo("cmdProssima(4)"));
 }
 
 TEST(Punteggio, LAvvisoDiAvanzamentoHaTreForme) {
