@@ -30,9 +30,15 @@ void PannelloEsercizio::MostraEsito(const Esito& esito) {
 }
 
 void PannelloEsercizio::ProssimaDomanda(const StatoPartita& stato) {
+    // The button about to hide would pass the focus on to whatever follows it; the
+    // pupil pressing it wants to answer the next question.
+    const bool daProssima = window()->focusWidget() == Prossima();
     ApriDomanda();
     SvuotaRisposta();
     CreaDomanda(stato);
+    if (daProssima) {
+        FuocoSullaRisposta();
+    }
 }
 
 QString PannelloEsercizio::NomeEsercizio() const {

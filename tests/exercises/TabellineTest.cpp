@@ -135,8 +135,11 @@ TEST_F(PannelloTabellineTest, RiaprireDalMenuLasciaLoStatoRispostoEIlTesto) {
     QTest::keyClick(Campo(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
 
-    // "Prossima domanda" empties the field and reopens the panel.
+    // "Prossima domanda" empties the field, reopens the panel and, pressed from the
+    // keyboard, hands the focus to the field.
+    banco.Controllo("cmdProssima(7)")->setFocus();
     static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+    EXPECT_EQ(banco.area->focusWidget(), Campo());
     EXPECT_EQ(Campo()->text(), "");
     EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(7)")));
     EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(14)")));
