@@ -88,12 +88,7 @@ QWidget* NuovoControllo(const RigaControllo& riga, QWidget* contenitore) {
     return riquadro;
 }
 
-}  // namespace
-
-QRect RettangoloTwip(int left, int top, int width, int height) {
-    return QRect(Twip(left), Twip(top), std::max(1, Twip(width)), std::max(1, Twip(height)));
-}
-
+// The font, colours and alignment of a row.
 void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
     QFont carattere(QString::fromLatin1(riga.carattere.famiglia));
     carattere.setPointSizeF(riga.carattere.punti);
@@ -122,6 +117,12 @@ void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
     } else if (auto* campo = qobject_cast<QLineEdit*>(controllo)) {
         campo->setAlignment(orizzontale | Qt::AlignVCenter);
     }
+}
+
+}  // namespace
+
+QRect RettangoloTwip(int left, int top, int width, int height) {
+    return QRect(Twip(left), Twip(top), std::max(1, Twip(width)), std::max(1, Twip(height)));
 }
 
 void CostruisciControlli(QWidget* contenitore, std::span<const RigaControllo> righe) {
@@ -172,11 +173,6 @@ void SuInvio(QWidget* campo, std::function<void()> azione) {
 
 Immagine::Immagine(const QString& risorsa, QWidget* genitore)
     : QWidget(genitore), risorsa_(risorsa) {}
-
-void Immagine::ImpostaRisorsa(const QString& risorsa) {
-    risorsa_ = risorsa;
-    update();
-}
 
 void Immagine::paintEvent(QPaintEvent*) {
     QSvgRenderer disegno(risorsa_);

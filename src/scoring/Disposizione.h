@@ -52,9 +52,6 @@ constexpr QRgb Rgb(int r, int g, int b) {
 // (which is also their default tab order).
 void CostruisciControlli(QWidget* contenitore, std::span<const RigaControllo> righe);
 
-// Applies the font, colours and alignment of a row to an existing widget.
-void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga);
-
 // The control of the container with that objectName; it must exist.
 template <typename T>
 T* Trova(const QWidget* contenitore, const QString& nome) {
@@ -83,8 +80,6 @@ class Immagine : public QWidget {
     Q_OBJECT
   public:
     explicit Immagine(const QString& risorsa, QWidget* genitore = nullptr);
-    void ImpostaRisorsa(const QString& risorsa);
-    QString Risorsa() const { return risorsa_; }
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
