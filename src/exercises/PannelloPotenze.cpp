@@ -70,23 +70,16 @@ PannelloPotenze::PannelloPotenze(QWidget* genitore) : PannelloEsercizio(0, genit
     setPalette(tavolozza);
 
     CostruisciControlli(this, Controlli);
-    for (std::size_t i = 0; i < txtBase.size(); ++i) {
-        txtBase[i] = Trova<QLineEdit>(this, NomeControllo("txtBase", static_cast<int>(i)));
-        SuInvio(txtBase[i], InviaTab);
+    txtBase = TrovaSerie<QLineEdit, 4>(this, "txtBase");
+    txtEsp = TrovaSerie<QLineEdit, 5>(this, "txtEsp");
+    lblOperatore = TrovaSerie<QLabel, 3>(this, "lblOperatore");
+    lblParentesi = TrovaSerie<QLabel, 7>(this, "lblParentesi");
+    lblProprPot = TrovaSerie<QLabel, 2>(this, "lblProprPot");
+    for (QLineEdit* campo : txtBase) {
+        SuInvio(campo, InviaTab);
     }
-    for (std::size_t i = 0; i < txtEsp.size(); ++i) {
-        txtEsp[i] = Trova<QLineEdit>(this, NomeControllo("txtEsp", static_cast<int>(i)));
-        SuInvio(txtEsp[i], InviaTab);
-    }
-    for (std::size_t i = 0; i < lblOperatore.size(); ++i) {
-        lblOperatore[i] = Trova<QLabel>(this, NomeControllo("lblOperatore", static_cast<int>(i)));
-    }
-    for (int i : {1, 3, 4, 5, 6}) {
-        lblParentesi[static_cast<std::size_t>(i)] =
-            Trova<QLabel>(this, NomeControllo("lblParentesi", i));
-    }
-    for (std::size_t i = 0; i < lblProprPot.size(); ++i) {
-        lblProprPot[i] = Trova<QLabel>(this, NomeControllo("lblProprPot", static_cast<int>(i)));
+    for (QLineEdit* campo : txtEsp) {
+        SuInvio(campo, InviaTab);
     }
     CollegaPulsanti();
 }

@@ -37,6 +37,21 @@ CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEs
                      [this](int pannello) { cmdContinua_Click(pannello); });
 }
 
+void CicloRisposte::Esercizio(int tipo) {
+    premio_.hide();
+    for (PannelloEsercizio* pannello : pannelli_) {
+        pannello->hide();
+    }
+    if (!TipoValido(tipo)) {
+        return;
+    }
+    PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
+    pannello.show();
+    AggiornaPunteggio(tipo);
+    pannello.CreaDomanda(stato_);
+    pannello.FuocoSullaRisposta();
+}
+
 void CicloRisposte::Conferma(int tipo) {
     stato_.SogliaCoppa = 10;
     Incrementa(stato_.EserciziFatti);

@@ -34,6 +34,9 @@ class CicloRisposte {
                   std::array<PannelloEsercizio*, NumeroTipi> pannelli, PannelloPremio& premio,
                   ColonnaCoppe& colonna);
 
+    // Switches to the kind's panel (the award panel and every other one hidden),
+    // refreshes its score and draws its first question.
+    void Esercizio(int tipo);
     // "Conferma" of the kind (also Enter in the fields that confirm).
     void Conferma(int tipo);
     // "Prossima domanda" of the kind.

@@ -121,6 +121,10 @@ void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
 
 }  // namespace
 
+QString NomeControllo(const char* nome, int indice) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
+}
+
 QRect RettangoloTwip(int left, int top, int width, int height) {
     return QRect(Twip(left), Twip(top), std::max(1, Twip(width)), std::max(1, Twip(height)));
 }

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <span>
 
@@ -52,12 +53,25 @@ constexpr QRgb Rgb(int r, int g, int b) {
 // (which is also their default tab order).
 void CostruisciControlli(QWidget* contenitore, std::span<const RigaControllo> righe);
 
+// "lblRisultato(14)": the objectName of element i of a control array.
+QString NomeControllo(const char* nome, int indice);
+
 // The control of the container with that objectName; it must exist.
 template <typename T>
 T* Trova(const QWidget* contenitore, const QString& nome) {
     T* controllo = contenitore->findChild<T*>(nome);
     Q_ASSERT_X(controllo, "Trova", qPrintable(nome));
     return controllo;
+}
+
+// The elements 0..N-1 of a control array; an index the array lacks stays null.
+template <typename T, std::size_t N>
+std::array<T*, N> TrovaSerie(const QWidget* contenitore, const char* nome) {
+    std::array<T*, N> serie{};
+    for (std::size_t i = 0; i < N; ++i) {
+        serie[i] = contenitore->findChild<T*>(NomeControllo(nome, static_cast<int>(i)));
+    }
+    return serie;
 }
 
 // Fonts the system lacks get a near face once, at start-up.

@@ -30,7 +30,3 @@ const std::array<InfoTipo, NumeroTipi> TabellaTipi = {{
 const InfoTipo& InfoDelTipo(int tipo) {
     return TabellaTipi.at(static_cast<std::size_t>(tipo));
 }
-
-QString NomeControllo(const char* nome, int indice) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(nome)).arg(indice);
-}

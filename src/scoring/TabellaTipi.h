@@ -29,6 +29,3 @@ extern const std::array<InfoTipo, NumeroTipi> TabellaTipi;
 
 // The kind's row; kinds are 0..9.
 const InfoTipo& InfoDelTipo(int tipo);
-
-// "lblRisultato(14)": the objectName of element i of a control array.
-QString NomeControllo(const char* nome, int indice);

@@ -176,14 +176,7 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
 }
 
 void frmOrbeda::Esercizio(int tipo) {
-    for (QWidget* pannello : pannelli_) {
-        pannello->hide();
-    }
-    PannelloEsercizio* pannello = PannelloDelTipo(tipo);
-    pannello->show();
-    ciclo_->AggiornaPunteggio(tipo);
-    pannello->CreaDomanda(stato_);
-    pannello->FuocoSullaRisposta();
+    ciclo_->Esercizio(tipo);
 }
 
 void frmOrbeda::Avviso(const QString& testo) {

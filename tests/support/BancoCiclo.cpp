@@ -48,13 +48,7 @@ void BancoCiclo::NuovoEsercizio() {
 
 void BancoCiclo::Apri(int tipo) {
     NuovoEsercizio();
-    for (PannelloEsercizio* pannello : pannelli) {
-        pannello->hide();
-    }
-    premio->hide();
-    pannelli[static_cast<std::size_t>(tipo)]->show();
-    ciclo->AggiornaPunteggio(tipo);
-    pannelli[static_cast<std::size_t>(tipo)]->CreaDomanda(stato);
+    ciclo->Esercizio(tipo);
 }
 
 QWidget* BancoCiclo::Controllo(const QString& nome) const {
