@@ -6,10 +6,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QValidator>
 
 #include "toolkit/Orologio.h"
@@ -218,8 +220,9 @@ void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
         tavolozza.setColor(QPalette::Text, colore);
         tavolozza.setColor(QPalette::ButtonText, colore);
     }
-    if (riga.sfondo != 0) {
-        const QColor sfondo = QColor::fromRgb(riga.sfondo);
+    if (riga.sfondo != 0 || (riga.opzioni & SfondoFinestra)) {
+        const QColor sfondo = riga.sfondo != 0 ? QColor::fromRgb(riga.sfondo)
+                                               : QApplication::palette().color(QPalette::Base);
         tavolozza.setColor(QPalette::Window, sfondo);
         tavolozza.setColor(QPalette::Base, sfondo);
         tavolozza.setColor(QPalette::Button, sfondo);
@@ -280,6 +283,15 @@ void InstallaSostituzioniCaratteri() {
     QFont::insertSubstitutions(QStringLiteral("Script MT Bold"),
                                {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
                                 QStringLiteral("Liberation Serif")});
+}
+
+void InstallaTraduzioneQt() {
+    static QTranslator traduzione;
+    if (traduzione.isEmpty() &&
+        traduzione.load(QStringLiteral("qtbase_it"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traduzione);
+    }
 }
 
 void InviaTab(const QWidget* finestra) {
