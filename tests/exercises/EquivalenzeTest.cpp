@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exercises/Equivalenze.h"
-#include "toolkit/AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
