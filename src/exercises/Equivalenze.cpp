@@ -133,9 +133,13 @@ Esito VerificaConversione(const DomandaConversione& domanda, const QString& risp
 
 QString ScritturaDomanda(double valore) {
     const QLocale locale = LocaleSenzaGruppi();
-    QString testo = locale.toString(valore, 'f', 15);
+    // The shortest decimal that reads back as the value is the one the question
+    // meant: 9,2 rather than the 9,199999999999999 of its binary value.
+    QString testo = locale.toString(valore, 'f', QLocale::FloatingPointShortest);
     const QString separatore = locale.decimalPoint();
-    if (testo.contains(separatore)) {
+    const qsizetype virgola = testo.indexOf(separatore);
+    if (virgola >= 0 && testo.size() - virgola - separatore.size() > 15) {
+        testo = locale.toString(valore, 'f', 15);
         while (testo.endsWith(locale.zeroDigit())) {
             testo.chop(locale.zeroDigit().size());
         }

@@ -52,7 +52,7 @@ class Equivalenze {
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta);
 
 // The quantity as the question writes it: no thousands separator, at least one
-// integer digit, up to 15 decimals without trailing zeros ("5", "0,25").
+// integer digit, up to 15 decimals without trailing zeros ("5", "0,25", "9,2").
 QString ScritturaDomanda(double valore);
 
 // A result as the tag and the right-answer label write it: up to 15 significant

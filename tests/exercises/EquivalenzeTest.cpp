@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMap>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <cmath>
 #include <map>
 #include <set>
@@ -10,7 +15,9 @@
 #include <vector>
 
 #include "exercises/Equivalenze.h"
+#include "exercises/PannelloEquivalenze.h"
 #include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -183,6 +190,8 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
         const int partenza = PotenzaDelPrefisso(parti.captured(2).chopped(misura.domanda.size()));
         const int arrivo = PotenzaDelPrefisso(prefissoArrivo);
         const double quantita = Letto(parti.captured(1));
+        // Thousandths at most: the binary value never shows through.
+        ASSERT_LE(parti.captured(1).section(',', 1).size(), 3) << domanda.testo.toStdString();
 
         ASSERT_NE(arrivo, arrivoPrecedente) << n;
         arrivoPrecedente = arrivo;
@@ -255,7 +264,10 @@ TEST(EquivalenzeScrittura, RisultatiDaUnoE13AUnoE16) {
     }
 
     const std::pair<double, const char*> domande[] = {
-        {5, "5"}, {0.25, "0,25"}, {0.001, "0,001"}, {0.07, "0,07"}, {100, "100"}, {10000, "10000"},
+        {5, "5"},       {0.25, "0,25"},     {0.001, "0,001"},
+        {0.07, "0,07"}, {92 / 10.0, "9,2"},  // 9,199999999999999 in binary
+        {100, "100"},   {10000, "10000"},   {1.0 / 3, "0,333333333333333"},
+        {2e-16, "0"},
     };
     for (const auto& [valore, testo] : domande) {
         EXPECT_EQ(ScritturaDomanda(valore), testo) << valore;
@@ -329,6 +341,154 @@ TEST(EquivalenzeVerifica, UnaRispostaVuotaManca) {
         EXPECT_EQ(esito.messaggio, "Inserire una risposta e poi premere conferma");
         EXPECT_EQ(esito.titolo, "Manca la risposta");
         EXPECT_EQ(esito.icona, IconaMessaggio::Informazione);
+    }
+}
+
+struct EquivalenzePannello : ::testing::Test {
+    EquivalenzePannello()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::Equivalenze ? new PannelloEquivalenze(genitore)
+                                                        : nullptr;
+          }) {}
+    PannelloEquivalenze& Pannello() { return banco.Vero<PannelloEquivalenze>(8); }
+    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtConversione")); }
+    QLabel* Etichetta(const char* nome) { return static_cast<QLabel*>(banco.Controllo(nome)); }
+    QPushButton* Pulsante(const char* nome) {
+        return static_cast<QPushButton*>(banco.Controllo(nome));
+    }
+    bool Mostrato(const char* nome) { return Visibile(banco.Controllo(nome)); }
+    void Scrivi(const QString& testo) {
+        Campo()->clear();
+        QTest::keyClicks(Campo(), testo);
+        QTest::keyClick(Campo(), Qt::Key_Return);
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteMescolata sorgente{31};
+    SostituzioneCasuale sostituzioneCasuale{sorgente};
+    BancoCiclo banco;
+};
+
+TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
+    banco.stato.TipoMisura = Misura::Grammo;
+    banco.Apri(8);
+    EXPECT_EQ(Etichetta("lblmcm(11)")->text(), Pannello().Domanda().testo);
+    EXPECT_TRUE(Pannello().Domanda().testo.endsWith("g"));
+    // Typed with a point where the expected text has a comma.
+    const QString atteso = Pannello().Domanda().atteso;
+    ASSERT_TRUE(atteso.contains(',')) << atteso.toStdString();
+    Scrivi(QString(atteso).replace(',', '.'));
+    QTest::keyClick(Campo(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_TRUE(Mostrato("lblRisultato(16)"));
+    EXPECT_FALSE(Mostrato("lblmcm(10)"));
+    EXPECT_FALSE(Mostrato("cmdConferma(8)"));
+    EXPECT_TRUE(Mostrato("cmdProssima(8)"));
+    EXPECT_EQ(banco.finestra.esercizio, "Equivalenze  ");
+    // The Enter never reaches the field.
+    EXPECT_EQ(Campo()->text(), QString(atteso).replace(',', '.'));
+}
+
+TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
+    std::vector<float> valori;
+    Tentativo(valori, 0, 3);
+    Quantita(valori, 0, 5);
+    Tentativo(valori, 3, 0);
+    Quantita(valori, 0, 5);
+    SorgenteCopione copione(valori);
+    SostituzioneCasuale sostituzione(copione);
+    banco.Apri(8);
+    Scrivi("0,005");
+    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
+    Pulsante("cmdProssima(8)")->click();
+    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
+
+    banco.stato.RisposteConsecutive = 4;
+    Scrivi("5.000");
+    EXPECT_EQ(Etichetta("lblRisultato(17)")->text(), "SBAGLIATO");
+    EXPECT_TRUE(Mostrato("lblRisultato(17)"));
+    EXPECT_FALSE(Mostrato("lblRisultato(16)"));
+    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), "5000 m");
+    EXPECT_TRUE(Mostrato("lblmcm(10)"));
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+
+    Pulsante("cmdProssima(8)")->click();
+    EXPECT_FALSE(Mostrato("lblmcm(10)"));
+    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    EXPECT_EQ(Campo()->text(), "");
+    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), Pannello().Domanda().rispostaConUnita);
+}
+
+TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
+    banco.Apri(8);
+    Campo()->setText("   ");
+    Pulsante("cmdConferma(8)")->setFocus();
+    Pulsante("cmdConferma(8)")->click();
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].testo, "Inserire una risposta e poi premere conferma");
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
+    EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
+    EXPECT_EQ(banco.area->focusWidget(), Campo());
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+    EXPECT_EQ(banco.stato.RisposteErrate, 0);
+    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_EQ(banco.finestra.esercizio, "");
+}
+
+TEST_F(EquivalenzePannello, UnaMisuraDalMenuNascondeIVerdettiMaNonIPulsanti) {
+    banco.Apri(8);
+    Scrivi("abc");
+    ASSERT_TRUE(Mostrato("lblRisultato(17)"));
+    ASSERT_TRUE(Mostrato("lblmcm(10)"));
+    const int arrivoPrima = Pannello().Domanda().potenzaArrivo;
+
+    banco.stato.TipoMisura = Misura::MetroQuadrato;
+    banco.Apri(8);
+    EXPECT_TRUE(Etichetta("lblmcm(11)")->text().endsWith(QString::fromUtf8("m\u00b2")));
+    EXPECT_NE(Pannello().Domanda().potenzaArrivo, arrivoPrima);
+    // The run goes on: the second question grows the number.
+    EXPECT_GT(Pannello().Domanda().potenzaPartenza, Pannello().Domanda().potenzaArrivo);
+    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_FALSE(Mostrato("lblmcm(10)"));
+    EXPECT_FALSE(Mostrato("cmdConferma(8)"));
+    EXPECT_TRUE(Mostrato("cmdProssima(8)"));
+    EXPECT_EQ(Campo()->text(), "abc");
+    QTest::keyClick(Campo(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+}
+
+TEST_F(EquivalenzePannello, LaTabulazioneVaDalCampoAiPulsanti) {
+    std::vector<QWidget*> ordine;
+    for (QWidget* w = Campo(); ordine.size() < 3; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            ordine.push_back(w);
+        }
+    }
+    EXPECT_EQ(ordine, (std::vector<QWidget*>{Campo(), Pulsante("cmdConferma(8)"),
+                                             Pulsante("cmdProssima(8)")}));
+}
+
+// Nothing the question or the right answer can read is cut off by its label.
+TEST_F(EquivalenzePannello, LeDomandeELeRisposteStannoNelleEtichette) {
+    InstallaSostituzioniCaratteri();
+    const QFontMetrics domanda(Etichetta("lblmcm(11)")->font());
+    const QFontMetrics risposta(Etichetta("lblmcm(10)")->font());
+    for (std::int16_t misura = 0; misura < 5; ++misura) {
+        banco.stato.TipoMisura = misura;
+        for (int n = 0; n < 2000; ++n) {
+            Pannello().CreaDomanda(banco.stato);
+            const QString testo = Etichetta("lblmcm(11)")->text();
+            ASSERT_LE(domanda.horizontalAdvance(testo), Etichetta("lblmcm(11)")->width())
+                << testo.toStdString();
+            ASSERT_LE(risposta.horizontalAdvance(Etichetta("lblmcm(10)")->text()),
+                      Etichetta("lblmcm(10)")->width())
+                << Etichetta("lblmcm(10)")->text().toStdString();
+        }
     }
 }
 
