@@ -1,5 +1,6 @@
 #include "shell/Pannelli.h"
 
+#include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -10,6 +11,8 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
             return new PannelloPotenze(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
+        case Equivalenze:
+            return new PannelloEquivalenze(genitore);
         default:
             return new PannelloVuoto(tipo, genitore);
     }
