@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <cstdlib>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "exercises/NumeriRelativi.h"
+#include "toolkit/Casuale.h"
+
+static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace {
+
+// The value that makes a random integer from a to b come out as x.
+float Valore(int x, int a, int b) {
+    return (static_cast<float>(x - a) + 0.5f) / static_cast<float>(b - a + 1);
+}
+
+// The result of a question computed from its text alone, as the pupil reads it.
+std::optional<long long> Calcola(const QString& testo) {
+    static const QRegularExpression operazione(
+        QStringLiteral(R"(^\((-?\d+) \)   ([-+x:])    \( (-?\d+) \)$)"));
+    static const QRegularExpression potenza(QStringLiteral(R"(^\((-?\d+) \) \^    (\d+)$)"));
+    if (const auto m = operazione.match(testo); m.hasMatch()) {
+        const long long a = m.captured(1).toLongLong();
+        const long long b = m.captured(3).toLongLong();
+        switch (m.captured(2).at(0).toLatin1()) {
+            case '+':
+                return a + b;
+            case '-':
+                return a - b;
+            case 'x':
+                return a * b;
+            default:
+                if (b == 0 || a % b != 0) {
+                    return std::nullopt;
+                }
+                return a / b;
+        }
+    }
+    if (const auto m = potenza.match(testo); m.hasMatch()) {
+        long long v = 1;
+        for (int i = 0; i < m.captured(2).toInt(); ++i) {
+            v *= m.captured(1).toLongLong();
+        }
+        return v;
+    }
+    return std::nullopt;
+}
+
+// Over many seeded questions of each letter: the text gives the expected result,
+// the second number is negative, and every value of the ranges turns up.
+TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
+    SorgenteMescolata sorgente(44);
+    SostituzioneCasuale sostituzione(sorgente);
+    std::set<int> tutti;
+    for (int i = -10; i <= 9; ++i) {
+        tutti.insert(i);
+    }
+    const std::set<int> negativi = {-10, -9, -8, -7, -6, -5, -4, -3, -2, -1};
+    struct Caso {
+        const char* lettera;
+        std::set<int> x;
+    };
+    std::set<int> senzaZero = tutti;
+    senzaZero.erase(0);
+    const Caso casi[] = {{"S", senzaZero},
+                         {"D", senzaZero},
+                         {"M", senzaZero},
+                         {"Q", {-5, -4, -3, -2, -1, 1, 2}},
+                         {"P", {0, 1, 2}}};
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.lettera);
+        std::set<int> visteX, visteY;
+        std::set<std::pair<int, int>> potenze;
+        for (int prova = 0; prova < 3000; ++prova) {
+            const DomandaRelativi d =
+                CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+            visteX.insert(d.x);
+            visteY.insert(d.y);
+            const std::optional<long long> valore = Calcola(d.testo);
+            ASSERT_TRUE(valore) << d.testo.toStdString();
+            ASSERT_EQ(d.atteso, QString::number(*valore)) << d.testo.toStdString();
+            if (QLatin1String(caso.lettera) == QLatin1String("P")) {
+                EXPECT_LT(std::abs(*valore), 100) << d.testo.toStdString();
+                potenze.insert({d.y, d.x});
+            }
+        }
+        EXPECT_EQ(visteX, caso.x);
+        EXPECT_EQ(visteY, negativi);
+        if (QLatin1String(caso.lettera) == QLatin1String("P")) {
+            // Every base with the exponents 0 and 1, every base but -10 squared.
+            EXPECT_EQ(potenze.size(), 29u);
+            EXPECT_FALSE(potenze.contains({-10, 2}));
+        }
+    }
+}
+
+// The exact writing, from scripted draws; a first operand 0 is drawn again with its
+// partner, and no draw reseeds.
+TEST(NumeriRelativi, IlTestoDellaDomanda) {
+    struct Caso {
+        const char* lettera;
+        std::vector<float> copione;
+        const char* testo;
+        const char* atteso;
+    };
+    const Caso casi[] = {
+        {"S", {Valore(7, -10, 9), Valore(-3, -10, -1)}, "(7 )   +    ( -3 )", "4"},
+        {"D",
+         {Valore(0, -10, 9), Valore(-5, -10, -1), Valore(-2, -10, 9), Valore(-10, -10, -1)},
+         "(-2 )   -    ( -10 )",
+         "8"},
+        {"M", {Valore(9, -10, 9), Valore(-10, -10, -1)}, "(9 )   x    ( -10 )", "-90"},
+        {"Q", {Valore(2, -5, 2), Valore(-3, -10, -1)}, "(-6 )   :    ( -3 )", "2"},
+        {"Q", {Valore(-5, -5, 2), Valore(-10, -10, -1)}, "(50 )   :    ( -10 )", "-5"},
+        {"P", {Valore(2, 0, 2), Valore(-3, -10, -1)}, "(-3 ) ^    2", "9"},
+        {"P", {Valore(0, 0, 2), Valore(-7, -10, -1)}, "(-7 ) ^    0", "1"},
+        {"P",
+         {Valore(2, 0, 2), Valore(-10, -10, -1), Valore(1, 0, 2), Valore(-10, -10, -1)},
+         "(-10 ) ^    1",
+         "-10"},
+        {"X", {}, "", "0"},
+        {"", {}, "", "0"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo);
+        SorgenteCopione copione(caso.copione);
+        SostituzioneCasuale sostituzione(copione);
+        const DomandaRelativi d = CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+        EXPECT_EQ(d.testo, QString::fromLatin1(caso.testo));
+        EXPECT_EQ(d.atteso, QString::fromLatin1(caso.atteso));
+        EXPECT_EQ(copione.Estratti(), caso.copione.size());
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
+    }
+}
+
+// Values are compared, whatever their writing; a text that is no number is wrong,
+// even where the result is 0.
+TEST(NumeriRelativi, LaRispostaSiConfrontaPerValore) {
+    struct Caso {
+        const char* atteso;
+        const char* risposta;
+        bool giusta;
+    };
+    const Caso casi[] = {
+        {"4", "4", true},      {"4", "+4", true},    {"4", "4.0", true},     {"4", "4,0", true},
+        {"4", "  4 ", true},   {"4", "04", true},    {"4", "5", false},      {"4", "-4", false},
+        {"4", "4abc", false},  {"4", "4 4", false},  {"-90", "-90", true},   {"-90", "- 90", false},
+        {"0", "0", true},      {"0", "-0", true},    {"0", "0,0", true},     {"0", "abc", false},
+        {"0", "1,2,3", false}, {"0", "4abc", false}, {"-5", "-5,000", true},
+    };
+    for (const Caso& caso : casi) {
+        DomandaRelativi d;
+        d.atteso = QString::fromLatin1(caso.atteso);
+        const Esito esito = VerificaNumeriRelativi(d, QString::fromLatin1(caso.risposta));
+        EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata)
+            << caso.atteso << " <- \"" << caso.risposta << '"';
+        EXPECT_EQ(esito.atteso, d.atteso);
+    }
+}
+
+TEST(NumeriRelativi, UnaRispostaVuotaManca) {
+    DomandaRelativi d;
+    d.atteso = QStringLiteral("0");
+    for (const char* vuota : {"", "   "}) {
+        const Esito esito = VerificaNumeriRelativi(d, QString::fromLatin1(vuota));
+        EXPECT_EQ(esito.tipo, Esito::Tipo::Mancante) << '"' << vuota << '"';
+        EXPECT_EQ(esito.messaggio, "Inserire una risposta e poi premere conferma");
+        EXPECT_EQ(esito.titolo, "Manca la risposta");
+        EXPECT_EQ(esito.icona, IconaMessaggio::Informazione);
+    }
+}
+
+}  // namespace
