@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 
-pacchetti=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
+pacchetti=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev
            fonts-liberation2 fonts-urw-base35)
 mancanti=()
 for p in "${pacchetti[@]}"; do
