@@ -61,7 +61,6 @@ DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
 
 DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m() {
     Incrementa(ContaDomandeMCM_);
-    // Every set of numbers has a multiple: the only bar is the limit.
     return Crea(ContaDomandeMCM_, {MinimoComuneMultiploNumeri, 50, 100, 0});
 }
 
