@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Testi.h"
 
 namespace {
