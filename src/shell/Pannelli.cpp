@@ -1,5 +1,7 @@
 #include "shell/Pannelli.h"
 
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -8,8 +10,13 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
     switch (tipo) {
         case ProprietaPotenze:
             return new PannelloPotenze(genitore);
+        case MinimoComuneMultiplo:
+        case MassimoComunDivisore:
+            return new PannelloMinimoMassimo(tipo, genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
+        case NumeriRelativi:
+            return new PannelloNumeriRelativi(genitore);
         default:
             return new PannelloVuoto(tipo, genitore);
     }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <array>
 #include <map>
 #include <numeric>
@@ -8,6 +13,9 @@
 #include <vector>
 
 #include "exercises/MinimoMassimo.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -38,10 +46,7 @@ class SorgenteCiclica : public SorgenteCasuale {
     std::size_t prossimo_ = 0;
 };
 
-struct MinimoMassimoTest : ::testing::Test {
-    OrologioFinto orologio;
-    SostituzioneOrologio fermo{orologio};
-};
+using MinimoMassimoTest = ConSorgenteFissa;
 
 enum class Calcolo { Mcm, Mcd };
 
@@ -228,6 +233,135 @@ TEST_F(MinimoMassimoTest, LaRispostaSiConfrontaComeTesto) {
         EXPECT_EQ(esito.tipo, giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata)
             << '"' << risposta << '"';
         EXPECT_EQ(esito.atteso, "36");
+    }
+}
+
+// The two panels through the real answer cycle.
+struct PannelloMinimoMassimoTest : ConSorgenteFissa {
+    struct Nomi {
+        TipoEsercizio tipo;
+        const char* domanda;
+        const char* campo;
+        const char* giusto;
+        const char* sbagliato;
+        const char* nomeEsercizio;
+    };
+    static constexpr Nomi mcm{TipoEsercizio::MinimoComuneMultiplo,
+                              "lblmcm(1)",
+                              "txtmcm",
+                              "lblRisultato(2)",
+                              "lblRisultato(3)",
+                              "Minimo comune multiplo"};
+    static constexpr Nomi mcd{TipoEsercizio::MassimoComunDivisore,
+                              "lblmcm(4)",
+                              "txtMCD",
+                              "lblRisultato(4)",
+                              "lblRisultato(5)",
+                              "Massimo comun divisore"};
+
+    PannelloMinimoMassimoTest()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              if (tipo == TipoEsercizio::MinimoComuneMultiplo ||
+                  tipo == TipoEsercizio::MassimoComunDivisore) {
+                  return new PannelloMinimoMassimo(tipo, genitore);
+              }
+              return nullptr;
+          }) {}
+
+    QLineEdit* Campo(const Nomi& n) {
+        return static_cast<QLineEdit*>(banco.Controllo(QString::fromLatin1(n.campo)));
+    }
+    QLabel* Etichetta(const char* nome) {
+        return static_cast<QLabel*>(banco.Controllo(QString::fromLatin1(nome)));
+    }
+    QPushButton* Pulsante(const char* nome, const Nomi& n) {
+        return static_cast<QPushButton*>(banco.Controllo(NomeControllo(nome, Indice(n.tipo))));
+    }
+    // The result worked out from the numbers the question shows.
+    QString Atteso(const Nomi& n) {
+        int risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo ? 1 : 0;
+        for (const QString& numero :
+             Etichetta(n.domanda)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo
+                            ? std::lcm(risultato, numero.toInt())
+                            : std::gcd(risultato, numero.toInt());
+        }
+        return QString::number(risultato);
+    }
+
+    BancoCiclo banco;
+};
+
+TEST_F(PannelloMinimoMassimoTest, IlCampoRestaBloccatoFinoAllaProssimaDomanda) {
+    for (const Nomi& n : {mcm, mcd}) {
+        SCOPED_TRACE(n.campo);
+        banco.Apri(Indice(n.tipo));
+        const QString atteso = Atteso(n);
+        Campo(n)->setText(QStringLiteral(" 0") + atteso);
+        Pulsante("cmdConferma", n)->click();
+        EXPECT_EQ(banco.stato.RisposteErrate, 1);
+        EXPECT_TRUE(Visibile(Etichetta(n.sbagliato)));
+        EXPECT_EQ(Etichetta(n.sbagliato)->text(), "SBAGLIATO: " + atteso);
+        EXPECT_EQ(banco.finestra.esercizio, QString::fromLatin1(n.nomeEsercizio));
+        // Locked: what the pupil types now is lost, and the verdict stays true.
+        QTest::keyClicks(Campo(n), QStringLiteral("9"));
+        EXPECT_EQ(Campo(n)->text(), " 0" + atteso);
+
+        const QString primaDomanda = Etichetta(n.domanda)->text();
+        Pulsante("cmdProssima", n)->click();
+        EXPECT_EQ(Campo(n)->text(), "");
+        EXPECT_FALSE(Campo(n)->isReadOnly());
+        QTest::keyClicks(Campo(n), Atteso(n) + QStringLiteral("  "));
+        Pulsante("cmdConferma", n)->click();
+        EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+        EXPECT_TRUE(Visibile(Etichetta(n.giusto)));
+        EXPECT_FALSE(Visibile(Etichetta(n.sbagliato)));
+        EXPECT_TRUE(Campo(n)->isReadOnly());
+        // Both questions count for the run; the other kind keeps its own count.
+        const auto& contatori = banco.Vero<PannelloMinimoMassimo>(Indice(n.tipo)).Contatori();
+        EXPECT_EQ(n.tipo == TipoEsercizio::MinimoComuneMultiplo ? contatori.ContaDomandeMCM()
+                                                                : contatori.ContaDomandeMCD(),
+                  2);
+        EXPECT_NE(Etichetta(n.domanda)->text(), primaDomanda);
+    }
+}
+
+// Types keys into whatever has the focus and names where the focus is then.
+QString Premi(Qt::Key tasto, const QString& testo = {}) {
+    if (!testo.isEmpty()) {
+        QTest::keyClicks(QApplication::focusWidget(), testo);
+    }
+    QTest::keyClick(QApplication::focusWidget(), tasto);
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Enter never confirms: the LCM field drops it, the GCD field has no use for it.
+// The keyboard goes through the buttons, in the order each panel gives them.
+TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    struct Caso {
+        Nomi n;
+        Qt::Key versoConferma;
+    };
+    for (const Caso& caso : {Caso{mcm, Qt::Key_Tab}, Caso{mcd, Qt::Key_Backtab}}) {
+        const Nomi& n = caso.n;
+        SCOPED_TRACE(n.campo);
+        banco.stato.EserciziFatti = 0;
+        banco.Apri(Indice(n.tipo));
+        const QString campo = QString::fromLatin1(n.campo);
+        ASSERT_EQ(QApplication::focusWidget(), Campo(n));
+        const QString atteso = Atteso(n);
+        EXPECT_EQ(Premi(Qt::Key_Return, atteso), campo);
+        EXPECT_EQ(banco.stato.EserciziFatti, 0);
+        EXPECT_EQ(Campo(n)->text(), atteso);
+
+        EXPECT_EQ(Premi(caso.versoConferma), Pulsante("cmdConferma", n)->objectName());
+        EXPECT_EQ(Premi(Qt::Key_Return), Pulsante("cmdProssima", n)->objectName());
+        EXPECT_EQ(banco.stato.EserciziFatti, 1);
+        EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+        EXPECT_EQ(Premi(Qt::Key_Return), campo);
+        EXPECT_TRUE(Visibile(Pulsante("cmdConferma", n)));
     }
 }
 

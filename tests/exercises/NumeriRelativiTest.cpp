@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <cstdlib>
 #include <optional>
 #include <set>
@@ -8,6 +13,9 @@
 #include <vector>
 
 #include "exercises/NumeriRelativi.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 
 static void PrintTo(const QString& testo, std::ostream* uscita) {
@@ -175,6 +183,90 @@ TEST(NumeriRelativi, UnaRispostaVuotaManca) {
         EXPECT_EQ(esito.titolo, "Manca la risposta");
         EXPECT_EQ(esito.icona, IconaMessaggio::Informazione);
     }
+}
+
+struct PannelloNumeriRelativiTest : ConSorgenteFissa {
+    PannelloNumeriRelativiTest()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::NumeriRelativi ? new PannelloNumeriRelativi(genitore)
+                                                           : nullptr;
+          }) {}
+    void Apri(const char* operazione) {
+        banco.stato.OperazioneRelativi = QString::fromLatin1(operazione);
+        banco.Apri(Indice(TipoEsercizio::NumeriRelativi));
+    }
+    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtNumRelativi")); }
+    QWidget* C(const char* nome) { return banco.Controllo(QString::fromLatin1(nome)); }
+    QString Domanda() { return static_cast<QLabel*>(C("lblmcm(13)"))->text(); }
+    // The result worked out from the question shown.
+    long long Atteso() { return Calcola(Domanda()).value_or(1000); }
+    void Scrivi(const QString& testo) {
+        Campo()->setText(testo);
+        QTest::keyClick(Campo(), Qt::Key_Return);
+    }
+
+    BancoCiclo banco;
+};
+
+TEST_F(PannelloNumeriRelativiTest, InvioConfermaUnaVolta) {
+    for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
+        SCOPED_TRACE(operazione);
+        banco.stato.EserciziFatti = 0;
+        Apri(operazione);
+        const long long atteso = Atteso();
+        ASSERT_NE(atteso, 1000) << Domanda().toStdString();
+        // Another writing of the same value: "+4,0" for 4.
+        Scrivi(QStringLiteral(" ") + (atteso >= 0 ? "+" : "") + QString::number(atteso) +
+               QStringLiteral(",0"));
+        QTest::keyClick(Campo(), Qt::Key_Return);
+        EXPECT_EQ(banco.stato.EserciziFatti, 1);
+        EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+        EXPECT_TRUE(Visibile(C("lblRisultato(19)")));
+        EXPECT_FALSE(Visibile(C("cmdConferma(9)")));
+        EXPECT_EQ(banco.finestra.esercizio, "Numeri relativi  ");
+        // "Prossima domanda" empties the field for a new question of the same operation.
+        static_cast<QPushButton*>(C("cmdProssima(9)"))->click();
+        EXPECT_EQ(Campo()->text(), "");
+        EXPECT_TRUE(Calcola(Domanda()));
+        EXPECT_FALSE(Visibile(C("lblRisultato(19)")));
+    }
+}
+
+TEST_F(PannelloNumeriRelativiTest, UnTestoCheNonENumeroESbagliato) {
+    Apri("S");
+    banco.stato.RisposteConsecutive = 4;
+    Scrivi(QStringLiteral("abc"));
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+    EXPECT_EQ(static_cast<QLabel*>(C("lblRisultato(18)"))->text(),
+              "SBAGLIATO: " + QString::number(Atteso()));
+    EXPECT_TRUE(Visibile(C("lblRisultato(18)")));
+    // The field stays open; Enter no longer confirms.
+    EXPECT_FALSE(Campo()->isReadOnly());
+    QTest::keyClick(Campo(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+}
+
+TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNelCampo) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    Apri("M");
+    const QString domanda = Domanda();
+    static_cast<QPushButton*>(C("cmdConferma(9)"))->setFocus();
+    Campo()->setText(QStringLiteral("  "));
+    static_cast<QPushButton*>(C("cmdConferma(9)"))->click();
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    const auto& box = banco.dialoghi.messaggi.front();
+    EXPECT_EQ(box.testo, "Inserire una risposta e poi premere conferma");
+    EXPECT_EQ(box.titolo, "Manca la risposta");
+    EXPECT_EQ(box.icona, IconaMessaggio::Informazione);
+    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+    EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
+    EXPECT_TRUE(Visibile(C("cmdConferma(9)")));
+    EXPECT_FALSE(Visibile(C("lblRisultato(18)")));
+    EXPECT_EQ(banco.finestra.esercizio, "");
+    EXPECT_EQ(Domanda(), domanda);
+    EXPECT_EQ(QApplication::focusWidget(), Campo());
 }
 
 }  // namespace
