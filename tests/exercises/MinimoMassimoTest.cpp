@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
@@ -362,6 +363,30 @@ TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
         EXPECT_EQ(Premi(Qt::Key_Return), campo);
         EXPECT_TRUE(Visibile(Pulsante("cmdConferma", n)));
+    }
+}
+
+// Four numbers, and the wrong verdict with the largest result, show whole.
+TEST_F(PannelloMinimoMassimoTest, ITestiPiuLarghiSiVedonoInteri) {
+    for (const Nomi& n : {mcm, mcd}) {
+        SCOPED_TRACE(n.campo);
+        banco.Apri(Indice(n.tipo));
+        QLabel* domanda = Etichetta(n.domanda);
+        QLabel* sbagliato = Etichetta(n.sbagliato);
+        std::size_t piuNumeri = 0;
+        for (int i = 0; i < 300; ++i) {
+            banco.ciclo->ProssimaDomanda(Indice(n.tipo));
+            piuNumeri = std::max<std::size_t>(
+                piuNumeri, domanda->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+            ASSERT_GE(domanda->width(), domanda->sizeHint().width())
+                << domanda->text().toStdString();
+        }
+        EXPECT_EQ(piuNumeri, 4u);
+        domanda->setText(QStringLiteral("48          49          50          47"));
+        EXPECT_GE(domanda->width(), domanda->sizeHint().width());
+        sbagliato->setText(QStringLiteral("SBAGLIATO: 499"));
+        EXPECT_GE(sbagliato->width(), sbagliato->sizeHint().width());
+        EXPECT_GE(Campo(n)->width(), Campo(n)->fontMetrics().horizontalAdvance("499") + 12);
     }
 }
 

@@ -269,4 +269,24 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     EXPECT_EQ(QApplication::focusWidget(), Campo());
 }
 
+// Every question of every operation, its result typed into the field and the wrong
+// verdict that names it show whole.
+TEST_F(PannelloNumeriRelativiTest, ITestiPiuLarghiSiVedonoInteri) {
+    auto* domanda = static_cast<QLabel*>(C("lblmcm(13)"));
+    auto* sbagliato = static_cast<QLabel*>(C("lblRisultato(18)"));
+    for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
+        Apri(operazione);
+        for (int i = 0; i < 500; ++i) {
+            banco.ciclo->ProssimaDomanda(Indice(TipoEsercizio::NumeriRelativi));
+            const QString atteso = QString::number(Atteso());
+            ASSERT_GE(domanda->width(), domanda->sizeHint().width())
+                << domanda->text().toStdString();
+            sbagliato->setText("SBAGLIATO: " + atteso);
+            ASSERT_GE(sbagliato->width(), sbagliato->sizeHint().width()) << atteso.toStdString();
+            ASSERT_GE(Campo()->width(), Campo()->fontMetrics().horizontalAdvance(atteso) + 12)
+                << atteso.toStdString();
+        }
+    }
+}
+
 }  // namespace
