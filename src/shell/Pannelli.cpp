@@ -1,6 +1,8 @@
 #include "shell/Pannelli.h"
 
 #include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -9,10 +11,15 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
     switch (tipo) {
         case ProprietaPotenze:
             return new PannelloPotenze(genitore);
+        case MinimoComuneMultiplo:
+        case MassimoComunDivisore:
+            return new PannelloMinimoMassimo(tipo, genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         case Equivalenze:
             return new PannelloEquivalenze(genitore);
+        case NumeriRelativi:
+            return new PannelloNumeriRelativi(genitore);
         default:
             return new PannelloVuoto(tipo, genitore);
     }
