@@ -50,22 +50,6 @@ QLocale LocaleSenzaGruppi() {
     return locale;
 }
 
-// A typed number with comma or point as decimal separator, as the answers are
-// read; nothing for a text that is not a number. A point is never a thousands
-// separator: "5.000" reads as 5.
-std::optional<double> NumeroLetto(const QString& testo) {
-    const QLocale locale;
-    const QString separatore = locale.decimalPoint();
-    QString copia = testo.trimmed();
-    copia.replace(QLatin1Char(','), separatore).replace(QLatin1Char('.'), separatore);
-    bool riuscito = false;
-    const double valore = locale.toDouble(copia, &riuscito);
-    if (!riuscito || !std::isfinite(valore)) {
-        return std::nullopt;
-    }
-    return valore;
-}
-
 }  // namespace
 
 DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoMisura) {
@@ -126,8 +110,8 @@ Esito VerificaConversione(const DomandaConversione& domanda, const QString& risp
         return Esito::Mancante(QStringLiteral("Inserire una risposta e poi premere conferma"),
                                QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
     }
-    const std::optional<double> atteso = NumeroLetto(domanda.atteso);
-    const std::optional<double> letto = NumeroLetto(risposta);
+    const std::optional<double> atteso = NumeroDaTesto(domanda.atteso);
+    const std::optional<double> letto = NumeroDaTesto(risposta);
     return Esito::Giudica(atteso && letto && *atteso == *letto, domanda.atteso);
 }
 

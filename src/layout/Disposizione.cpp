@@ -66,7 +66,8 @@ class FiltroTasti : public QObject {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) {
+        // A locked box keeps what it holds, whatever its rule would let through.
+        if (evento->type() != QEvent::KeyPress || campo_->isReadOnly()) {
             return QObject::eventFilter(oggetto, evento);
         }
         auto* tasto = static_cast<QKeyEvent*>(evento);

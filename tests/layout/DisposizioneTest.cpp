@@ -100,6 +100,16 @@ TEST_F(CasellaFiltrata, TastiIncollaELasciaCadereFinisconoComeLaRegolaVuole) {
     EXPECT_EQ(QApplication::focusWidget(), campi[1]);
 }
 
+TEST_F(CasellaFiltrata, UnaCasellaBloccataNonPrendeTasti) {
+    SuTasto(campi[0], RegolaLettera);
+    campi[0]->setText(QStringLiteral("b"));
+    campi[0]->setReadOnly(true);
+    campi[0]->setFocus();
+    QTest::keyClicks(campi[0], QStringLiteral("a"));
+    QTest::keyClick(campi[0], Qt::Key_Backspace);
+    EXPECT_EQ(campi[0]->text(), "b");
+}
+
 TEST_F(CasellaFiltrata, IlTabVaSoloAUnControlloDellaFinestra) {
     campi[0]->setFocus();
     QWidget altra;
