@@ -311,24 +311,15 @@ Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,
                           denominatoreScritto == domanda.denominatoreAtteso);
 }
 
-QString SegnoDopoTasto(const QString& testo, char16_t codice) {
+EffettoSegno EffettoTastoSegno(int codice) {
     switch (codice) {
         case 8:
         case 13:
-            return QString();
-        case u'+':
-            return QStringLiteral("+");
-        case u'-':
-            return QStringLiteral("-");
+            return EffettoSegno::Svuota;
+        case '+':
+        case '-':
+            return EffettoSegno::Sostituisce;
         default:
-            return testo;
+            return EffettoSegno::Scarta;
     }
-}
-
-QString SegnoDopoInserimento(const QString& testo, const QString& inserito) {
-    QString segno = testo;
-    for (const QChar carattere : inserito) {
-        segno = SegnoDopoTasto(segno, carattere.unicode());
-    }
-    return segno;
 }

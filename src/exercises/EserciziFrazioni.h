@@ -63,11 +63,12 @@ DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer);
 Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,
                        const QString& numeratore, const QString& denominatore);
 
-// The sign box holds "+", "-" or nothing. A key's character code gives what the box
-// holds after it: Backspace (8) and Enter (13) empty it, "+" and "-" take the place
-// of what it held, and every other key leaves it as it was.
-QString SegnoDopoTasto(const QString& testo, char16_t codice);
-
-// Text pasted or dropped into the sign box counts as typed, one character after
-// the other.
-QString SegnoDopoInserimento(const QString& testo, const QString& inserito);
+// What one key does to the sign box, which holds "+", "-" or nothing. The code is the
+// character typed, 8 for Backspace and 13 for Enter. Text pasted or dropped into the
+// box goes through the same rule, character by character.
+enum class EffettoSegno {
+    Scarta,       // the key never reaches the box
+    Svuota,       // Backspace and Enter: the box is left empty
+    Sostituisce,  // "+" and "-": the sign takes the place of what the box held
+};
+EffettoSegno EffettoTastoSegno(int codice);

@@ -443,39 +443,15 @@ TEST(FrazioniVerifica, IlNumeratoreMancanteSiDicePerPrimo) {
     }
 }
 
-TEST(FrazioniSegno, SoloUnSegnoEntraESostituisceIlPrecedente) {
-    for (const auto& [prima, tasto, dopo] : {
-             std::tuple{"", u'+', "+"},
-             std::tuple{"+", u'-', "-"},
-             std::tuple{"-", u'+', "+"},
-             std::tuple{"-", u'-', "-"},
-             std::tuple{"+", u'\b', ""},
-             std::tuple{"-", u'\r', ""},
-             std::tuple{"", u'\b', ""},
-             std::tuple{"-", u'5', "-"},
-             std::tuple{"", u'a', ""},
-             std::tuple{"+", u' ', "+"},
-             std::tuple{"+", u'x', "+"},
-             std::tuple{"", u'\t', ""},
+TEST(FrazioniSegno, SoloUnSegnoEntraNellaCasella) {
+    using enum EffettoSegno;
+    for (const auto& [codice, effetto] : {
+             std::pair{int{'+'}, Sostituisce}, std::pair{int{'-'}, Sostituisce},
+             std::pair{8, Svuota}, std::pair{13, Svuota}, std::pair{int{'5'}, Scarta},
+             std::pair{int{'a'}, Scarta}, std::pair{int{' '}, Scarta}, std::pair{int{'x'}, Scarta},
+             std::pair{10, Scarta}, std::pair{0x2212, Scarta},  // the typographic minus
          }) {
-        SCOPED_TRACE(std::string(prima) + " " + std::to_string(tasto));
-        EXPECT_EQ(SegnoDopoTasto(QString::fromUtf8(prima), tasto), QString::fromUtf8(dopo));
-    }
-}
-
-TEST(FrazioniSegno, IlTestoIncollatoContaComeBattuto) {
-    for (const auto& [prima, incollato, dopo] : {
-             std::tuple{"", "-", "-"},
-             std::tuple{"+", "-3", "-"},
-             std::tuple{"-", "+-+", "+"},
-             std::tuple{"-", "12", "-"},
-             std::tuple{"", "abc", ""},
-             std::tuple{"+", "", "+"},
-             std::tuple{"", " - ", "-"},
-         }) {
-        SCOPED_TRACE(std::string(prima) + " <- " + incollato);
-        EXPECT_EQ(SegnoDopoInserimento(QString::fromUtf8(prima), QString::fromUtf8(incollato)),
-                  QString::fromUtf8(dopo));
+        EXPECT_EQ(EffettoTastoSegno(codice), effetto) << codice;
     }
 }
 
