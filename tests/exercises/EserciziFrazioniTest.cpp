@@ -1,5 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -12,6 +23,8 @@
 #include <vector>
 
 #include "exercises/EserciziFrazioni.h"
+#include "exercises/PannelloFrazioni.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -453,6 +466,329 @@ TEST(FrazioniSegno, SoloUnSegnoEntraNellaCasella) {
          }) {
         EXPECT_EQ(EffettoTastoSegno(codice), effetto) << codice;
     }
+}
+
+// The panel on the bench, with the real cycle around it.
+struct FrazioniPannelloTest : ::testing::Test {
+    FrazioniPannelloTest()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::Frazioni ? new PannelloFrazioni(genitore) : nullptr;
+          }) {}
+
+    PannelloFrazioni& Pannello() { return banco.Vero<PannelloFrazioni>(4); }
+    template <typename T = QWidget>
+    T* C(const QString& nome) {
+        T* controllo = qobject_cast<T*>(banco.Controllo(nome));
+        EXPECT_NE(controllo, nullptr) << nome.toStdString();
+        return controllo;
+    }
+    QLineEdit* Casella(int i) { return C<QLineEdit>(NomeControllo("txtFrac", i)); }
+    QLabel* Etichetta(const char* nome, int i) { return C<QLabel>(NomeControllo(nome, i)); }
+
+    // The next draws, from the fraction cycle given.
+    void Copione(std::int32_t contaTipo, std::vector<float> valori) {
+        sostituzione.reset();
+        copione = std::make_unique<SorgenteCopione>(std::move(valori));
+        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        ContaTipoFrazione = contaTipo;
+    }
+    // Opens the exercise with the scripted draws.
+    void Apri(std::int32_t contaTipo, std::vector<float> valori) {
+        Copione(contaTipo, std::move(valori));
+        banco.Apri(4);
+    }
+
+    // What the panel shows left of "=", read from left to right as written: "(-2/3)^2".
+    QString Mostrata() {
+        std::vector<QWidget*> visibili;
+        for (QWidget* w : Pannello().findChildren<QWidget*>()) {
+            const QString nome = w->objectName();
+            const bool domanda = nome.startsWith("lblParentesi(") || nome.startsWith("lblSegno(") ||
+                                 nome.startsWith("lblOperatore(") || nome.startsWith("lblF_Num(") ||
+                                 nome.startsWith("lblF_Esp(");
+            if (domanda && Visibile(w) && w->x() < C("lblOperatore(5)")->x()) {
+                visibili.push_back(w);
+            }
+        }
+        std::stable_sort(visibili.begin(), visibili.end(),
+                         [](QWidget* x, QWidget* y) { return x->x() < y->x(); });
+        QString testo;
+        for (QWidget* w : visibili) {
+            const QString nome = w->objectName();
+            const QString scritto = static_cast<QLabel*>(w)->text();
+            if (nome.startsWith("lblF_Num(")) {
+                const QString indice = nome.mid(9);
+                auto* denominatore = C<QLabel>("lblF_Denom(" + indice);
+                EXPECT_TRUE(Visibile(denominatore) && Visibile(C("Line2(" + indice)))
+                    << nome.toStdString();
+                testo += scritto + '/' + denominatore->text();
+            } else if (nome.startsWith("lblF_Esp(")) {
+                testo += '^' + scritto;
+            } else {
+                testo += scritto;
+            }
+        }
+        return testo;
+    }
+
+    void Rispondi(const QString& segno, const QString& numeratore, const QString& denominatore) {
+        Casella(3)->setText(segno);
+        Casella(0)->setText(numeratore);
+        Casella(1)->setText(denominatore);
+        C<QPushButton>("cmdConferma(4)")->click();
+    }
+
+    bool GruppoDelRisultatoVisibile() {
+        return Visibile(Etichetta("lblSegno", 24)) && Visibile(Etichetta("lblF_Num", 24)) &&
+               Visibile(C("Line2(4)")) && Visibile(Etichetta("lblF_Denom", 24));
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    std::unique_ptr<SorgenteCopione> copione;
+    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    BancoCiclo banco;
+};
+
+TEST_F(FrazioniPannelloTest, OgniTipoMostraLaSuaEspressione) {
+    banco.stato.SegnoPer = QStringLiteral("x");
+    struct Caso {
+        std::int32_t contaTipo;
+        std::vector<float> valori;
+        const char* mostrata;
+    };
+    const Caso casi[] = {
+        {2, Valori({Tipo(1), Fr(2, 3), Esp(3), Meno}), "(-2/3)^3"},
+        {0, Valori({Tipo(2), Fr(5, 2), Ap(2, 3), Piu, Meno}), "(+5/2-6/3)"},
+        {0, Valori({Tipo(3), Fr(5, 2), Ap(2, 3), Meno, Piu, Esp(2)}), "(-5/2+6/3)^2"},
+        {2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}), "(+1/2+3/2-4/2)"},
+        {2, Valori({Tipo(5), Fr(1, 3), Fr(5, 4), Ap(3, 5), Piu, Meno, Piu}), "+1/3-(-5/4+15/5)"},
+        {2, Valori({Tipo(6), Fr(2, 3), Fr(9, 4), Meno, Piu}), "(-2/3)x(+9/4)"},
+        {2, Valori({Tipo(7), Fr(2, 3), Fr(9, 4), Meno, Meno}), "(-2/3):(-9/4)"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.mostrata);
+        Apri(caso.contaTipo, caso.valori);
+        EXPECT_EQ(Mostrata(), QString::fromUtf8(caso.mostrata));
+        // The exponent is raised above the bar of the fractions.
+        EXPECT_LT(Etichetta("lblF_Esp", 23)->geometry().bottom(), C("Line2(3)")->y());
+        for (int i : {3, 0, 1}) {
+            EXPECT_TRUE(Visibile(Casella(i)));
+            EXPECT_EQ(Casella(i)->text(), "");
+        }
+        EXPECT_FALSE(GruppoDelRisultatoVisibile());
+    }
+}
+
+// The widest result the generator gives, five digits, shows whole in the answer box
+// and in the correct result under the question, and the sign stays clear of it.
+TEST_F(FrazioniPannelloTest, UnaRispostaSbagliataMostraIlRisultatoIntero) {
+    Apri(0, Valori({Tipo(3), Fr(16, 3), Ap(4, 4), Meno, Meno, Esp(3)}));
+    ASSERT_EQ(Mostrata(), "(-16/3-16/4)^3");
+    banco.stato.RisposteConsecutive = 3;
+
+    QLineEdit* numeratore = Casella(0);
+    const int cornice = numeratore->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    for (QLineEdit* campo : {Casella(0), Casella(1)}) {
+        EXPECT_GE(campo->width() - 2 * cornice - 4,
+                  campo->fontMetrics().horizontalAdvance("21952"));
+        EXPECT_NEAR(campo->geometry().center().x(), RettangoloTwip(8040, 0, 615, 420).center().x(),
+                    1);
+        EXPECT_LE(C("Line2(0)")->x(), campo->x());
+        EXPECT_GE(C("Line2(0)")->geometry().right(), campo->geometry().right());
+        EXPECT_GT(campo->x(), Casella(3)->geometry().right());
+    }
+
+    Rispondi(QStringLiteral("-"), QStringLiteral("21952"), QStringLiteral("28"));
+    EXPECT_TRUE(banco.dialoghi.messaggi.empty());
+    EXPECT_TRUE(Visibile(C("lblRisultato(8)")));
+    EXPECT_EQ(Etichetta("lblRisultato", 8)->text(), "SBAGLIATO");
+    EXPECT_FALSE(Visibile(C("lblRisultato(9)")));
+    EXPECT_TRUE(GruppoDelRisultatoVisibile());
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_FALSE(Visibile(C("cmdConferma(4)")));
+    EXPECT_TRUE(Visibile(C("cmdProssima(4)")));
+    EXPECT_EQ(banco.finestra.esercizio, "Esercizi sulle frazioni");
+
+    QLabel* segno = Etichetta("lblSegno", 24);
+    QLabel* num = Etichetta("lblF_Num", 24);
+    QLabel* den = Etichetta("lblF_Denom", 24);
+    QWidget* barra = C("Line2(4)");
+    EXPECT_EQ(segno->text(), "-");
+    EXPECT_EQ(num->text(), "21952");
+    EXPECT_EQ(den->text(), "27");
+    for (const auto& [etichetta, posto] : {std::pair{num, RettangoloTwip(5880, 4200, 735, 375)},
+                                           std::pair{den, RettangoloTwip(5880, 4920, 735, 375)}}) {
+        const int scritto = etichetta->fontMetrics().horizontalAdvance(etichetta->text());
+        EXPECT_GE(etichetta->width(), scritto) << etichetta->text().toStdString();
+        EXPECT_NEAR(etichetta->geometry().center().x(), posto.center().x(), 1);
+        EXPECT_EQ(etichetta->y(), posto.y());
+        EXPECT_LE(barra->x(), etichetta->geometry().center().x() - scritto / 2);
+        EXPECT_GE(barra->geometry().right(), etichetta->geometry().center().x() + scritto / 2);
+        EXPECT_LE(etichetta->geometry().right(), Pannello().width());
+    }
+    EXPECT_LT(segno->geometry().center().x() + segno->fontMetrics().horizontalAdvance("-") / 2,
+              num->geometry().center().x() - num->fontMetrics().horizontalAdvance(num->text()) / 2);
+    EXPECT_LT(segno->x(), barra->x());
+
+    // The next question hides the correct result, empties the answer and puts a
+    // narrow result back in its place.
+    Copione(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    C<QPushButton>("cmdProssima(4)")->click();
+    EXPECT_FALSE(GruppoDelRisultatoVisibile());
+    EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
+    EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
+    for (int i : {3, 0, 1}) {
+        EXPECT_EQ(Casella(i)->text(), "");
+    }
+    EXPECT_EQ(num->text(), "4");
+    EXPECT_EQ(num->geometry(), RettangoloTwip(5880, 4200, 735, 375));
+    EXPECT_EQ(barra->geometry(), RettangoloTwip(5880, 4785, 960, 30));
+    EXPECT_EQ(segno->geometry(), RettangoloTwip(5640, 4560, 255, 495));
+}
+
+TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
+    for (const char* segno : {"-", "+"}) {
+        SCOPED_TRACE(segno);
+        Apri(2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}));
+        Rispondi(QString::fromUtf8(segno), QStringLiteral(" 0"), QStringLiteral("1 "));
+        EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
+        EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
+        EXPECT_FALSE(GruppoDelRisultatoVisibile());
+        EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    }
+    // Shown after a wrong answer, zero reads "+".
+    Apri(2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}));
+    Rispondi(QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("1"));
+    EXPECT_TRUE(GruppoDelRisultatoVisibile());
+    EXPECT_EQ(Etichetta("lblSegno", 24)->text(), "+");
+    EXPECT_EQ(Etichetta("lblF_Num", 24)->text(), "0");
+}
+
+TEST_F(FrazioniPannelloTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
+    Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    banco.stato.RisposteConsecutive = 4;
+    banco.stato.RisposteEsatte = 4;
+    const QString esatte = Etichetta("lblPunteggio", 8)->text();
+    for (const auto& [segno, num, den, titolo] : {std::tuple{"", "", "", "Manca il numeratore"},
+                                                  std::tuple{"+", "4", "", "Manca il denominatore"},
+                                                  std::tuple{"", "4", "9", "Manca il segno"}}) {
+        SCOPED_TRACE(titolo);
+        const std::int16_t fatti = banco.stato.EserciziFatti;
+        banco.dialoghi.messaggi.clear();
+        Rispondi(QString::fromUtf8(segno), QString::fromUtf8(num), QString::fromUtf8(den));
+        ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+        EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, QString::fromUtf8(titolo));
+        EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Critica);
+        EXPECT_EQ(banco.stato.EserciziFatti, fatti + 1);
+        EXPECT_EQ(banco.stato.RisposteConsecutive, 4);
+        EXPECT_EQ(banco.stato.RisposteErrate, 0);
+        EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
+        EXPECT_FALSE(Visibile(C("cmdProssima(4)")));
+        EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
+        EXPECT_FALSE(GruppoDelRisultatoVisibile());
+        EXPECT_EQ(Etichetta("lblPunteggio", 8)->text(), esatte);
+        EXPECT_EQ(banco.finestra.esercizio, "");
+    }
+}
+
+TEST_F(FrazioniPannelloTest, NellaCasellaDelSegnoEntraSoloUnSegno) {
+    Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    QLineEdit* segno = Casella(3);
+    segno->setFocus();
+    QTest::keyClicks(segno, "+");
+    EXPECT_EQ(segno->text(), "+");
+    QTest::keyClicks(segno, "-");
+    EXPECT_EQ(segno->text(), "-");
+    QTest::keyClicks(segno, "5a x");
+    EXPECT_EQ(segno->text(), "-");
+    QTest::keyClick(segno, Qt::Key_Backspace);
+    EXPECT_EQ(segno->text(), "");
+    QTest::keyClicks(segno, "+");
+    QTest::keyClick(segno, Qt::Key_Return);
+    EXPECT_EQ(segno->text(), "");
+    // The other boxes take every key.
+    QTest::keyClicks(Casella(0), "+4a");
+    EXPECT_EQ(Casella(0)->text(), "+4a");
+
+    // Pasted and dropped text ends as typed.
+    for (const auto& [prima, incollato, dopo] :
+         {std::tuple{"", "-", "-"}, std::tuple{"+", "-3", "-"}, std::tuple{"-", "12", "-"},
+          std::tuple{"", "+-+", "+"}, std::tuple{"+", "- \n", "-"}}) {
+        SCOPED_TRACE(incollato);
+        segno->setText(QString::fromUtf8(prima));
+        QApplication::clipboard()->setText(QString::fromUtf8(incollato));
+        segno->paste();
+        EXPECT_EQ(segno->text(), QString::fromUtf8(dopo));
+    }
+    segno->setText(QStringLiteral("+"));
+    QMimeData trascinato;
+    trascinato.setText(QStringLiteral("a-b"));
+    QDragEnterEvent entrata(segno->rect().center(), Qt::CopyAction, &trascinato, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(segno, &entrata);
+    QDropEvent rilascio(QPointF(segno->rect().center()), Qt::CopyAction, &trascinato,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(segno, &rilascio);
+    EXPECT_TRUE(rilascio.isAccepted());
+    EXPECT_EQ(segno->text(), "-");
+
+    // Emptied by Backspace, the sign is missing.
+    segno->setText(QStringLiteral("-"));
+    QTest::keyClick(segno, Qt::Key_Backspace);
+    Casella(0)->setText(QStringLiteral("4"));
+    Casella(1)->setText(QStringLiteral("9"));
+    C<QPushButton>("cmdConferma(4)")->click();
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca il segno");
+}
+
+// Sign, numerator, denominator and the buttons follow one another under Tab; the
+// pupil answers, confirms and moves on without the mouse.
+TEST_F(FrazioniPannelloTest, SiRispondeEPassaOltreConLaSolaTastiera) {
+    Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    auto fuoco = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    Casella(3)->setFocus();
+    QTest::keyClicks(Casella(3), "+");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "txtFrac(0)");
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "txtFrac(1)");
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(fuoco(), "cmdConferma(4)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
+    EXPECT_EQ(fuoco(), "cmdProssima(4)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
+    EXPECT_EQ(fuoco(), "txtFrac(3)");
+}
+
+TEST_F(FrazioniPannelloTest, DieciRisposteGiusteVinconoLaCoppaDelleFrazioni) {
+    SorgenteMescolata sorgente(31);
+    SostituzioneCasuale seme(sorgente);
+    banco.Apri(4);
+    for (int i = 0; i < 10; ++i) {
+        const DomandaFrazioni& d = Pannello().Domanda();
+        Rispondi(d.segnoAtteso, ' ' + d.numeratoreAtteso + ' ', d.denominatoreAtteso);
+        EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
+        if (i < 9) {
+            C<QPushButton>("cmdProssima(4)")->click();
+        }
+    }
+    EXPECT_EQ(banco.stato.RisposteEsatte, 10);
+    EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Esercizi sulle frazioni"});
+    EXPECT_EQ(C<QLabel>("lblCommendation")->text(),
+              "Hai fatto 10 esercizi sulle frazioni senza commettere errori.");
+    EXPECT_EQ(banco.premio->PannelloRitorno(), 5);
 }
 
 }  // namespace
