@@ -152,6 +152,17 @@ int LarghezzaPerTesto(const QLineEdit* campo, const QString& testo) {
         .width();
 }
 
+// A wrapped caption that needs more lines than its height holds widens, centred on its
+// place, just enough to fit.
+void ContieniDidascalia(QLabel* etichetta) {
+    const QRect posto = etichetta->geometry();
+    int larghezza = posto.width();
+    while (etichetta->heightForWidth(larghezza) > posto.height() && larghezza < 3 * posto.width()) {
+        ++larghezza;
+    }
+    etichetta->setGeometry(AlmenoLargo(posto, larghezza));
+}
+
 // The sign box lets in "+" or "-", each in place of what it held; Backspace and Enter
 // empty it. Dropping those two keys once the box is empty is what passing them would
 // do, and keeps a line break of pasted text out of the box.
@@ -209,6 +220,10 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
         barra.setRight(std::max(barra.right(), campo->geometry().right()));
     }
     barraRisposta->setGeometry(barra);
+
+    for (const char* didascalia : {"Label1(0)", "Label1(1)"}) {
+        ContieniDidascalia(Trova<QLabel>(this, QString::fromLatin1(didascalia)));
+    }
 
     SuTasto(txtFrac[3], RegolaSegno);
 }

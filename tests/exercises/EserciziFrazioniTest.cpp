@@ -648,6 +648,23 @@ TEST_F(FrazioniPannelloTest, UnaRispostaSbagliataMostraIlRisultatoIntero) {
     EXPECT_EQ(segno->geometry(), RettangoloTwip(5640, 4560, 255, 495));
 }
 
+TEST_F(FrazioniPannelloTest, LeIstruzioniSiLeggonoIntere) {
+    QLabel* segno = C<QLabel>("Label1(0)");
+    QLabel* frazione = C<QLabel>("Label1(1)");
+    EXPECT_EQ(segno->text(), "Inserire segno  + o -");
+    EXPECT_EQ(frazione->text(), "Inserire la frazione ridotta ai minimi termini");
+    for (QLabel* istruzione : {segno, frazione}) {
+        SCOPED_TRACE(istruzione->objectName().toStdString());
+        EXPECT_LE(istruzione->heightForWidth(istruzione->width()), istruzione->height());
+    }
+    EXPECT_NEAR(segno->geometry().center().x(), RettangoloTwip(7080, 0, 855, 0).center().x(), 1);
+    EXPECT_FALSE(segno->geometry().intersects(frazione->geometry()));
+    // Each hangs under the box it speaks of.
+    EXPECT_GE(C("Line3(0)")->x(), segno->x());
+    EXPECT_LE(C("Line3(0)")->x(), segno->geometry().right());
+    EXPECT_GE(C("Line3(1)")->x(), frazione->x());
+}
+
 TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
     for (const char* segno : {"-", "+"}) {
         SCOPED_TRACE(segno);
