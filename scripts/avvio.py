@@ -38,7 +38,7 @@ def aspetta_mappa(xev, scadenza):
 
 
 def una_prova(programma, con_finestra, ambiente):
-    xev = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
+    xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
                            text=True, env=ambiente, bufsize=1)
     time.sleep(0.3)
     inizio = time.monotonic()

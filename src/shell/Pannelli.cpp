@@ -3,6 +3,7 @@
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloFrazioni.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -14,6 +15,8 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
         case MinimoComuneMultiplo:
         case MassimoComunDivisore:
             return new PannelloMinimoMassimo(tipo, genitore);
+        case Frazioni:
+            return new PannelloFrazioni(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         case Equivalenze:

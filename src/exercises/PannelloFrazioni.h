@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "exercises/EserciziFrazioni.h"
+#include "scoring/PannelloEsercizio.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+
+// Signed fractions: the expression laid out as fractions written on paper (numerator,
+// bar, denominator, the sign in front at the height of the bar), tall parentheses and
+// a raised exponent; the result typed as a sign, a numerator and a denominator.
+class PannelloFrazioni : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    explicit PannelloFrazioni(QWidget* genitore);
+
+    void CreaDomanda(const StatoPartita& stato) override;
+    Esito Verifica() override;
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+
+    const DomandaFrazioni& Domanda() const { return domanda_; }
+
+  private:
+    // The places of a written fraction: 1..3 in the question, 4 the correct result.
+    struct FrazioneScritta {
+        QLabel* segno = nullptr;
+        QLabel* numeratore = nullptr;
+        QFrame* barra = nullptr;
+        QLabel* denominatore = nullptr;
+        // Where the layout puts them.
+        QRect postoSegno, postoNumeratore, postoBarra, postoDenominatore;
+    };
+    void Scrivi(FrazioneScritta& frazione, const QString& segno, const QString& numeratore,
+                const QString& denominatore);
+    void MostraFrazione(const FrazioneScritta& frazione, bool mostra);
+    static void TieniInteri(FrazioneScritta& frazione);
+
+    // Answer boxes by their index: 0 numerator, 1 denominator, 3 sign.
+    std::array<QLineEdit*, 4> txtFrac{};
+    std::array<FrazioneScritta, 5> frazioni;
+    std::array<QLabel*, 23> lblOperatore{};  // 21 and 22
+    std::array<QLabel*, 27> lblParentesi{};  // 21 and 23..26
+    QLabel* lblF_Esp23 = nullptr;
+    DomandaFrazioni domanda_;
+};
