@@ -1,9 +1,9 @@
 #include "shell/Pannelli.h"
 
 #include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloFrazioni.h"
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
-#include "exercises/PannelloFrazioni.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
