@@ -28,18 +28,20 @@ def picco_kb(pid):
 def aspetta_mappa(xev, scadenza):
     """Seconds at which the next toplevel window is mapped, or None."""
     while time.monotonic() < scadenza:
+        while b"\n" in xev.resto:
+            riga, xev.resto = xev.resto.split(b"\n", 1)
+            if riga.startswith(b"MapNotify"):
+                return time.monotonic()
         pronti, _, _ = select.select([xev.stdout], [], [], 0.05)
-        if not pronti:
-            continue
-        riga = xev.stdout.readline()
-        if riga.startswith("MapNotify"):
-            return time.monotonic()
+        if pronti:
+            xev.resto += os.read(xev.stdout.fileno(), 65536)
     return None
 
 
 def una_prova(programma, con_finestra, ambiente):
     xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
-                           text=True, env=ambiente, bufsize=1)
+                           env=ambiente, bufsize=0)
+    xev.resto = b""
     time.sleep(0.3)
     inizio = time.monotonic()
     processo = subprocess.Popen([programma], env=ambiente, stdout=subprocess.DEVNULL,

@@ -1,5 +1,8 @@
 #include "shell/Avvio.h"
 
+#include <QApplication>
+#include <QIcon>
+
 #include "shell/Versione.h"
 #include "toolkit/Orologio.h"
 
@@ -17,6 +20,9 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     if (nome.isEmpty()) {
         return nullptr;
     }
+    // The icon needs the vector-picture engine: loaded once the prompt is answered,
+    // so that the prompt comes up as fast as a bare program's.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     auto finestra = std::make_unique<frmOrbeda>(dialoghi);
     finestra->setWindowTitle(TitoloFinestra(nome, OrologioAttuale().TestoDataOra()));
     finestra->show();

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QIcon>
 #include <QStyleFactory>
 
 #include "layout/Disposizione.h"
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Orbeda"));
     QApplication::setDesktopFileName(QStringLiteral("orbeda"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     InstallaSostituzioniCaratteri();
     InstallaTraduzioneQt();
 
