@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "shell/Avvio.h"
 #include "shell/DialoghiQt.h"
 

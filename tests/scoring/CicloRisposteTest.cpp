@@ -52,7 +52,7 @@ TEST(CicloRisposte, LaRispostaSbagliataScriveIlVerdettoDelTipo) {
         EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
         EXPECT_EQ(banco.stato.RisposteErrate, 1);
         EXPECT_EQ(banco.finestra.esercizio,
-                  QString::fromUtf8(InfoDelTipo(caso.tipo).nomeEsercizio));
+                  QString::fromUtf8(InfoDelTipo(TipoDaIndice(caso.tipo)).nomeEsercizio));
     }
 }
 
@@ -67,9 +67,9 @@ TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
 
     banco.ciclo->Conferma(0);
 
-    ASSERT_EQ(banco.dialoghi.caselle.size(), 1u);
-    EXPECT_EQ(banco.dialoghi.caselle[0].titolo, "Manca la base");
-    EXPECT_EQ(banco.dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la base");
+    EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
     EXPECT_EQ(banco.stato.EserciziFatti, 4);
     EXPECT_EQ(banco.stato.RisposteEsatte, 3);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 3);

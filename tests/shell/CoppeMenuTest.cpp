@@ -7,6 +7,7 @@
 
 #include "exercises/Tabelline.h"
 #include "shell/Avvio.h"
+#include "support/DialoghiRegistrati.h"
 
 namespace {
 
@@ -37,17 +38,17 @@ struct CoppeDalMenu : ::testing::Test {
 
 TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
     Scegli("mnuCoppe");
-    ASSERT_EQ(dialoghi.caselle.size(), 1u);
-    EXPECT_EQ(dialoghi.caselle[0].testo,
+    ASSERT_EQ(dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(dialoghi.messaggi[0].testo,
               QString::fromUtf8("Non è stata conquistata nessuna coppa ancora"));
-    EXPECT_EQ(dialoghi.caselle[0].titolo, "Coppe conquistate");
-    EXPECT_EQ(dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+    EXPECT_EQ(dialoghi.messaggi[0].titolo, "Coppe conquistate");
+    EXPECT_EQ(dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
 
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 20);
     Scegli("mnuCoppe");
-    EXPECT_EQ(dialoghi.caselle.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
-    EXPECT_EQ(dialoghi.caselle.back().titolo, "Coppe conquistate");
+    EXPECT_EQ(dialoghi.messaggi.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
+    EXPECT_EQ(dialoghi.messaggi.back().titolo, "Coppe conquistate");
 }
 
 TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "shell/Avvio.h"
+#include "support/DialoghiRegistrati.h"
 
 namespace {
 

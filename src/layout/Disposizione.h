@@ -6,6 +6,9 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <vector>
+
+class QLineEdit;
 
 // Positions and sizes are given in 1/1440 inch; Qt works in device-independent
 // pixels at 96 per inch, so 15 units make one pixel.
@@ -26,15 +29,24 @@ struct Carattere {
 // Options of a layout row, combined with |.
 enum OpzioniControllo : unsigned {
     Nascosto = 1,     // hidden until the program shows it
-    SolaLettura = 2,  // a text box the pupil cannot edit
+    SolaLettura = 2,  // a text box that shows, never takes input, and is skipped by Tab
     Bordo = 4,        // a single sunken border
+    ACapo = 8,        // a label whose text wraps onto further lines; others keep one line
+};
+
+// Left, top, width and height inside the container, in 1/1440 inch.
+struct Posto {
+    int left = 0, top = 0, width = 0, height = 0;
 };
 
 // One row of a panel's layout table. A colour of 0 (no alpha) means the default.
+// Rows are written with designated initialisers and say only what differs:
+// {.nome = "lblmcm(6)", .tipo = Etichetta, .posto = {0, 3240, 3135, 735}, .testo = "Risposta:"}.
 struct RigaControllo {
     const char* nome;  // the objectName, with its index: "lblRisultato(14)"
-    TipoControllo tipo;
-    int left, top, width, height;
+    int indice = -1;   // when set, the objectName is nome(indice), as rows made by a rule name them
+    TipoControllo tipo = TipoControllo::Etichetta;
+    Posto posto = {};
     const char* testo = "";  // caption; for an image the picture's resource path
     QRgb colore = 0;
     QRgb sfondo = 0;
@@ -52,6 +64,20 @@ constexpr QRgb Rgb(int r, int g, int b) {
 // Builds the controls of the table inside the container, in the table's order
 // (which is also their default tab order).
 void CostruisciControlli(QWidget* contenitore, std::span<const RigaControllo> righe);
+
+// Rows made by a rule, for controls that repeat: the rule appends the rows of group
+// g (0..gruppi-1) in the tab order they take, usually with .indice computed from g.
+template <typename Regola>
+std::vector<RigaControllo> RigheRipetute(int gruppi, Regola regola) {
+    std::vector<RigaControllo> righe;
+    for (int g = 0; g < gruppi; ++g) {
+        regola(g, righe);
+    }
+    return righe;
+}
+
+// The objectName a row gives its control.
+QString NomeDellaRiga(const RigaControllo& riga);
 
 // "lblRisultato(14)": the objectName of element i of a control array.
 QString NomeControllo(const char* nome, int indice);
@@ -77,11 +103,38 @@ std::array<T*, N> TrovaSerie(const QWidget* contenitore, const char* nome) {
 // Fonts the system lacks get a near face once, at start-up.
 void InstallaSostituzioniCaratteri();
 
-// Sends one Tab keystroke to the control that has the focus.
-void InviaTab();
+// Sends one Tab keystroke to the control that has the focus, when that control is
+// one of the window's: a message box that came up meanwhile keeps its own focus.
+void InviaTab(const QWidget* finestra);
 
 // Drops the Enter key in the field and runs the action in its place.
 void SuInvio(QWidget* campo, std::function<void()> azione);
+
+// What a filtered box does with one key. The code is the character typed, 8 for
+// Backspace, 13 for Enter; other keys (arrows, Delete, shortcuts) reach the box as usual.
+struct EffettoTasto {
+    bool scarta = false;   // the key never reaches the box
+    bool svuota = false;   // the box is emptied first
+    QChar carattere = {};  // what reaches the box in place of the character; null: the character
+    bool tab = false;      // then a Tab keystroke moves the focus on
+};
+constexpr EffettoTasto Passa{};
+constexpr EffettoTasto Scarta{.scarta = true};
+using RegolaTasto = std::function<EffettoTasto(int codice)>;
+
+// The text a box holds after the characters reach it one by one through the rule,
+// starting from testo with the cursor at posizione. Paste and drop end this way.
+QString ApplicaRegola(const RegolaTasto& regola, QString testo, qsizetype& posizione,
+                      const QString& caratteri);
+
+// Filters every key of the box through the rule, and whatever is pasted or dropped
+// into it as if it had been typed.
+void SuTasto(QLineEdit* campo, RegolaTasto regola);
+
+// Repaints the window, so that what was just shown is on screen, then waits for the
+// hundredths of a second through the clock in use. Keys and clicks that arrive
+// meanwhile are dropped: they were meant for what the wait covered.
+void AspettaSenzaInput(QWidget* finestra, float centesimi);
 
 // Whether a control is set to show; unlike isVisible() this does not depend on
 // its panel being on screen.
