@@ -141,9 +141,15 @@ class ScartaInput : public QObject {
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         switch (evento->type()) {
+            case QEvent::ShortcutOverride:
+                // Accepted, the key is no shortcut: an access key such as Alt+E would
+                // otherwise still open its menu, before the key itself is dropped.
+                evento->accept();
+                return true;
+            case QEvent::Shortcut:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
