@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QTest>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
 #include "exercises/InsiemiNumerici.h"
-#include "toolkit/AmbienteProva.h"
+#include "exercises/PannelloInsiemiNumerici.h"
+#include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
 
 static void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
@@ -256,6 +267,296 @@ TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
         EXPECT_EQ(esito.errori, caso.errori) << caso.nome;
         EXPECT_EQ(esito.cornici, caso.cornici) << caso.nome;
     }
+}
+
+// A clock that stands still and lets the test look at the window while it waits.
+class OrologioCheGuarda : public OrologioFinto {
+  public:
+    void Aspetta(float centesimi) override {
+        OrologioFinto::Aspetta(centesimi);
+        if (durante) {
+            durante();
+        }
+    }
+    std::function<void()> durante;
+};
+
+QString Testo(QWidget* controllo) {
+    return static_cast<QLabel*>(controllo)->text();
+}
+
+// The panel in the real answer cycle, with -42 as its first question.
+struct InsiemiNumericiPannello : ::testing::Test {
+    InsiemiNumericiPannello()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::InsiemiNumerici ? new PannelloInsiemiNumerici(genitore)
+                                                            : nullptr;
+          }) {
+        banco.Apri(3);
+    }
+    PannelloInsiemiNumerici& Pannello() { return banco.Vero<PannelloInsiemiNumerici>(3); }
+    QCheckBox* Casella(int i) {
+        return static_cast<QCheckBox*>(banco.Controllo(NomeControllo("chkInsieme", i)));
+    }
+    QWidget* Cornice(int i) { return banco.Controllo(NomeControllo("Shape1", i)); }
+    QPushButton* Conferma() { return static_cast<QPushButton*>(banco.Controllo("cmdConferma(3)")); }
+    void Spunta(std::array<bool, 3> spunte) {
+        for (int i = 0; i < 3; ++i) {
+            Casella(i)->setChecked(spunte[static_cast<std::size_t>(i)]);
+        }
+    }
+    void SpuntaGiuste() {
+        for (int i = 0; i < 3; ++i) {
+            Casella(i)->setChecked(Pannello().Domanda().attesi[static_cast<std::size_t>(i)] == S);
+        }
+    }
+    std::array<bool, 3> Spunte() {
+        return {Casella(0)->isChecked(), Casella(1)->isChecked(), Casella(2)->isChecked()};
+    }
+    std::array<bool, 3> CorniciVisibili() {
+        return {Visibile(Cornice(0)), Visibile(Cornice(1)), Visibile(Cornice(2))};
+    }
+
+    OrologioCheGuarda orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SostituzioneCasuale sostituzioneCasuale{copione};
+    BancoCiclo banco;
+};
+
+TEST_F(InsiemiNumericiPannello, LaDomandaSiScriveNelPannello) {
+    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), "-42");
+    EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
+    EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+    EXPECT_TRUE(Visibile(Conferma()));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+    EXPECT_EQ(Casella(1)->text(), "Insieme Z  (numeri relativi)");
+}
+
+// A wrong answer: the right sets framed beside the verdict, the count of wrong
+// answers shown only after the wait, then the next question by itself.
+TEST_F(InsiemiNumericiPannello, SbagliataIncorniciaAspettaEPassaOltre) {
+    banco.stato.RisposteConsecutive = 4;
+    Spunta({true, true, true});
+    bool guardato = false;
+    orologio.durante = [&] {
+        guardato = true;
+        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(7)")));
+        EXPECT_EQ(Testo(banco.Controllo("lblRisultato(7)")), "SBAGLIATO");
+        EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+        EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{false, true, true}));
+        EXPECT_TRUE(Visibile(Conferma()));
+        EXPECT_FALSE(Conferma()->isEnabled());
+        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 0");
+    };
+    Conferma()->click();
+
+    EXPECT_TRUE(guardato);
+    EXPECT_EQ(orologio.attese, std::vector<float>{250});
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 1");
+    EXPECT_EQ(banco.finestra.esercizio, "Appartenenza agli insiemi");
+    // The next question is open already: no verdict, no frame, no tick.
+    EXPECT_NE(Testo(banco.Controllo("txtNumero")), "-42");
+    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), Pannello().Domanda().testo);
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(7)")));
+    EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+    EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+}
+
+TEST_F(InsiemiNumericiPannello, GiustaContaPrimaDelVerdettoEPassaOltre) {
+    SpuntaGiuste();
+    bool guardato = false;
+    orologio.durante = [&] {
+        guardato = true;
+        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(6)")));
+        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(6)")), "Risposte esatte: 1");
+        EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+        EXPECT_FALSE(Conferma()->isEnabled());
+    };
+    Conferma()->click();
+
+    EXPECT_TRUE(guardato);
+    EXPECT_EQ(orologio.attese, std::vector<float>{150});
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 1);
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+}
+
+// The tenth right answer: the award covers the next question, which "CONTINUA"
+// brings back with the keyboard on its first box.
+TEST_F(InsiemiNumericiPannello, LaCoppaCopreLaDomandaSuccessiva) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
+    for (int i = 0; i < 10; ++i) {
+        SpuntaGiuste();
+        Conferma()->click();
+    }
+    EXPECT_TRUE(Visibile(banco.premio));
+    EXPECT_EQ(Testo(banco.Controllo("lblCommendation")),
+              "Hai fatto 10 esercizi sull'appartenenza agli insiemi senza commettere errori.");
+    EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Appartenenza agli insiemi"});
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Visibile(banco.premio));
+    EXPECT_EQ(QApplication::focusWidget(), Casella(0));
+}
+
+// With the keyboard alone: space ticks, Tab moves on, Enter confirms, and the next
+// question starts on its first box.
+TEST_F(InsiemiNumericiPannello, SiRispondeConLaSolaTastiera) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
+    Pannello().FuocoSullaRisposta();
+    ASSERT_EQ(QApplication::focusWidget(), Casella(0));
+    // -42: Z and Q.
+    QTest::keyClick(Casella(0), Qt::Key_Tab);
+    QTest::keyClick(Casella(1), Qt::Key_Space);
+    QTest::keyClick(Casella(1), Qt::Key_Tab);
+    QTest::keyClick(Casella(2), Qt::Key_Space);
+    QTest::keyClick(Casella(2), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Conferma());
+    QTest::keyClick(Conferma(), Qt::Key_Return);
+
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_EQ(QApplication::focusWidget(), Casella(0));
+}
+
+// The wait as the main window does it: the verdict and the frames are on screen
+// before it starts, and what the pupil clicks or types meanwhile reaches nothing.
+class FinestraCheAspetta : public FinestraFinta {
+  public:
+    explicit FinestraCheAspetta(QWidget* finestra) : finestra_(finestra) {}
+    void Aspetta(float centesimi) override { AspettaSenzaInput(finestra_, centesimi); }
+
+  private:
+    QWidget* finestra_;
+};
+
+struct InsiemiNumericiAttesa : ::testing::Test {
+    InsiemiNumericiAttesa() : area(std::make_unique<QWidget>()), finestra(area.get()) {
+        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+            QWidget* genitore = area.get();
+            pannelli[static_cast<std::size_t>(tipo)] =
+                tipo == 3 ? static_cast<PannelloEsercizio*>(new PannelloInsiemiNumerici(genitore))
+                          : new PannelloProva(TipoDaIndice(tipo), genitore);
+        }
+        premio = new PannelloPremio(area.get());
+        premio->hide();
+        auto* colonna = new ColonnaCoppe(area.get());
+        ciclo =
+            std::make_unique<CicloRisposte>(stato, dialoghi, finestra, pannelli, *premio, *colonna);
+        area->resize(700, 450);
+        area->show();
+        QApplication::setActiveWindow(area.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(area.get()));
+        ciclo->Esercizio(3);
+        QCoreApplication::processEvents();
+    }
+    QCheckBox* Casella(int i) {
+        return area->findChild<QCheckBox*>(NomeControllo("chkInsieme", i));
+    }
+    QPushButton* Conferma() { return area->findChild<QPushButton*>("cmdConferma(3)"); }
+
+    OrologioCheGuarda orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SostituzioneCasuale sostituzioneCasuale{copione};
+    StatoPartita stato;
+    DialoghiRegistrati dialoghi;
+    std::unique_ptr<QWidget> area;
+    FinestraCheAspetta finestra;
+    std::array<PannelloEsercizio*, NumeroTipi> pannelli{};
+    PannelloPremio* premio = nullptr;
+    std::unique_ptr<CicloRisposte> ciclo;
+};
+
+// How many pixels of the region of the control, as the screen shows it, have
+// about that colour.
+int PixelDelColore(const QImage& schermo, const QWidget* controllo, QRgb colore) {
+    const QRect zona(controllo->mapTo(controllo->window(), QPoint(0, 0)), controllo->size());
+    const qreal scala = schermo.devicePixelRatio();
+    int trovati = 0;
+    for (int y = int(zona.top() * scala); y <= int(zona.bottom() * scala); ++y) {
+        for (int x = int(zona.left() * scala); x <= int(zona.right() * scala); ++x) {
+            const QColor c = schermo.pixelColor(x, y);
+            const QColor atteso = QColor::fromRgb(colore);
+            if (std::abs(c.red() - atteso.red()) < 40 &&
+                std::abs(c.green() - atteso.green()) < 40 &&
+                std::abs(c.blue() - atteso.blue()) < 40) {
+                ++trovati;
+            }
+        }
+    }
+    return trovati;
+}
+
+TEST_F(InsiemiNumericiAttesa, VerdettoECorniciSonoASchermoPrimaDellAttesa) {
+    Casella(0)->setChecked(true);
+    QImage schermo;
+    orologio.durante = [&] { schermo = area->screen()->grabWindow(area->winId()).toImage(); };
+    Conferma()->click();
+    ASSERT_FALSE(schermo.isNull());
+    EXPECT_GT(
+        PixelDelColore(schermo, area->findChild<QWidget*>("lblRisultato(7)"), qRgb(192, 0, 0)),
+        200);
+    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(1)"), qRgb(0, 192, 0)),
+              200);
+    EXPECT_EQ(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(0)"), qRgb(0, 192, 0)), 0);
+}
+
+TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
+    int menuAperto = 0;
+    auto* menu = new QAction(area.get());
+    menu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    area->addAction(menu);
+    QObject::connect(menu, &QAction::triggered, [&] { ++menuAperto; });
+
+    // What the pupil does while the verdict shows reaches the queue during the wait
+    // and is handed out at the first chance: a second click on "Conferma", a click
+    // and a space bar on the boxes, the access key of a menu.
+    orologio.durante = [&] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                QTest::mouseClick(Conferma(), Qt::LeftButton);
+                QTest::mouseClick(Casella(0), Qt::LeftButton);
+                QTest::keyClick(Casella(1), Qt::Key_Space);
+                QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
+            },
+            Qt::QueuedConnection);
+    };
+    Casella(0)->setChecked(true);
+    QTest::mouseClick(Conferma(), Qt::LeftButton);
+    orologio.durante = nullptr;
+    // Back in the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(stato.EserciziFatti, 1);
+    EXPECT_EQ(stato.RisposteErrate, 1);
+    EXPECT_FALSE(Casella(0)->isChecked());
+    EXPECT_FALSE(Casella(1)->isChecked());
+    EXPECT_FALSE(Casella(2)->isChecked());
+    EXPECT_EQ(menuAperto, 0);
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(area->findChild<QWidget*>("lblRisultato(7)")));
+
+    // Once the wait is over the same input counts again.
+    QTest::mouseClick(Casella(0), Qt::LeftButton);
+    EXPECT_TRUE(Casella(0)->isChecked());
+    QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(menuAperto, 1);
 }
 
 }  // namespace
