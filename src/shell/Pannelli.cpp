@@ -1,5 +1,7 @@
 #include "shell/Pannelli.h"
 
+#include "exercises/PannelloCriteriDivisibilita.h"
+#include "exercises/PannelloInsiemiNumerici.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -8,6 +10,10 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
     switch (tipo) {
         case ProprietaPotenze:
             return new PannelloPotenze(genitore);
+        case InsiemiNumerici:
+            return new PannelloInsiemiNumerici(genitore);
+        case CriteriDivisibilita:
+            return new PannelloCriteriDivisibilita(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         default:

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "exercises/CriteriDivisibilita.h"
-#include "toolkit/AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Casuale.h"
 
 static void PrintTo(const QString& testo, std::ostream* uscita) {
