@@ -1,14 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <array>
 #include <map>
 #include <vector>
 
 #include "exercises/CriteriDivisibilita.h"
+#include "exercises/PannelloCriteriDivisibilita.h"
 #include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
 
 static void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
@@ -227,6 +237,197 @@ TEST(CriteriDivisibilita, LaVerificaColoraOgniCasellaEEvidenziaIDivisori) {
                 << caso.nome << " casella " << i;
         }
     }
+}
+
+QString Testo(QWidget* controllo) {
+    return static_cast<QLabel*>(controllo)->text();
+}
+
+constexpr QRgb BluScuro = qRgb(0, 0, 192);
+constexpr QRgb Verde = qRgb(0, 255, 0);
+constexpr QRgb Rosso = qRgb(255, 0, 0);
+
+// The panel in the real answer cycle, with 1980 as its first question.
+struct CriteriDivisibilitaPannello : ::testing::Test {
+    CriteriDivisibilitaPannello()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::CriteriDivisibilita
+                         ? new PannelloCriteriDivisibilita(genitore)
+                         : nullptr;
+          }) {
+        banco.Apri(6);
+    }
+    PannelloCriteriDivisibilita& Pannello() { return banco.Vero<PannelloCriteriDivisibilita>(6); }
+    QCheckBox* Casella(int i) {
+        return static_cast<QCheckBox*>(banco.Controllo(NomeControllo("chkNumDivisibile", i)));
+    }
+    QWidget* Evidenziazione(int i) { return banco.Controllo(NomeControllo("Shape1", i + 3)); }
+    QWidget* Riquadro() { return banco.Controllo("FrameCriteri"); }
+    QPushButton* Pulsante(const char* nome) {
+        return static_cast<QPushButton*>(banco.Controllo(nome));
+    }
+    void Spunta(std::initializer_list<int> divisori) {
+        const std::array<QString, 8> spunte = Attesi(divisori);
+        for (int i = 0; i < 8; ++i) {
+            Casella(i)->setChecked(spunte[static_cast<std::size_t>(i)] == S);
+        }
+    }
+    // The colour the box's text is drawn in, in the state the box is in.
+    QRgb Colore(int i) {
+        QCheckBox* casella = Casella(i);
+        const auto gruppo = casella->isEnabled() ? QPalette::Active : QPalette::Disabled;
+        return casella->palette().color(gruppo, QPalette::WindowText).rgb();
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteCopione copione{{Fattore(22), Moltiplicatore(90)}};
+    SostituzioneCasuale sostituzioneCasuale{copione};
+    BancoCiclo banco;
+};
+
+TEST_F(CriteriDivisibilitaPannello, LaDomandaSiScriveNelPannelloENellAvviso) {
+    EXPECT_EQ(banco.finestra.avviso, QString::fromUtf8("Per quali numeri è divisibile: 1980"));
+    auto* numero = static_cast<QLineEdit*>(banco.Controllo("txtNumDividendo"));
+    EXPECT_EQ(numero->text(), "1.980");
+    EXPECT_TRUE(numero->isReadOnly());
+    EXPECT_TRUE(Riquadro()->isEnabled());
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Casella(i)->text(),
+                  QString::number(DivisoriCriteri[static_cast<std::size_t>(i)]));
+        EXPECT_EQ(Casella(i)->parentWidget(), Riquadro());
+        EXPECT_FALSE(Casella(i)->isChecked());
+        EXPECT_EQ(Colore(i), BluScuro) << i;
+        EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
+    }
+    EXPECT_EQ(copione.Rimescolamenti(), 1);
+}
+
+// All true divisors and 25 besides: the extra box red, the others green, every true
+// divisor highlighted, the solution in the notice band while no cup is won.
+TEST_F(CriteriDivisibilitaPannello, UnaCasellaInPiuESbagliata) {
+    Spunta({2, 3, 4, 5, 9, 10, 11, 25});
+    Pulsante("cmdConferma(6)")->click();
+
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(12)")));
+    EXPECT_EQ(Testo(banco.Controllo("lblRisultato(12)")), "SBAGLIATO");
+    EXPECT_FALSE(Visibile(Pulsante("cmdConferma(6)")));
+    EXPECT_TRUE(Visibile(Pulsante("cmdProssima(6)")));
+    EXPECT_FALSE(Riquadro()->isEnabled());
+    EXPECT_EQ(banco.finestra.avviso,
+              QString::fromUtf8("Il numero 1.980 è divisibile per: 2, 3, 4, 5, 9, 10, 11"));
+    EXPECT_EQ(banco.finestra.esercizio, QString::fromUtf8("Criteri di divisibilità"));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Colore(i), Verde) << i;
+        EXPECT_TRUE(Visibile(Evidenziazione(i))) << i;
+    }
+    EXPECT_EQ(Colore(7), Rosso);
+    EXPECT_FALSE(Visibile(Evidenziazione(7)));
+
+    // The closed boxes refuse every change.
+    QTest::mouseClick(Casella(7), Qt::LeftButton);
+    QTest::mouseClick(Casella(0), Qt::LeftButton);
+    EXPECT_TRUE(Casella(7)->isChecked());
+    EXPECT_TRUE(Casella(0)->isChecked());
+}
+
+// Disabled, the boxes still draw their verdict colours, not the grey of a
+// disabled control.
+TEST_F(CriteriDivisibilitaPannello, IColoriRestanoLeggibiliADomandaChiusa) {
+    Spunta({2, 25});
+    Pulsante("cmdConferma(6)")->click();
+    ASSERT_FALSE(Casella(0)->isEnabled());
+    auto pixel = [](QWidget* controllo, QRgb colore) {
+        const QImage immagine = controllo->grab().toImage();
+        int trovati = 0;
+        for (int y = 0; y < immagine.height(); ++y) {
+            for (int x = 0; x < immagine.width(); ++x) {
+                const QColor c = immagine.pixelColor(x, y);
+                const QColor atteso = QColor::fromRgb(colore);
+                trovati += std::abs(c.red() - atteso.red()) < 40 &&
+                           std::abs(c.green() - atteso.green()) < 40 &&
+                           std::abs(c.blue() - atteso.blue()) < 40;
+            }
+        }
+        return trovati;
+    };
+    EXPECT_GT(pixel(Casella(0), Verde), 20);  // 2, ticked and right
+    EXPECT_GT(pixel(Casella(1), Rosso), 20);  // 3, missing
+    EXPECT_GT(pixel(Casella(7), Rosso), 20);  // 25, ticked and wrong
+    EXPECT_EQ(pixel(Casella(7), Verde), 0);
+}
+
+TEST_F(CriteriDivisibilitaPannello, GiustaMostraLAvanzamentoENessunaEvidenziazione) {
+    Spunta({2, 3, 4, 5, 9, 10, 11});
+    Pulsante("cmdConferma(6)")->click();
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(13)")));
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(12)")));
+    EXPECT_TRUE(banco.finestra.avviso.startsWith(
+        QString::fromUtf8("Non è stata conquistata nessuna coppa finora. Mancano 9 risposte")));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(Colore(i), i < 7 ? Verde : BluScuro) << i;
+        EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
+    }
+}
+
+// Once a cup is won the progress notice replaces the solution after any answer.
+TEST_F(CriteriDivisibilitaPannello, DopoUnaCoppaLAvanzamentoSostituisceLaSoluzione) {
+    banco.stato.CoppeVinte = 1;
+    banco.stato.CoppeOro = 1;
+    Spunta({});
+    Pulsante("cmdConferma(6)")->click();
+    EXPECT_TRUE(banco.finestra.avviso.startsWith(
+        QString::fromUtf8("E' stata conquistata una sola coppa finora. Mancano 10")));
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Colore(i), Rosso) << i;
+    }
+}
+
+TEST_F(CriteriDivisibilitaPannello, ProssimaDomandaRiapreTutto) {
+    Spunta({2, 25});
+    Pulsante("cmdConferma(6)")->click();
+    Pulsante("cmdProssima(6)")->click();
+
+    const DomandaCriteri& d = Pannello().Domanda();
+    EXPECT_EQ(banco.finestra.avviso,
+              QString::fromUtf8("Per quali numeri è divisibile: ") + QString::number(d.numero));
+    EXPECT_EQ(static_cast<QLineEdit*>(banco.Controllo("txtNumDividendo"))->text(), d.testoNumero);
+    EXPECT_TRUE(Riquadro()->isEnabled());
+    EXPECT_TRUE(Visibile(Pulsante("cmdConferma(6)")));
+    EXPECT_FALSE(Visibile(Pulsante("cmdProssima(6)")));
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(12)")));
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(Casella(i)->isChecked()) << i;
+        EXPECT_EQ(Colore(i), BluScuro) << i;
+        EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
+    }
+    EXPECT_EQ(copione.Rimescolamenti(), 2);
+}
+
+// With the keyboard alone: the boxes after the buttons in the tab order, Enter
+// confirms, Enter again brings the next question, which starts on the first box.
+TEST_F(CriteriDivisibilitaPannello, SiRispondeConLaSolaTastiera) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
+    Pannello().FuocoSullaRisposta();
+    ASSERT_EQ(QApplication::focusWidget(), Casella(0));
+    for (int i = 0; i < 8; ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), Casella(i));
+        if (i < 7) {
+            QTest::keyClick(Casella(i), Qt::Key_Space);
+        }
+        QTest::keyClick(Casella(i), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), Pulsante("cmdConferma(6)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    ASSERT_EQ(QApplication::focusWidget(), Pulsante("cmdProssima(6)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(Visibile(Pulsante("cmdConferma(6)")));
+    EXPECT_EQ(QApplication::focusWidget(), Casella(0));
 }
 
 }  // namespace
