@@ -334,6 +334,26 @@ TEST_F(InsiemiNumericiPannello, LaDomandaSiScriveNelPannello) {
     EXPECT_EQ(Casella(1)->text(), "Insieme Z  (numeri relativi)");
 }
 
+// The widest numbers the draw can give fit their box, line by line and all three
+// lines together.
+TEST_F(InsiemiNumericiPannello, OgniNumeroSiVedeIntero) {
+    auto* numero = static_cast<QLabel*>(banco.Controllo("txtNumero"));
+    const QFontMetrics metrica(numero->font());
+    for (const QString& testo : {TestoConSegno(-100), TestoConSegno(199),
+                                 TestoConSegno(30) + "\n_ ___\n" + TestoConSegno(29),
+                                 TestoConSegno(29) + "\n___\n" + TestoConSegno(30)}) {
+        numero->setText(testo);
+        const QRect spazio = numero->contentsRect();
+        EXPECT_LE(metrica.boundingRect(spazio, int(numero->alignment()) | Qt::TextWordWrap, testo)
+                      .height(),
+                  spazio.height())
+            << testo.toStdString();
+        for (const QString& riga : testo.split('\n')) {
+            EXPECT_LE(metrica.horizontalAdvance(riga), spazio.width()) << riga.toStdString();
+        }
+    }
+}
+
 // A wrong answer: the right sets framed beside the verdict, the count of wrong
 // answers shown only after the wait, then the next question by itself.
 TEST_F(InsiemiNumericiPannello, SbagliataIncorniciaAspettaEPassaOltre) {
