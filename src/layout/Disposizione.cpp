@@ -6,10 +6,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QValidator>
 
 #include "toolkit/Orologio.h"
@@ -64,7 +66,8 @@ class FiltroTasti : public QObject {
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) {
+        // A locked box keeps what it holds, whatever its rule would let through.
+        if (evento->type() != QEvent::KeyPress || campo_->isReadOnly()) {
             return QObject::eventFilter(oggetto, evento);
         }
         auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -224,8 +227,9 @@ void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
         tavolozza.setColor(QPalette::Text, colore);
         tavolozza.setColor(QPalette::ButtonText, colore);
     }
-    if (riga.sfondo != 0) {
-        const QColor sfondo = QColor::fromRgb(riga.sfondo);
+    if (riga.sfondo != 0 || (riga.opzioni & SfondoFinestra)) {
+        const QColor sfondo = riga.sfondo != 0 ? QColor::fromRgb(riga.sfondo)
+                                               : QApplication::palette().color(QPalette::Base);
         tavolozza.setColor(QPalette::Window, sfondo);
         tavolozza.setColor(QPalette::Base, sfondo);
         tavolozza.setColor(QPalette::Button, sfondo);
@@ -286,6 +290,15 @@ void InstallaSostituzioniCaratteri() {
     QFont::insertSubstitutions(QStringLiteral("Script MT Bold"),
                                {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
                                 QStringLiteral("Liberation Serif")});
+}
+
+void InstallaTraduzioneQt() {
+    static QTranslator traduzione;
+    if (traduzione.isEmpty() &&
+        traduzione.load(QStringLiteral("qtbase_it"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&traduzione);
+    }
 }
 
 void InviaTab(const QWidget* finestra) {

@@ -28,10 +28,11 @@ struct Carattere {
 
 // Options of a layout row, combined with |.
 enum OpzioniControllo : unsigned {
-    Nascosto = 1,     // hidden until the program shows it
-    SolaLettura = 2,  // a text box that shows, never takes input, and is skipped by Tab
-    Bordo = 4,        // a single sunken border
-    ACapo = 8,        // a label whose text wraps onto further lines; others keep one line
+    Nascosto = 1,         // hidden until the program shows it
+    SolaLettura = 2,      // a text box that shows, never takes input, and is skipped by Tab
+    Bordo = 4,            // a single sunken border
+    ACapo = 8,            // a label whose text wraps onto further lines; others keep one line
+    SfondoFinestra = 16,  // the system's window background (white), as the cup column has
 };
 
 // Left, top, width and height inside the container, in 1/1440 inch.
@@ -102,6 +103,10 @@ std::array<T*, N> TrovaSerie(const QWidget* contenitore, const char* nome) {
 
 // Fonts the system lacks get a near face once, at start-up.
 void InstallaSostituzioniCaratteri();
+
+// Qt's own texts (the answer fields' right-click menu, the standard buttons) in
+// Italian, whatever the system's language: every text the pupil sees is Italian.
+void InstallaTraduzioneQt();
 
 // Sends one Tab keystroke to the control that has the focus, when that control is
 // one of the window's: a message box that came up meanwhile keeps its own focus.

@@ -1,7 +1,10 @@
 #include "shell/Pannelli.h"
 
 #include "exercises/PannelloCriteriDivisibilita.h"
+#include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -10,12 +13,19 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
     switch (tipo) {
         case ProprietaPotenze:
             return new PannelloPotenze(genitore);
+        case MinimoComuneMultiplo:
+        case MassimoComunDivisore:
+            return new PannelloMinimoMassimo(tipo, genitore);
         case InsiemiNumerici:
             return new PannelloInsiemiNumerici(genitore);
         case CriteriDivisibilita:
             return new PannelloCriteriDivisibilita(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
+        case Equivalenze:
+            return new PannelloEquivalenze(genitore);
+        case NumeriRelativi:
+            return new PannelloNumeriRelativi(genitore);
         default:
             return new PannelloVuoto(tipo, genitore);
     }

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     InstallaSostituzioniCaratteri();
+    InstallaTraduzioneQt();
 
     DialoghiQt dialoghi;
     const auto finestra = Main(dialoghi);

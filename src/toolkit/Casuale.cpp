@@ -64,7 +64,7 @@ SostituzioneCasuale::~SostituzioneCasuale() {
 }
 
 void RimescolaDaOrologio() {
-    Casuale().Rimescola(OrologioAttuale().SecondiDallaMezzanotte());
+    Casuale().Rimescola(OrologioAttuale().IstantePerRimescolare());
 }
 
 int U(int k) {

@@ -62,7 +62,7 @@ class SostituzioneCasuale {
     SorgenteCasuale* precedente_;
 };
 
-// Reseeds the source from the clock's seconds since midnight.
+// Reseeds the source from the clock (its reading for reseeds).
 void RimescolaDaOrologio();
 
 // floor(r * k) with one fresh value: a whole number 0..k-1.

@@ -19,6 +19,11 @@ float OrologioDiSistema::SecondiDallaMezzanotte() {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
+double OrologioDiSistema::IstantePerRimescolare() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 QString OrologioDiSistema::TestoDataOra() {
     const QDateTime adesso = QDateTime::currentDateTime();
     const QLocale locale;

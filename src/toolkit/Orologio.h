@@ -13,11 +13,18 @@ class Orologio {
     virtual QString TestoDataOra() = 0;
     // Blocks for the given hundredths of a second; no event is handled meanwhile.
     virtual void Aspetta(float centesimi) = 0;
+    // The value a reseed mixes into the random source. Any reading that moves will
+    // do, since a reseed never restarts a sequence; by default the seconds since
+    // midnight.
+    virtual double IstantePerRimescolare() { return SecondiDallaMezzanotte(); }
 };
 
 class OrologioDiSistema : public Orologio {
   public:
     float SecondiDallaMezzanotte() override;
+    // A monotonic reading: the wall-clock time of day costs a look-up of the time
+    // zone, and the loops that reseed at every draw read it thousands of times.
+    double IstantePerRimescolare() override;
     QString TestoDataOra() override;
     void Aspetta(float centesimi) override;
 };

@@ -176,8 +176,12 @@ QString PrefissoMisura(std::int16_t potenza) {
 }
 
 double ValoreDaTesto(const QString& testo) {
+    return NumeroDaTesto(testo).value_or(0);
+}
+
+std::optional<double> NumeroDaTesto(const QString& testo) {
     if (testo.isEmpty()) {
-        return 0;
+        return std::nullopt;
     }
     const QLocale locale;
     const QString separatore = locale.decimalPoint();
@@ -192,9 +196,9 @@ double ValoreDaTesto(const QString& testo) {
     }
     bool riuscito = false;
     const double valore = locale.toDouble(copia.trimmed(), &riuscito);
-    // "inf" and "nan" are not numbers a pupil types; they read as 0 like any other word.
+    // "inf" and "nan" are not numbers a pupil types; they count as words.
     if (!riuscito || !std::isfinite(valore)) {
-        return 0;
+        return std::nullopt;
     }
     return valore;
 }

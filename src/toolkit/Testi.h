@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Random values with their text, signs, and the reading and writing of number texts.
 
@@ -34,3 +35,7 @@ QString PrefissoMisura(std::int16_t potenza);
 
 // A typed decimal number, with comma or point as separator; 0 for anything else.
 double ValoreDaTesto(const QString& testo);
+
+// The same reading, with no value where the text is not a number (an empty text,
+// a word, "1,2,3", an infinite value): for the checks that must tell "abc" from 0.
+std::optional<double> NumeroDaTesto(const QString& testo);

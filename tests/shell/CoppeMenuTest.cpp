@@ -7,19 +7,15 @@
 
 #include "exercises/Tabelline.h"
 #include "shell/Avvio.h"
-#include "support/DialoghiRegistrati.h"
+#include "support/FinestraAlunno.h"
 
 namespace {
 
-struct CoppeDalMenu : ::testing::Test {
-    void SetUp() override {
-        dialoghi.testiDaDare = {QStringLiteral("anna")};
-        finestra = Main(dialoghi);
-    }
+struct CoppeDalMenu : ::testing::Test, FinestraAlunno {
     void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
     template <typename T = QLabel>
     T* Controllo(const char* nome) {
-        return finestra->findChild<T*>(nome);
+        return C<T>(nome);
     }
     // Answers the tables question on screen, right or wrong, and moves on.
     void RispondiTabellina(bool giusta, int volte = 1) {
@@ -31,9 +27,6 @@ struct CoppeDalMenu : ::testing::Test {
             finestra->PannelloDelTipo(7)->Prossima()->click();
         }
     }
-
-    DialoghiRegistrati dialoghi;
-    std::unique_ptr<frmOrbeda> finestra;
 };
 
 TEST_F(CoppeDalMenu, LElencoDelleCoppe) {

@@ -56,5 +56,5 @@ void BancoCiclo::Apri(int tipo) {
 }
 
 QWidget* BancoCiclo::Controllo(const QString& nome) const {
-    return area->findChild<QWidget*>(nome);
+    return ::Controllo(area.get(), nome);
 }

@@ -72,4 +72,18 @@ TEST(Casuale, InteroCasualeCopreGliEstremi) {
     EXPECT_EQ(InteroCasuale(1, 10), 6);
 }
 
+// A reseed mixes in the clock's reading for reseeds: a fake clock gives its seconds,
+// so that seeded tests stay repeatable.
+TEST(Casuale, IlRimescolamentoLeggeLOrologio) {
+    OrologioFinto orologio;
+    orologio.secondi = 4321.5f;
+    SostituzioneOrologio fermo(orologio);
+    SorgenteMescolata sorgente(9);
+    SostituzioneCasuale sostituzione(sorgente);
+    RimescolaDaOrologio();
+    SorgenteMescolata attesa(9);
+    attesa.Rimescola(4321.5);
+    EXPECT_EQ(Estrai(sorgente, 5), Estrai(attesa, 5));
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+#include <vector>
+
+#include "Misura.h"
+#include "exercises/MinimoMassimo.h"
+
+namespace {
+
+enum class Calcolo { Mcm, Mcd };
+
+// One question at a time from the argument's point of the run on: 1 (questions 1..5,
+// two numbers), 6 (questions 6..11, at most three) or 12 (the rest). Each iteration
+// starts from a copy of a generator that has already drawn the questions before.
+void MinimoMassimoPerDomanda(benchmark::State& state, Calcolo calcolo) {
+    const int prima = static_cast<int>(state.range(0));
+    const int ultima = prima == 1 ? 5 : prima == 6 ? 11 : 12;
+    auto crea = [calcolo](MinimoMassimo& esercizio) {
+        return calcolo == Calcolo::Mcm ? esercizio.CreaProblemi_m_c_m()
+                                       : esercizio.CreaProblemi_Mas_C_D();
+    };
+    // The generator as it stands before each question of the range.
+    std::vector<MinimoMassimo> punti;
+    MinimoMassimo esercizio;
+    for (int domanda = 1; domanda <= ultima; ++domanda) {
+        if (domanda >= prima) {
+            punti.push_back(esercizio);
+        }
+        crea(esercizio);
+    }
+    MisuraPerDomanda(state, [&](std::uint64_t iterazione) {
+        MinimoMassimo copia = punti[iterazione % punti.size()];
+        return crea(copia).atteso;
+    });
+}
+
+BENCHMARK_CAPTURE(MinimoMassimoPerDomanda, mcm, Calcolo::Mcm)
+    ->ArgName("domanda")
+    ->Arg(1)
+    ->Arg(6)
+    ->Arg(12)
+    ->UseManualTime()
+    ->Iterations(20000);
+BENCHMARK_CAPTURE(MinimoMassimoPerDomanda, MCD, Calcolo::Mcd)
+    ->ArgName("domanda")
+    ->Arg(1)
+    ->Arg(6)
+    ->Arg(12)
+    ->UseManualTime()
+    ->Iterations(20000);
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "Misura.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
+    if (secondi.empty()) {
+        return;
+    }
+    // The value below which the given share of the times lies (nearest rank).
+    auto quantile = [&secondi](double quota) {
+        const auto rango =
+            static_cast<std::size_t>(std::ceil(quota * static_cast<double>(secondi.size())) - 1);
+        const auto posto =
+            secondi.begin() + static_cast<std::ptrdiff_t>(std::min(rango, secondi.size() - 1));
+        std::nth_element(secondi.begin(), posto, secondi.end());
+        return *posto * 1e6;
+    };
+    state.counters["mediana_us"] = quantile(0.5);
+    state.counters["p99_us"] = quantile(0.99);
+    state.counters["max_us"] = *std::max_element(secondi.begin(), secondi.end()) * 1e6;
+}
+
+int main(int argc, char** argv) {
+    // The texts are written as a pupil with Italian settings sees them.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

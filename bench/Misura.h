@@ -1,0 +1,35 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Casuale.h"
+
+// Puts the median and the 99th percentile of the times, in microseconds, among the
+// benchmark's counters ("mediana_us", "p99_us", with the slowest as "max_us").
+void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi);
+
+// Times one question per iteration, each drawn from a random source of its own seed
+// while the real clock reseeds it as in the program. domanda receives the iteration
+// number, so that it can pick the point of the run the question belongs to.
+template <typename Domanda>
+void MisuraPerDomanda(benchmark::State& state, Domanda&& domanda) {
+    std::vector<double> secondi;
+    secondi.reserve(static_cast<std::size_t>(state.max_iterations));
+    std::uint64_t iterazione = 0;
+    for (auto _ : state) {
+        SorgenteMescolata sorgente(0x9e3779b97f4a7c15ULL * (iterazione + 1));
+        SostituzioneCasuale sostituzione(sorgente);
+        const auto inizio = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(domanda(iterazione));
+        const auto fine = std::chrono::steady_clock::now();
+        const double tempo = std::chrono::duration<double>(fine - inizio).count();
+        state.SetIterationTime(tempo);
+        secondi.push_back(tempo);
+        ++iterazione;
+    }
+    RiportaStatistiche(state, secondi);
+}

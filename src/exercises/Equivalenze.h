@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "scoring/Esito.h"
+
+// Conversions of a quantity between two metric prefixes of one unit: metres,
+// grams, litres, square and cubic metres ("    5 km =  _ _ _ _ _ _ _ _  m").
+// The pupil types the number only.
+
+// The values of TipoMisura, the unit the menu chooses.
+namespace Misura {
+constexpr std::int16_t Metro = 0;
+constexpr std::int16_t Grammo = 1;
+constexpr std::int16_t Litro = 2;
+constexpr std::int16_t MetroQuadrato = 3;
+constexpr std::int16_t MetroCubo = 4;
+}  // namespace Misura
+
+struct DomandaConversione {
+    std::int16_t tipoMisura = Misura::Metro;
+    // The powers of ten of the given and of the asked prefix, -3..3.
+    int potenzaPartenza = 0;
+    int potenzaArrivo = 0;
+    double quantita = 0;   // in the given prefix
+    double risultato = 0;  // the same quantity in the asked prefix
+
+    QString testo;             // the question: "    5 km =  _ _ _ _ _ _ _ _  m"
+    QString rispostaConUnita;  // the right answer with its unit: "5000 m", "300 cm^2"
+    QString atteso;            // the right answer as the check reads it: "5000"
+};
+
+class Equivalenze {
+  public:
+    // A new question in the unit of tipoMisura (an unknown one is taken as metres).
+    // The direction alternates over the whole run whatever the unit, starting towards
+    // a larger unit (the number shrinks), and the asked prefix is never the previous
+    // question's. Reseeds the random source from the clock first.
+    DomandaConversione CreaEsercizioConversioneUnita(std::int16_t tipoMisura);
+
+    std::int32_t ContaConversioni() const { return ContaConversioni_; }
+    std::int16_t UltimoPrefissoArrivo() const { return UltimoPrefissoArrivo_; }
+
+  private:
+    std::int32_t ContaConversioni_ = 0;
+    std::int16_t UltimoPrefissoArrivo_ = 0;
+};
+
+// The check of what the pupil typed: the values are compared, with comma or point as
+// decimal separator; blank is missing, anything that is not a number is wrong.
+Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta);
+
+// The quantity as the question writes it: no thousands separator, at least one
+// integer digit, up to 15 decimals without trailing zeros ("5", "0,25", "9,2").
+QString ScritturaDomanda(double valore);
+
+// A result as the tag and the right-answer label write it: up to 15 significant
+// digits, no thousands separator, and from 10^15 up or below 0,0001 the exponent
+// form with a capital E, a sign and at least two digits ("1E-05", "2,5E+16").
+QString ScritturaGenerale(double valore);

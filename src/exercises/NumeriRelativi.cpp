@@ -1,0 +1,79 @@
+#include "exercises/NumeriRelativi.h"
+
+#include <cstdlib>
+#include <optional>
+
+#include "toolkit/Casuale.h"
+#include "toolkit/Testi.h"
+
+namespace {
+
+constexpr QLatin1String treSpazi("   ");
+
+// "(a )   op    ( b )": the second number in parentheses with a blank inside each.
+QString TraParentesi(int a, const QString& operatore, int b) {
+    return QLatin1Char('(') + QString::number(a) + QStringLiteral(" )") + treSpazi + operatore +
+           treSpazi + QStringLiteral(" ( ") + QString::number(b) + QStringLiteral(" )");
+}
+
+int Potenza(int base, int esponente) {
+    int risultato = 1;
+    for (int i = 0; i < esponente; ++i) {
+        risultato *= base;
+    }
+    return risultato;
+}
+
+}  // namespace
+
+DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi) {
+    DomandaRelativi d;
+    d.operazione = OperazioneRelativi;
+    const QString& op = OperazioneRelativi;
+    if (op == QLatin1String("S") || op == QLatin1String("D") || op == QLatin1String("M")) {
+        do {
+            d.x = InteroCasuale(-10, 9);
+            d.y = InteroCasuale(-10, -1);
+        } while (d.x == 0);
+        if (op == QLatin1String("S")) {
+            d.testo = TraParentesi(d.x, QStringLiteral("+"), d.y);
+            d.atteso = QString::number(d.x + d.y);
+        } else if (op == QLatin1String("D")) {
+            d.testo = TraParentesi(d.x, QStringLiteral("-"), d.y);
+            d.atteso = QString::number(d.x - d.y);
+        } else {
+            d.testo = TraParentesi(d.x, QStringLiteral("x"), d.y);
+            d.atteso = QString::number(d.x * d.y);
+        }
+    } else if (op == QLatin1String("Q")) {
+        // The quotient is drawn and the dividend made from it, so the division is exact.
+        do {
+            d.x = InteroCasuale(-5, 2);
+            d.y = InteroCasuale(-10, -1);
+        } while (d.x == 0);
+        d.testo = TraParentesi(d.x * d.y, QStringLiteral(":"), d.y);
+        d.atteso = QString::number(d.x);
+    } else if (op == QLatin1String("P")) {
+        // The result stays below 100 either way: the square of -10 is drawn again.
+        do {
+            d.x = InteroCasuale(0, 2);
+            d.y = InteroCasuale(-10, -1);
+        } while (Potenza(std::abs(d.y), d.x) >= 100);
+        d.testo = QLatin1Char('(') + QString::number(d.y) + QStringLiteral(" ) ^ ") + treSpazi +
+                  QString::number(d.x);
+        d.atteso = QString::number(Potenza(d.y, d.x));
+    } else {
+        d.atteso = QStringLiteral("0");
+    }
+    return d;
+}
+
+Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risposta) {
+    if (SenzaSpaziEsterni(risposta).isEmpty()) {
+        return Esito::Mancante(QStringLiteral("Inserire una risposta e poi premere conferma"),
+                               QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
+    }
+    const std::optional<double> dato = NumeroDaTesto(risposta);
+    const std::optional<double> atteso = NumeroDaTesto(domanda.atteso);
+    return Esito::Giudica(dato && atteso && *dato == *atteso, domanda.atteso);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "scoring/Esito.h"
+
+// Signed whole numbers: sums, differences, products, quotients and powers, each
+// with a negative second number.
+struct DomandaRelativi {
+    QString operazione;  // "S", "D", "M", "Q" or "P"
+    // The first operand, the quotient or the exponent; the second operand, the
+    // divisor or the base, always negative.
+    int x = 0;
+    int y = 0;
+    QString testo;   // "(7 )   +    ( -3 )"
+    QString atteso;  // the result in plain digits
+};
+
+// A question of the operation OperazioneRelativi; any other letter gives an empty
+// question whose result is 0. Draws without reseeding the random source.
+DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi);
+
+// A blank answer is missing; any other is compared by value ("+4", "4,0" and "4.0"
+// are 4), and a text that is no number is wrong.
+Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risposta);

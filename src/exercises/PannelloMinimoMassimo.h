@@ -1,0 +1,29 @@
+#pragma once
+
+#include "exercises/MinimoMassimo.h"
+#include "scoring/PannelloEsercizio.h"
+
+class QLabel;
+class QLineEdit;
+
+// The least common multiple (kind MinimoComuneMultiplo) or the greatest common
+// divisor (kind MassimoComunDivisore) of the numbers shown. The two panels differ
+// only in their layout table and in Enter, which the LCM field drops.
+class PannelloMinimoMassimo : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genitore);
+
+    void CreaDomanda(const StatoPartita& stato) override;
+    Esito Verifica() override;
+    // The answer field stays locked until the next question.
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+
+    const MinimoMassimo& Contatori() const { return esercizio_; }
+
+  private:
+    QLabel* domanda_;
+    QLineEdit* risposta_;
+    MinimoMassimo esercizio_;
+    DomandaMinimoMassimo attuale_;
+};

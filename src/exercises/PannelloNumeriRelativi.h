@@ -1,0 +1,27 @@
+#pragma once
+
+#include "exercises/NumeriRelativi.h"
+#include "scoring/PannelloEsercizio.h"
+
+class QLabel;
+class QLineEdit;
+
+// Sums, differences, products, quotients and powers of signed numbers, the operation
+// chosen from the menu; Enter confirms.
+class PannelloNumeriRelativi : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    explicit PannelloNumeriRelativi(QWidget* genitore);
+
+    void CreaDomanda(const StatoPartita& stato) override;
+    Esito Verifica() override;
+    void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
+
+  protected:
+    void SvuotaRisposta() override;
+
+  private:
+    QLabel* lblDomanda_;
+    QLineEdit* txtNumRelativi;
+    DomandaRelativi domanda_;
+};
