@@ -144,9 +144,15 @@ class ScartaInput : public QObject {
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         switch (evento->type()) {
+            case QEvent::ShortcutOverride:
+                // Accepted, the key is no shortcut: an access key such as Alt+E would
+                // otherwise still open its menu, before the key itself is dropped.
+                evento->accept();
+                return true;
+            case QEvent::Shortcut:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
+            case QEvent::InputMethod:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
@@ -334,12 +340,16 @@ void SuTasto(QLineEdit* campo, RegolaTasto regola) {
 }
 
 void AspettaSenzaInput(QWidget* finestra, float centesimi) {
-    finestra->repaint();
-    OrologioAttuale().Aspetta(centesimi);
-    // What the pupil typed or clicked meanwhile is still queued: deliver it now to
-    // a filter that swallows it, so that none of it lands on the next question.
+    // From here to the end of the wait the pupil's keys and clicks were meant for
+    // what the wait covers; the filter swallows them as they are handed out.
     ScartaInput scarta;
     qApp->installEventFilter(&scarta);
+    finestra->repaint();
+    // The picture has to be on the screen before the thread sleeps: on X11 the last
+    // part of it would otherwise stay in the connection's buffer until the wait ends.
+    QGuiApplication::sync();
+    OrologioAttuale().Aspetta(centesimi);
+    // What arrived meanwhile is still queued: deliver it now, into the filter.
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     qApp->removeEventFilter(&scarta);

@@ -41,6 +41,8 @@ CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEs
                          [this](int tipo) { Conferma(tipo); });
         QObject::connect(pannello, &PannelloEsercizio::ProssimaRichiesta, pannello,
                          [this](int tipo) { cmdProssima_Click(tipo); });
+        QObject::connect(pannello, &PannelloEsercizio::AvvisoRichiesto, pannello,
+                         [this](const QString& testo) { finestra_.Avviso(testo); });
     }
     QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
                      [this](int pannello) { cmdContinua_Click(pannello); });

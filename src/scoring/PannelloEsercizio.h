@@ -121,6 +121,8 @@ class PannelloEsercizio : public QWidget {
   signals:
     void ConfermaRichiesta(int tipo);
     void ProssimaRichiesta(int tipo);
+    // The notice band, for a kind whose generator asks its question there too.
+    void AvvisoRichiesto(const QString& testo);
 
   protected:
     // Empties the answer before the next question; nothing by default.

@@ -1,7 +1,9 @@
 #include "shell/Pannelli.h"
 
+#include "exercises/PannelloCriteriDivisibilita.h"
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloFrazioni.h"
+#include "exercises/PannelloInsiemiNumerici.h"
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
@@ -17,6 +19,10 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
             return new PannelloMinimoMassimo(tipo, genitore);
         case Frazioni:
             return new PannelloFrazioni(genitore);
+        case InsiemiNumerici:
+            return new PannelloInsiemiNumerici(genitore);
+        case CriteriDivisibilita:
+            return new PannelloCriteriDivisibilita(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         case Equivalenze:

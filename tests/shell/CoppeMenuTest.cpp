@@ -62,14 +62,19 @@ TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {
     EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 10");
 }
 
-// After a cup the entries without a start notice show the progress notice; every
-// entry zeroes the score but keeps the cups.
+// After a cup the entries without a start notice show the progress notice (but
+// divisibility, which asks its question there); every entry zeroes the score but
+// keeps the cups.
 TEST_F(CoppeDalMenu, DopoUnaCoppaIlMenuMostraLAvanzamento) {
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 10);
     RispondiTabellina(false);
-    for (const char* voce : {"mnuDivisioni", "mnuTabMoltiplicazioni", "mnuCriteriDivis",
-                             "mniInsiemi", "mnuNumRelativiSomme"}) {
+    Scegli("mnuCriteriDivis");
+    EXPECT_TRUE(Controllo("lblAvviso")
+                    ->text()
+                    .startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")));
+    for (const char* voce :
+         {"mnuDivisioni", "mnuTabMoltiplicazioni", "mniInsiemi", "mnuNumRelativiSomme"}) {
         Scegli(voce);
         EXPECT_TRUE(
             Controllo("lblAvviso")

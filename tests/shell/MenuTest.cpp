@@ -87,7 +87,13 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
         for (int i = 0; i <= 10; ++i) {
             EXPECT_EQ(finestra->Pct(i)->isVisible(), i == voce.tipo + 1) << i;
         }
-        EXPECT_EQ(Avviso(), voce.avviso ? QString::fromUtf8(voce.avviso) + Coda : "prima");
+        if (voce.tipo == 6) {
+            // The divisibility question is asked in the notice band itself.
+            EXPECT_TRUE(Avviso().startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")))
+                << Avviso().toStdString();
+        } else {
+            EXPECT_EQ(Avviso(), voce.avviso ? QString::fromUtf8(voce.avviso) + Coda : "prima");
+        }
         EXPECT_EQ(StatoRiga(), voce.stato ? QString::fromUtf8(voce.stato) : "riga di prima");
     }
 }

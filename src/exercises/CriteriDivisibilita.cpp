@@ -1,0 +1,95 @@
+#include "exercises/CriteriDivisibilita.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "toolkit/Casuale.h"
+
+namespace {
+
+const QString Si = QStringLiteral("S");
+
+QString Cifre(int numero) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(numero);
+}
+
+int Fattore() {
+    switch (U(4) + 1) {
+        case 1:
+            return 22;
+        case 2:
+            return 99;
+        case 3:
+            return 20;
+        default:
+            return 1;
+    }
+}
+
+}  // namespace
+
+QString TestoMigliaia(int numero) {
+    // Grouped by three whatever the locale's own rule for short numbers: 1.000
+    // as well as 12.540.
+    const QString cifre = Cifre(numero);
+    const QString separatore = QLocale().groupSeparator();
+    QString testo;
+    for (qsizetype i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && (cifre.size() - i) % 3 == 0) {
+            testo += separatore;
+        }
+        testo += cifre[i];
+    }
+    return testo;
+}
+
+DomandaCriteri CreaProblemiCriteridiDivisibilita() {
+    RimescolaDaOrologio();
+    DomandaCriteri domanda;
+    domanda.fattore = Fattore();
+    // Every number kept has at least one of 2, 5 and 11 among its divisors; with the
+    // factor 1 the odd numbers without 5 or 11 are drawn again. The upper bound is
+    // never reached by the factors there are.
+    int& n = domanda.numero;
+    do {
+        n = domanda.fattore * (U(1000) + 1);
+    } while ((n % 2 != 0 && n % 5 != 0 && n % 11 != 0) || n > 99998);
+
+    QStringList divisori;
+    for (std::size_t i = 0; i < DivisoriCriteri.size(); ++i) {
+        if (n % DivisoriCriteri[i] == 0) {
+            domanda.attesi[i] = Si;
+            divisori.append(QString::number(DivisoriCriteri[i]));
+        }
+    }
+    domanda.testoNumero = TestoMigliaia(n);
+    domanda.soluzione = QStringLiteral("Il numero ") + domanda.testoNumero +
+                        QStringLiteral(" è divisibile per: ") + divisori.join(QStringLiteral(", "));
+    domanda.avviso = QStringLiteral("Per quali numeri è divisibile: ") + Cifre(n);
+    return domanda;
+}
+
+EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
+                             const std::array<bool, NumeroCriteri>& spunte) {
+    EsitoCriteri esito;
+    for (std::size_t i = 0; i < spunte.size(); ++i) {
+        const bool divisore = domanda.attesi[i] == Si;
+        if (spunte[i]) {
+            esito.colori[i] = divisore ? ColoreCriterio::Verde : ColoreCriterio::Rosso;
+        } else {
+            esito.colori[i] = divisore ? ColoreCriterio::Rosso : ColoreCriterio::Invariato;
+        }
+        if (spunte[i] != divisore) {
+            ++esito.errori;
+        }
+    }
+    if (esito.errori > 0) {
+        for (std::size_t i = 0; i < spunte.size(); ++i) {
+            esito.evidenziati[i] = domanda.attesi[i] == Si;
+        }
+    }
+    esito.esito = Esito::Giudica(esito.errori == 0);
+    return esito;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "scoring/Esito.h"
+
+// The divisibility criteria: a whole number from 2 to 99000 and the eight divisors
+// 2, 3, 4, 5, 9, 10, 11 and 25; the pupil ticks exactly those that divide it.
+
+constexpr int NumeroCriteri = 8;
+// The divisor of each box, in box order.
+constexpr std::array<int, NumeroCriteri> DivisoriCriteri = {2, 3, 4, 5, 9, 10, 11, 25};
+
+struct DomandaCriteri {
+    int fattore = 1;  // 22, 99, 20 or 1: the number is a multiple of it
+    int numero = 0;
+    // The expected tick of each box: "S" when its divisor divides the number.
+    std::array<QString, NumeroCriteri> attesi;
+    // The number grouped by thousands, as its box shows it.
+    QString testoNumero;
+    // "Il numero 1.980 è divisibile per: 2, 3, 4, 5, 9, 10, 11"
+    QString soluzione;
+    // The question in the notice band, with the number in plain digits.
+    QString avviso;
+};
+
+// A new question. Reseeds the random source from the clock first.
+DomandaCriteri CreaProblemiCriteridiDivisibilita();
+
+// A number 0 or above in digits grouped by three with the locale's thousands
+// separator.
+QString TestoMigliaia(int numero);
+
+// The text colour of a box after the check.
+enum class ColoreCriterio {
+    Invariato,  // not ticked and not a divisor
+    Verde,      // a divisor, ticked
+    Rosso,      // ticked but not a divisor, or a divisor left empty
+};
+
+struct EsitoCriteri {
+    Esito esito;
+    int errori = 0;
+    std::array<ColoreCriterio, NumeroCriteri> colori{};
+    // The highlights around every true divisor, shown when anything was wrong.
+    std::array<bool, NumeroCriteri> evidenziati{};
+};
+
+// The check of the ticks; whatever the boxes show is judged.
+EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
+                             const std::array<bool, NumeroCriteri>& spunte);

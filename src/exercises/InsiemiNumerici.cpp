@@ -1,0 +1,81 @@
+#include "exercises/InsiemiNumerici.h"
+
+#include <QLocale>
+
+#include "toolkit/Casuale.h"
+
+namespace {
+
+const QString Si = QStringLiteral("S");
+
+QString Cifre(int numero) {
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(numero);
+}
+
+}  // namespace
+
+QString TestoConSegno(int numero) {
+    return numero < 0 ? Cifre(numero) : QLatin1Char(' ') + Cifre(numero);
+}
+
+DomandaInsiemi CreaProblemiInsiemiAppartenenza() {
+    DomandaInsiemi domanda;
+    // The draw covers 1..5; the 5 is drawn again so that each type has a quarter.
+    do {
+        domanda.tipo = InteroCasuale(1, 5);
+    } while (domanda.tipo == 5);
+
+    auto& attesi = domanda.attesi;
+    switch (domanda.tipo) {
+        case 1:
+            domanda.numeratore = InteroCasuale(0, 199);
+            attesi = {Si, Si, Si};
+            break;
+        case 2:
+            domanda.numeratore = InteroCasuale(-100, 99);
+            attesi = {domanda.numeratore >= 0 ? Si : QString(), Si, Si};
+            break;
+        default: {
+            // A fraction that is not a whole number; it need not be in lowest terms.
+            int a = 0;
+            int b = 1;
+            do {
+                a = InteroCasuale(-30, 29);
+                b = InteroCasuale(1, 30);
+            } while (a == 0 || a % b == 0);
+            domanda.numeratore = a;
+            domanda.denominatore = b;
+            attesi = {QString(), QString(), Si};
+            break;
+        }
+    }
+
+    if (domanda.denominatore == 1) {
+        domanda.testo = TestoConSegno(domanda.numeratore);
+    } else {
+        const int a = domanda.numeratore;
+        domanda.testo = TestoConSegno(a < 0 ? -a : a) + QLatin1Char('\n') +
+                        (a < 0 ? QStringLiteral("_ ___") : QStringLiteral("___")) +
+                        QLatin1Char('\n') + TestoConSegno(domanda.denominatore);
+    }
+    return domanda;
+}
+
+EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
+                             const std::array<bool, NumeroInsiemi>& spunte) {
+    EsitoInsiemi esito;
+    for (std::size_t i = 0; i < spunte.size(); ++i) {
+        if (spunte[i] != (domanda.attesi[i] == Si)) {
+            ++esito.errori;
+        }
+    }
+    if (esito.errori > 0) {
+        for (std::size_t i = 0; i < spunte.size(); ++i) {
+            esito.cornici[i] = domanda.attesi[i] == Si;
+        }
+    }
+    esito.esito = Esito::Giudica(esito.errori == 0);
+    return esito;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "scoring/Esito.h"
+
+// Membership of a number in the sets N, Z and Q: a natural number, a whole number
+// that may be negative, or a fraction that is not a whole number. The pupil ticks
+// every set the number belongs to.
+
+// The boxes N, Z and Q, in this order.
+constexpr int NumeroInsiemi = 3;
+
+struct DomandaInsiemi {
+    int tipo = 1;  // 1 natural, 2 whole, 3 and 4 fraction
+    // The number: numeratore / denominatore, with denominatore 1 for types 1 and 2.
+    int numeratore = 0;
+    int denominatore = 1;
+    // The number as its box shows it: one line for a whole number, three for a
+    // fraction (numerator, bar, denominator), separated by "\n".
+    QString testo;
+    // The expected tick of each box: "S" when the number belongs to the set.
+    std::array<QString, NumeroInsiemi> attesi;
+};
+
+// A new question. Never reseeds the random source.
+DomandaInsiemi CreaProblemiInsiemiAppartenenza();
+
+// A whole number as a conversion with a sign position writes it: a blank before 0
+// and positive numbers, the minus sign before negative ones; never grouped.
+QString TestoConSegno(int numero);
+
+struct EsitoInsiemi {
+    Esito esito;
+    int errori = 0;  // boxes ticked against their tag, or left empty against it
+    // The frames around the right sets, shown when anything was wrong.
+    std::array<bool, NumeroInsiemi> cornici{};
+};
+
+// The check of the ticks; no tick at all is simply a wrong answer.
+EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
+                             const std::array<bool, NumeroInsiemi>& spunte);

@@ -1,0 +1,149 @@
+#include "exercises/PannelloCriteriDivisibilita.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "exercises/PannelloInsiemiNumerici.h"
+#include "layout/Disposizione.h"
+
+namespace {
+
+using enum TipoControllo;
+using enum Allineamento;
+constexpr QRgb BluScuro = Rgb(0, 0, 192);
+constexpr QRgb Verde = Rgb(0, 255, 0);
+constexpr QRgb Rosso = Rgb(255, 0, 0);
+constexpr Carattere Sans18{"MS Sans Serif", 18, true};
+
+constexpr RigaControllo Controlli[] = {
+    RigaRisposteEsatte("lblPunteggio(13)", 1320, 120),
+    RigaRisposteErrate("lblPunteggio(12)", 4680, 120),
+    {.nome = "Line5", .tipo = Linea, .posto = {0, 720, 10000, 15}},
+    {.nome = "Label2",
+     .posto = {120, 840, 6495, 495},
+     .testo = "Indica per quali numeri è divisibile",
+     .colore = Rosso,
+     .carattere = Sans18},
+    {.nome = "txtNumDividendo",
+     .tipo = Testo,
+     .posto = {80, 2880, 2295, 615},
+     .colore = Rgb(0, 128, 0),
+     .sfondo = Rgb(255, 255, 192),
+     .carattere = Sans18,
+     .allineamento = Centro,
+     .opzioni = SolaLettura,
+     .accessibile = "Numero"},
+    {.nome = "FrameCriteri", .tipo = Riquadro, .posto = {2520, 1440, 7215, 3375}, .opzioni = Bordo},
+    RigaVerdetto("lblRisultato(13)", Verdetto::Giusto, {120, 4800, 5535, 855}),
+    RigaVerdetto("lblRisultato(12)", Verdetto::Sbagliato, {0, 5040, 5895, 855}),
+    RigaConferma("cmdConferma(6)", {5400, 5040, 1815, 615}),
+    RigaProssima("cmdProssima(6)", {7560, 5040, 1695, 615}),
+};
+
+// Each box of the grid, row by row, and the highlight around it.
+struct Criterio {
+    const char* didascalia;
+    Posto casella;
+    Posto evidenziazione;
+};
+constexpr std::array<Criterio, NumeroCriteri> Criteri = {{
+    {"2", {480, 600, 1455, 435}, {120, 360, 2175, 855}},
+    {"3", {3000, 480, 1455, 495}, {2520, 360, 2175, 855}},
+    {"4", {5280, 480, 1695, 615}, {4920, 360, 2175, 855}},
+    {"5", {480, 1560, 1455, 435}, {120, 1320, 2175, 855}},
+    {"9", {3000, 1440, 1455, 435}, {2520, 1320, 2175, 855}},
+    {"10", {5280, 1560, 1455, 435}, {4920, 1320, 2175, 855}},
+    {"11", {480, 2520, 1455, 435}, {120, 2280, 2175, 855}},
+    {"25", {3000, 2520, 1455, 435}, {2520, 2280, 2175, 855}},
+}};
+
+// Inside the frame, after the buttons in the tab order: each highlight, then the box
+// it lies beneath.
+std::vector<RigaControllo> RigheCriteri() {
+    return RigheRipetute(NumeroCriteri, [](int i, std::vector<RigaControllo>& righe) {
+        const Criterio& criterio = Criteri[static_cast<std::size_t>(i)];
+        righe.push_back({.nome = "Shape1",
+                         .indice = i + 3,
+                         .tipo = Riquadro,
+                         .posto = criterio.evidenziazione,
+                         .opzioni = Nascosto});
+        righe.push_back({.nome = "chkNumDivisibile",
+                         .indice = i,
+                         .tipo = Casella,
+                         .posto = criterio.casella,
+                         .testo = criterio.didascalia,
+                         .colore = BluScuro,
+                         .carattere = Sans18});
+    });
+}
+
+}  // namespace
+
+PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
+    : PannelloEsercizio(TipoEsercizio::CriteriDivisibilita, Controlli, genitore) {
+    txtNumDividendo = Trova<QLineEdit>(this, QStringLiteral("txtNumDividendo"));
+    FrameCriteri = Trova<QFrame>(this, QStringLiteral("FrameCriteri"));
+    CostruisciControlli(FrameCriteri, RigheCriteri());
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        chkNumDivisibile[i] = Trova<QCheckBox>(this, NomeControllo("chkNumDivisibile", int(i)));
+        Shape1[i] = Trova<QWidget>(this, NomeControllo("Shape1", int(i) + 3));
+        FormaArrotondata(Shape1[i]);
+    }
+}
+
+void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore) {
+    // Every colour group alike: the boxes of a judged question are disabled and must
+    // still show their verdict, not the greyed text of a disabled control.
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::WindowText, QColor::fromRgb(colore));
+    casella->setPalette(tavolozza);
+}
+
+void PannelloCriteriDivisibilita::CreaDomanda(const StatoPartita&) {
+    domanda_ = CreaProblemiCriteridiDivisibilita();
+    FrameCriteri->setEnabled(true);
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        chkNumDivisibile[i]->setChecked(false);
+        Shape1[i]->hide();
+        ColoraCasella(chkNumDivisibile[i], BluScuro);
+    }
+    emit AvvisoRichiesto(domanda_.avviso);
+    txtNumDividendo->setText(domanda_.testoNumero);
+    Conferma()->setEnabled(true);
+}
+
+Esito PannelloCriteriDivisibilita::Verifica() {
+    std::array<bool, NumeroCriteri> spunte{};
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        spunte[i] = chkNumDivisibile[i]->isChecked();
+    }
+    esito_ = VerificaCriteri(domanda_, spunte);
+    return esito_.esito;
+}
+
+void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
+    ChiudiDomanda();
+    FrameCriteri->setEnabled(false);
+    servizi.Avviso(domanda_.soluzione);
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        switch (esito_.colori[i]) {
+            case ColoreCriterio::Verde:
+                ColoraCasella(chkNumDivisibile[i], Verde);
+                break;
+            case ColoreCriterio::Rosso:
+                ColoraCasella(chkNumDivisibile[i], Rosso);
+                break;
+            case ColoreCriterio::Invariato:
+                break;
+        }
+        Shape1[i]->setVisible(esito_.evidenziati[i]);
+    }
+    if (esito.Giusta()) {
+        RisultatoGiusto()->show();
+    } else {
+        RisultatoSbagliato()->setText(QStringLiteral("SBAGLIATO"));
+        RisultatoSbagliato()->show();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "exercises/CriteriDivisibilita.h"
+#include "scoring/PannelloEsercizio.h"
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+
+// The divisibility criteria: the number, eight boxes for the divisors 2, 3, 4, 5,
+// 9, 10, 11 and 25; the verdict colours every box and frames the true divisors
+// after a wrong answer, and the notice band gives the solution.
+class PannelloCriteriDivisibilita : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    explicit PannelloCriteriDivisibilita(QWidget* genitore);
+
+    void CreaDomanda(const StatoPartita& stato) override;
+    Esito Verifica() override;
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+
+    const DomandaCriteri& Domanda() const { return domanda_; }
+
+  private:
+    void ColoraCasella(QCheckBox* casella, QRgb colore);
+
+    QLineEdit* txtNumDividendo;
+    QFrame* FrameCriteri;
+    std::array<QCheckBox*, NumeroCriteri> chkNumDivisibile{};
+    std::array<QWidget*, NumeroCriteri> Shape1{};  // Shape1(3)..Shape1(10)
+    DomandaCriteri domanda_;
+    EsitoCriteri esito_;
+};

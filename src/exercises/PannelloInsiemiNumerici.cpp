@@ -1,0 +1,137 @@
+#include "exercises/PannelloInsiemiNumerici.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "layout/Disposizione.h"
+
+namespace {
+
+using enum TipoControllo;
+using enum Allineamento;
+constexpr QRgb BluScuro = Rgb(0, 0, 192);
+constexpr Carattere Sans18{"MS Sans Serif", 18, true};
+
+// The frames come first, so that each lies beneath the box it surrounds.
+constexpr RigaControllo Controlli[] = {
+    {.nome = "Shape1",
+     .indice = 0,
+     .tipo = Riquadro,
+     .posto = {3000, 1920, 6255, 855},
+     .opzioni = Nascosto},
+    {.nome = "Shape1",
+     .indice = 1,
+     .tipo = Riquadro,
+     .posto = {3000, 2880, 6255, 855},
+     .opzioni = Nascosto},
+    {.nome = "Shape1",
+     .indice = 2,
+     .tipo = Riquadro,
+     .posto = {3000, 3840, 6255, 855},
+     .opzioni = Nascosto},
+    RigaRisposteEsatte("lblPunteggio(6)", 1320, 120),
+    RigaRisposteErrate("lblPunteggio(7)", 4680, 120),
+    {.nome = "Line1", .tipo = Linea, .posto = {-120, 720, 9840, 15}},
+    {.nome = "lblDomanda",
+     .posto = {120, 840, 9255, 1095},
+     .testo = "Indicare a quale insieme appartiene il numero indicato",
+     .colore = Rgb(192, 0, 0),
+     .carattere = Sans18,
+     .opzioni = ACapo},
+    // The number only shows the question: three lines for a fraction, never typed in.
+    {.nome = "txtNumero",
+     .posto = {240, 2520, 1095, 1575},
+     .testo = "10\n----\n15",
+     .colore = BluScuro,
+     .sfondo = Rgb(255, 255, 255),
+     .carattere = Sans18,
+     .allineamento = Centro,
+     .opzioni = ACapo | Bordo},
+    RigaVerdetto("lblRisultato(6)", Verdetto::Giusto, {240, 4800, 5535, 855}),
+    RigaVerdetto("lblRisultato(7)", Verdetto::Sbagliato, {120, 5040, 5895, 855}),
+    {.nome = "chkInsieme",
+     .indice = 0,
+     .tipo = Casella,
+     .posto = {3360, 2040, 5415, 615},
+     .testo = "Insieme N (numeri naturali)",
+     .colore = BluScuro,
+     .carattere = Sans18},
+    {.nome = "chkInsieme",
+     .indice = 1,
+     .tipo = Casella,
+     .posto = {3360, 3000, 5295, 495},
+     .testo = "Insieme Z  (numeri relativi)",
+     .colore = BluScuro,
+     .carattere = Sans18},
+    {.nome = "chkInsieme",
+     .indice = 2,
+     .tipo = Casella,
+     .posto = {3360, 4080, 5535, 435},
+     .testo = "Insieme Q (numeri razionali)",
+     .colore = BluScuro,
+     .carattere = Sans18},
+    RigaConferma("cmdConferma(3)", {6000, 5040, 1215, 615}),
+    RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
+};
+
+}  // namespace
+
+void FormaArrotondata(QWidget* forma) {
+    forma->setAttribute(Qt::WA_TransparentForMouseEvents);
+    forma->setStyleSheet(
+        QStringLiteral("QFrame { border: 2px solid rgb(0, 192, 0); border-radius: 10px; "
+                       "background: transparent; }"));
+}
+
+PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
+    : PannelloEsercizio(TipoEsercizio::InsiemiNumerici, Controlli, genitore) {
+    txtNumero = Trova<QLabel>(this, QStringLiteral("txtNumero"));
+    chkInsieme = TrovaSerie<QCheckBox, NumeroInsiemi>(this, "chkInsieme");
+    Shape1 = TrovaSerie<QWidget, NumeroInsiemi>(this, "Shape1");
+    for (QWidget* forma : Shape1) {
+        FormaArrotondata(forma);
+    }
+}
+
+void PannelloInsiemiNumerici::CreaDomanda(const StatoPartita&) {
+    domanda_ = CreaProblemiInsiemiAppartenenza();
+    for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
+        chkInsieme[i]->setChecked(false);
+        Shape1[i]->hide();
+    }
+    txtNumero->setText(domanda_.testo);
+    Conferma()->setEnabled(true);
+}
+
+Esito PannelloInsiemiNumerici::Verifica() {
+    std::array<bool, NumeroInsiemi> spunte{};
+    for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
+        spunte[i] = chkInsieme[i]->isChecked();
+    }
+    esito_ = VerificaInsiemi(domanda_, spunte);
+    return esito_.esito;
+}
+
+void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
+    Conferma()->setEnabled(false);
+    for (std::size_t i = 0; i < Shape1.size(); ++i) {
+        Shape1[i]->setVisible(esito_.cornici[i]);
+    }
+    // A right answer counts on screen before its verdict shows; a wrong one only
+    // once the wait is over, when the cycle refreshes the score.
+    if (esito.Giusta()) {
+        servizi.AggiornaPunteggio();
+        RisultatoGiusto()->show();
+        servizi.Aspetta(150);
+        RisultatoGiusto()->hide();
+    } else {
+        RisultatoSbagliato()->show();
+        servizi.Aspetta(250);
+        RisultatoSbagliato()->hide();
+    }
+    servizi.ProssimaDomanda();
+    // The cycle ends with a Tab: from the number, just before the first box in the
+    // tab order, it lands on that box, ready for the next answer.
+    txtNumero->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "exercises/InsiemiNumerici.h"
+#include "scoring/PannelloEsercizio.h"
+
+class QCheckBox;
+class QLabel;
+class QWidget;
+
+// The sets N, Z and Q: the number, three boxes to tick, and no "Prossima domanda":
+// the verdict stays for a moment, with the right sets framed after a wrong answer,
+// and the next question follows by itself.
+class PannelloInsiemiNumerici : public PannelloEsercizio {
+    Q_OBJECT
+  public:
+    explicit PannelloInsiemiNumerici(QWidget* genitore);
+
+    void CreaDomanda(const StatoPartita& stato) override;
+    Esito Verifica() override;
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+
+    const DomandaInsiemi& Domanda() const { return domanda_; }
+
+  private:
+    QLabel* txtNumero;
+    std::array<QCheckBox*, NumeroInsiemi> chkInsieme{};
+    std::array<QWidget*, NumeroInsiemi> Shape1{};
+    DomandaInsiemi domanda_;
+    EsitoInsiemi esito_;
+};
+
+// A rounded rectangle drawn around a control: green, two pixels wide, hidden until
+// shown. It takes no clicks, so the control inside stays usable.
+void FormaArrotondata(QWidget* forma);

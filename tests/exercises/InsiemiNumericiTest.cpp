@@ -1,0 +1,582 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "exercises/InsiemiNumerici.h"
+#include "exercises/PannelloInsiemiNumerici.h"
+#include "support/AmbienteProva.h"
+#include "support/BancoCiclo.h"
+#include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
+
+static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace {
+
+const QString S = QStringLiteral("S");
+const QString No;
+
+// The value that makes InteroCasuale(a, b) give x.
+float Intero(int x, int a, int b) {
+    return (static_cast<float>(x - a) + 0.5f) / static_cast<float>(b - a + 1);
+}
+float Tipo(int t) {
+    return Intero(t, 1, 5);
+}
+
+struct CasoCopione {
+    const char* nome;
+    std::vector<float> valori;
+    int tipo;
+    int numeratore, denominatore;
+    const char* testo;
+    std::array<QString, 3> attesi;
+    std::size_t estratti;
+};
+
+TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
+    const CasoCopione casi[] = {
+        {"zero naturale", {Tipo(1), Intero(0, 0, 199)}, 1, 0, 1, " 0", {S, S, S}, 2},
+        {"zero intero", {Tipo(2), Intero(0, -100, 99)}, 2, 0, 1, " 0", {S, S, S}, 2},
+        {"il tipo 5 si ripesca",
+         {Tipo(5), Tipo(5), Tipo(1), Intero(199, 0, 199)},
+         1,
+         199,
+         1,
+         " 199",
+         {S, S, S},
+         4},
+        {"negativo", {Tipo(2), Intero(-42, -100, 99)}, 2, -42, 1, "-42", {No, S, S}, 2},
+        {"estremo negativo", {Tipo(2), Intero(-100, -100, 99)}, 2, -100, 1, "-100", {No, S, S}, 2},
+        {"positivo intero", {Tipo(2), Intero(99, -100, 99)}, 2, 99, 1, " 99", {S, S, S}, 2},
+        {"frazione non ridotta",
+         {Tipo(3), Intero(6, -30, 29), Intero(4, 1, 30)},
+         3,
+         6,
+         4,
+         " 6\n___\n 4",
+         {No, No, S},
+         3},
+        {"frazione negativa",
+         {Tipo(4), Intero(-29, -30, 29), Intero(30, 1, 30)},
+         4,
+         -29,
+         30,
+         " 29\n_ ___\n 30",
+         {No, No, S},
+         3},
+        // Zero, a whole quotient, a denominator 1 and a negative whole quotient are
+        // all drawn again, numerator and denominator together.
+        {"frazioni intere ripescate",
+         {Tipo(3), Intero(0, -30, 29), Intero(7, 1, 30), Intero(6, -30, 29), Intero(3, 1, 30),
+          Intero(5, -30, 29), Intero(1, 1, 30), Intero(-30, -30, 29), Intero(15, 1, 30),
+          Intero(-30, -30, 29), Intero(7, 1, 30)},
+         3,
+         -30,
+         7,
+         " 30\n_ ___\n 7",
+         {No, No, S},
+         11},
+    };
+    for (const CasoCopione& caso : casi) {
+        SorgenteCopione copione(caso.valori);
+        SostituzioneCasuale sostituzione(copione);
+        const DomandaInsiemi domanda = CreaProblemiInsiemiAppartenenza();
+        EXPECT_EQ(domanda.tipo, caso.tipo) << caso.nome;
+        EXPECT_EQ(domanda.numeratore, caso.numeratore) << caso.nome;
+        EXPECT_EQ(domanda.denominatore, caso.denominatore) << caso.nome;
+        EXPECT_EQ(domanda.testo, QString::fromUtf8(caso.testo)) << caso.nome;
+        EXPECT_EQ(domanda.attesi, caso.attesi) << caso.nome;
+        EXPECT_EQ(copione.Estratti(), caso.estratti) << caso.nome;
+        EXPECT_EQ(copione.Rimescolamenti(), 0) << caso.nome;
+    }
+}
+
+// The number read back from the text of its box: one line for a whole number, or
+// numerator, bar and denominator.
+struct NumeroLetto {
+    int numeratore = 0;
+    int denominatore = 1;
+    bool letto = false;
+};
+
+NumeroLetto Leggi(const QString& testo) {
+    const QStringList righe = testo.split(QLatin1Char('\n'));
+    NumeroLetto numero;
+    auto intero = [](const QString& riga, int& valore) {
+        // The sign position: a blank before every number that is not negative.
+        if (!riga.startsWith(QLatin1Char(' ')) && !riga.startsWith(QLatin1Char('-'))) {
+            return false;
+        }
+        bool ok = false;
+        valore = riga.trimmed().toInt(&ok);
+        return ok && (riga[0] == QLatin1Char('-')) == (valore < 0);
+    };
+    if (righe.size() == 1) {
+        numero.letto = intero(righe[0], numero.numeratore);
+    } else if (righe.size() == 3 && (righe[1] == "___" || righe[1] == "_ ___")) {
+        numero.letto = intero(righe[0], numero.numeratore) && numero.numeratore > 0 &&
+                       intero(righe[2], numero.denominatore) && numero.denominatore > 0;
+        if (righe[1] == "_ ___") {
+            numero.numeratore = -numero.numeratore;
+        }
+    }
+    return numero;
+}
+
+// Over many questions: the four types equally likely, 0 asked both ways, every
+// fraction not whole, and every tag the truth about the number its box shows.
+class InsiemiNumericiSorteggi : public ConSorgenteFissa {};
+
+TEST_F(InsiemiNumericiSorteggi, TipiEquiprobabiliEEtichetteVere) {
+    constexpr int domande = 40000;
+    std::map<int, int> perTipo;
+    int zeriNaturali = 0;
+    int zeriInteri = 0;
+    int negativi = 0;
+    int minimoA = 0, massimoA = 0, massimoB = 0;
+    for (int i = 0; i < domande; ++i) {
+        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
+        ++perTipo[d.tipo];
+        const NumeroLetto letto = Leggi(d.testo);
+        ASSERT_TRUE(letto.letto) << d.testo.toStdString();
+        ASSERT_EQ(letto.numeratore, d.numeratore) << d.testo.toStdString();
+        ASSERT_EQ(letto.denominatore, d.denominatore) << d.testo.toStdString();
+
+        const bool intero = d.numeratore % d.denominatore == 0;
+        const bool naturale = intero && d.numeratore >= 0;
+        ASSERT_EQ(d.attesi[0] == S, naturale) << d.testo.toStdString();
+        ASSERT_EQ(d.attesi[1] == S, intero) << d.testo.toStdString();
+        ASSERT_EQ(d.attesi[2], S);
+        for (const QString& tag : d.attesi) {
+            ASSERT_TRUE(tag.isEmpty() || tag == S);
+        }
+
+        switch (d.tipo) {
+            case 1:
+                ASSERT_GE(d.numeratore, 0);
+                ASSERT_LE(d.numeratore, 199);
+                zeriNaturali += d.numeratore == 0;
+                break;
+            case 2:
+                ASSERT_GE(d.numeratore, -100);
+                ASSERT_LE(d.numeratore, 99);
+                zeriInteri += d.numeratore == 0;
+                negativi += d.numeratore < 0;
+                break;
+            default:
+                ASSERT_FALSE(intero) << d.testo.toStdString();
+                ASSERT_GE(d.denominatore, 2);
+                minimoA = std::min(minimoA, d.numeratore);
+                massimoA = std::max(massimoA, d.numeratore);
+                massimoB = std::max(massimoB, d.denominatore);
+                break;
+        }
+    }
+    ASSERT_EQ(perTipo.size(), 4u);
+    for (const auto& [tipo, volte] : perTipo) {
+        // A quarter each: 10000 expected, a standard deviation of about 87.
+        EXPECT_NEAR(volte, domande / 4, 450) << "tipo " << tipo;
+    }
+    EXPECT_GT(zeriNaturali, 0);
+    EXPECT_GT(zeriInteri, 0);
+    // Half of the whole numbers of type 2 are negative.
+    EXPECT_NEAR(negativi, perTipo[2] / 2, 300);
+    EXPECT_EQ(minimoA, -30);
+    EXPECT_EQ(massimoA, 29);
+    EXPECT_EQ(massimoB, 30);
+}
+
+TEST(InsiemiNumerici, IlTestoDelNumeroPassaPerLaLocale) {
+    EXPECT_EQ(TestoConSegno(57), " 57");
+    EXPECT_EQ(TestoConSegno(0), " 0");
+    EXPECT_EQ(TestoConSegno(-42), "-42");
+    // Never grouped, whatever the locale would do with a longer number.
+    EXPECT_EQ(TestoConSegno(1234), " 1234");
+}
+
+DomandaInsiemi Domanda(int numeratore, int denominatore, std::array<QString, 3> attesi) {
+    DomandaInsiemi d;
+    d.numeratore = numeratore;
+    d.denominatore = denominatore;
+    d.attesi = std::move(attesi);
+    return d;
+}
+
+TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
+    struct Caso {
+        const char* nome;
+        DomandaInsiemi domanda;
+        std::array<bool, 3> spunte;
+        bool giusta;
+        int errori;
+        std::array<bool, 3> cornici;
+    };
+    const Caso casi[] = {
+        {"zero, tutti", Domanda(0, 1, {S, S, S}), {true, true, true}, true, 0, {}},
+        {"zero senza N",
+         Domanda(0, 1, {S, S, S}),
+         {false, true, true},
+         false,
+         1,
+         {true, true, true}},
+        {"-42, Z e Q", Domanda(-42, 1, {No, S, S}), {false, true, true}, true, 0, {}},
+        {"-42 anche N",
+         Domanda(-42, 1, {No, S, S}),
+         {true, true, true},
+         false,
+         1,
+         {false, true, true}},
+        {"6/4 solo Q", Domanda(6, 4, {No, No, S}), {false, false, true}, true, 0, {}},
+        {"6/4 anche Z",
+         Domanda(6, 4, {No, No, S}),
+         {false, true, true},
+         false,
+         1,
+         {false, false, true}},
+        {"nessuna spunta",
+         Domanda(6, 4, {No, No, S}),
+         {false, false, false},
+         false,
+         1,
+         {false, false, true}},
+        {"tutto rovesciato",
+         Domanda(-3, 1, {No, S, S}),
+         {true, false, false},
+         false,
+         3,
+         {false, true, true}},
+    };
+    for (const Caso& caso : casi) {
+        const EsitoInsiemi esito = VerificaInsiemi(caso.domanda, caso.spunte);
+        EXPECT_EQ(esito.esito.Giusta(), caso.giusta) << caso.nome;
+        EXPECT_NE(esito.esito.tipo, Esito::Tipo::Mancante) << caso.nome;
+        EXPECT_EQ(esito.errori, caso.errori) << caso.nome;
+        EXPECT_EQ(esito.cornici, caso.cornici) << caso.nome;
+    }
+}
+
+// A clock that stands still and lets the test look at the window while it waits.
+class OrologioCheGuarda : public OrologioFinto {
+  public:
+    void Aspetta(float centesimi) override {
+        OrologioFinto::Aspetta(centesimi);
+        if (durante) {
+            durante();
+        }
+    }
+    std::function<void()> durante;
+};
+
+QString Testo(QWidget* controllo) {
+    return static_cast<QLabel*>(controllo)->text();
+}
+
+// The panel in the real answer cycle, with -42 as its first question.
+struct InsiemiNumericiPannello : ::testing::Test {
+    InsiemiNumericiPannello()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::InsiemiNumerici ? new PannelloInsiemiNumerici(genitore)
+                                                            : nullptr;
+          }) {
+        banco.Apri(3);
+    }
+    PannelloInsiemiNumerici& Pannello() { return banco.Vero<PannelloInsiemiNumerici>(3); }
+    QCheckBox* Casella(int i) {
+        return static_cast<QCheckBox*>(banco.Controllo(NomeControllo("chkInsieme", i)));
+    }
+    QWidget* Cornice(int i) { return banco.Controllo(NomeControllo("Shape1", i)); }
+    QPushButton* Conferma() { return static_cast<QPushButton*>(banco.Controllo("cmdConferma(3)")); }
+    void Spunta(std::array<bool, 3> spunte) {
+        for (int i = 0; i < 3; ++i) {
+            Casella(i)->setChecked(spunte[static_cast<std::size_t>(i)]);
+        }
+    }
+    void SpuntaGiuste() {
+        for (int i = 0; i < 3; ++i) {
+            Casella(i)->setChecked(Pannello().Domanda().attesi[static_cast<std::size_t>(i)] == S);
+        }
+    }
+    std::array<bool, 3> Spunte() {
+        return {Casella(0)->isChecked(), Casella(1)->isChecked(), Casella(2)->isChecked()};
+    }
+    std::array<bool, 3> CorniciVisibili() {
+        return {Visibile(Cornice(0)), Visibile(Cornice(1)), Visibile(Cornice(2))};
+    }
+
+    OrologioCheGuarda orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SostituzioneCasuale sostituzioneCasuale{copione};
+    BancoCiclo banco;
+};
+
+TEST_F(InsiemiNumericiPannello, LaDomandaSiScriveNelPannello) {
+    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), "-42");
+    EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
+    EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+    EXPECT_TRUE(Visibile(Conferma()));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+    EXPECT_EQ(Casella(1)->text(), "Insieme Z  (numeri relativi)");
+}
+
+// The widest numbers the draw can give fit their box, line by line and all three
+// lines together.
+TEST_F(InsiemiNumericiPannello, OgniNumeroSiVedeIntero) {
+    auto* numero = static_cast<QLabel*>(banco.Controllo("txtNumero"));
+    const QFontMetrics metrica(numero->font());
+    for (const QString& testo : {TestoConSegno(-100), TestoConSegno(199),
+                                 TestoConSegno(30) + "\n_ ___\n" + TestoConSegno(29),
+                                 TestoConSegno(29) + "\n___\n" + TestoConSegno(30)}) {
+        numero->setText(testo);
+        const QRect spazio = numero->contentsRect();
+        EXPECT_LE(metrica.boundingRect(spazio, int(numero->alignment()) | Qt::TextWordWrap, testo)
+                      .height(),
+                  spazio.height())
+            << testo.toStdString();
+        for (const QString& riga : testo.split('\n')) {
+            EXPECT_LE(metrica.horizontalAdvance(riga), spazio.width()) << riga.toStdString();
+        }
+    }
+}
+
+// A wrong answer: the right sets framed beside the verdict, the count of wrong
+// answers shown only after the wait, then the next question by itself.
+TEST_F(InsiemiNumericiPannello, SbagliataIncorniciaAspettaEPassaOltre) {
+    banco.stato.RisposteConsecutive = 4;
+    Spunta({true, true, true});
+    bool guardato = false;
+    orologio.durante = [&] {
+        guardato = true;
+        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(7)")));
+        EXPECT_EQ(Testo(banco.Controllo("lblRisultato(7)")), "SBAGLIATO");
+        EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+        EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{false, true, true}));
+        EXPECT_TRUE(Visibile(Conferma()));
+        EXPECT_FALSE(Conferma()->isEnabled());
+        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 0");
+    };
+    Conferma()->click();
+
+    EXPECT_TRUE(guardato);
+    EXPECT_EQ(orologio.attese, std::vector<float>{250});
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
+    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 1");
+    EXPECT_EQ(banco.finestra.esercizio, "Appartenenza agli insiemi");
+    // The next question is open already: no verdict, no frame, no tick.
+    EXPECT_NE(Testo(banco.Controllo("txtNumero")), "-42");
+    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), Pannello().Domanda().testo);
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(7)")));
+    EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+    EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+}
+
+TEST_F(InsiemiNumericiPannello, GiustaContaPrimaDelVerdettoEPassaOltre) {
+    SpuntaGiuste();
+    bool guardato = false;
+    orologio.durante = [&] {
+        guardato = true;
+        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(6)")));
+        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(6)")), "Risposte esatte: 1");
+        EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
+        EXPECT_FALSE(Conferma()->isEnabled());
+    };
+    Conferma()->click();
+
+    EXPECT_TRUE(guardato);
+    EXPECT_EQ(orologio.attese, std::vector<float>{150});
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 1);
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+}
+
+// The tenth right answer: the award covers the next question, which "CONTINUA"
+// brings back with the keyboard on its first box.
+TEST_F(InsiemiNumericiPannello, LaCoppaCopreLaDomandaSuccessiva) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
+    for (int i = 0; i < 10; ++i) {
+        SpuntaGiuste();
+        Conferma()->click();
+    }
+    EXPECT_TRUE(Visibile(banco.premio));
+    EXPECT_EQ(Testo(banco.Controllo("lblCommendation")),
+              "Hai fatto 10 esercizi sull'appartenenza agli insiemi senza commettere errori.");
+    EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Appartenenza agli insiemi"});
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Visibile(banco.premio));
+    EXPECT_EQ(QApplication::focusWidget(), Casella(0));
+}
+
+// With the keyboard alone: space ticks, Tab moves on, Enter confirms, and the next
+// question starts on its first box.
+TEST_F(InsiemiNumericiPannello, SiRispondeConLaSolaTastiera) {
+    banco.area->show();
+    QApplication::setActiveWindow(banco.area.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
+    Pannello().FuocoSullaRisposta();
+    ASSERT_EQ(QApplication::focusWidget(), Casella(0));
+    // -42: Z and Q.
+    QTest::keyClick(Casella(0), Qt::Key_Tab);
+    QTest::keyClick(Casella(1), Qt::Key_Space);
+    QTest::keyClick(Casella(1), Qt::Key_Tab);
+    QTest::keyClick(Casella(2), Qt::Key_Space);
+    QTest::keyClick(Casella(2), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Conferma());
+    QTest::keyClick(Conferma(), Qt::Key_Return);
+
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_EQ(QApplication::focusWidget(), Casella(0));
+}
+
+// The wait as the main window does it: the verdict and the frames are on screen
+// before it starts, and what the pupil clicks or types meanwhile reaches nothing.
+class FinestraCheAspetta : public FinestraFinta {
+  public:
+    explicit FinestraCheAspetta(QWidget* finestra) : finestra_(finestra) {}
+    void Aspetta(float centesimi) override { AspettaSenzaInput(finestra_, centesimi); }
+
+  private:
+    QWidget* finestra_;
+};
+
+struct InsiemiNumericiAttesa : ::testing::Test {
+    InsiemiNumericiAttesa() : area(std::make_unique<QWidget>()), finestra(area.get()) {
+        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+            QWidget* genitore = area.get();
+            pannelli[static_cast<std::size_t>(tipo)] =
+                tipo == 3 ? static_cast<PannelloEsercizio*>(new PannelloInsiemiNumerici(genitore))
+                          : new PannelloProva(TipoDaIndice(tipo), genitore);
+        }
+        premio = new PannelloPremio(area.get());
+        premio->hide();
+        auto* colonna = new ColonnaCoppe(area.get());
+        ciclo =
+            std::make_unique<CicloRisposte>(stato, dialoghi, finestra, pannelli, *premio, *colonna);
+        area->resize(700, 450);
+        area->show();
+        QApplication::setActiveWindow(area.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(area.get()));
+        ciclo->Esercizio(3);
+        QCoreApplication::processEvents();
+    }
+    QCheckBox* Casella(int i) {
+        return area->findChild<QCheckBox*>(NomeControllo("chkInsieme", i));
+    }
+    QPushButton* Conferma() { return area->findChild<QPushButton*>("cmdConferma(3)"); }
+
+    OrologioCheGuarda orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SostituzioneCasuale sostituzioneCasuale{copione};
+    StatoPartita stato;
+    DialoghiRegistrati dialoghi;
+    std::unique_ptr<QWidget> area;
+    FinestraCheAspetta finestra;
+    std::array<PannelloEsercizio*, NumeroTipi> pannelli{};
+    PannelloPremio* premio = nullptr;
+    std::unique_ptr<CicloRisposte> ciclo;
+};
+
+// How many pixels of the region of the control, as the screen shows it, have
+// about that colour.
+int PixelDelColore(const QImage& schermo, const QWidget* controllo, QRgb colore) {
+    const QRect zona(controllo->mapTo(controllo->window(), QPoint(0, 0)), controllo->size());
+    const qreal scala = schermo.devicePixelRatio();
+    int trovati = 0;
+    for (int y = int(zona.top() * scala); y <= int(zona.bottom() * scala); ++y) {
+        for (int x = int(zona.left() * scala); x <= int(zona.right() * scala); ++x) {
+            const QColor c = schermo.pixelColor(x, y);
+            const QColor atteso = QColor::fromRgb(colore);
+            if (std::abs(c.red() - atteso.red()) < 40 &&
+                std::abs(c.green() - atteso.green()) < 40 &&
+                std::abs(c.blue() - atteso.blue()) < 40) {
+                ++trovati;
+            }
+        }
+    }
+    return trovati;
+}
+
+TEST_F(InsiemiNumericiAttesa, VerdettoECorniciSonoASchermoPrimaDellAttesa) {
+    Casella(0)->setChecked(true);
+    QImage schermo;
+    orologio.durante = [&] { schermo = area->screen()->grabWindow(area->winId()).toImage(); };
+    Conferma()->click();
+    ASSERT_FALSE(schermo.isNull());
+    EXPECT_GT(
+        PixelDelColore(schermo, area->findChild<QWidget*>("lblRisultato(7)"), qRgb(192, 0, 0)),
+        200);
+    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(1)"), qRgb(0, 192, 0)),
+              200);
+    EXPECT_EQ(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(0)"), qRgb(0, 192, 0)), 0);
+}
+
+TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
+    int menuAperto = 0;
+    auto* menu = new QAction(area.get());
+    menu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
+    area->addAction(menu);
+    QObject::connect(menu, &QAction::triggered, [&] { ++menuAperto; });
+
+    // What the pupil does while the verdict shows reaches the queue during the wait
+    // and is handed out at the first chance: a second click on "Conferma", a click
+    // and a space bar on the boxes, the access key of a menu.
+    orologio.durante = [&] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                QTest::mouseClick(Conferma(), Qt::LeftButton);
+                QTest::mouseClick(Casella(0), Qt::LeftButton);
+                QTest::keyClick(Casella(1), Qt::Key_Space);
+                QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
+            },
+            Qt::QueuedConnection);
+    };
+    Casella(0)->setChecked(true);
+    QTest::mouseClick(Conferma(), Qt::LeftButton);
+    orologio.durante = nullptr;
+    // Back in the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(stato.EserciziFatti, 1);
+    EXPECT_EQ(stato.RisposteErrate, 1);
+    EXPECT_FALSE(Casella(0)->isChecked());
+    EXPECT_FALSE(Casella(1)->isChecked());
+    EXPECT_FALSE(Casella(2)->isChecked());
+    EXPECT_EQ(menuAperto, 0);
+    EXPECT_TRUE(Conferma()->isEnabled());
+    EXPECT_FALSE(Visibile(area->findChild<QWidget*>("lblRisultato(7)")));
+
+    // Once the wait is over the same input counts again.
+    QTest::mouseClick(Casella(0), Qt::LeftButton);
+    EXPECT_TRUE(Casella(0)->isChecked());
+    QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(menuAperto, 1);
+}
+
+}  // namespace
