@@ -1,6 +1,5 @@
 #include "algebra/VerificaMonomi.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -231,16 +230,31 @@ QString TestoIncollato(RuoloCasella ruolo, const QString& prima, qsizetype& curs
 }
 
 std::optional<double> ValoreScritto(const QString& testo) {
-    static const QRegularExpression numero(
-        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)$"));
-    QString compatto = testo;
-    compatto.remove(QRegularExpression(QStringLiteral("\\s")));
-    if (!numero.match(compatto).hasMatch()) {
+    // Digits, then at most one point or comma with digits after it; a sign in front.
+    QString numero;
+    bool separatore = false;
+    bool cifre = false;
+    for (const QChar c : testo) {
+        if (c.isSpace()) {
+            continue;
+        }
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            cifre = true;
+            numero += c;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !separatore) {
+            separatore = true;
+            numero += QLatin1Char('.');
+        } else if ((c == QLatin1Char('+') || c == QLatin1Char('-')) && numero.isEmpty()) {
+            numero += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre) {
         return std::nullopt;
     }
-    compatto.replace(QLatin1Char(','), QLatin1Char('.'));
     bool letto = false;
-    const double valore = compatto.toDouble(&letto);
+    const double valore = numero.toDouble(&letto);
     if (!letto) {
         return std::nullopt;
     }
