@@ -5,6 +5,7 @@
 
 #include "algebra/MonomioCasuale.h"
 #include "algebra/OperazioniMonomi.h"
+#include "algebra/Polinomi.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Interi.h"
 #include "toolkit/Testi.h"
@@ -356,6 +357,7 @@ DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoP
             RamoMinimoOMassimo(t, d, TipoMonomio == McmMonomi);
             break;
         default:
+            RamoPolinomi(TipoMonomio, t, d, segnoPer);
             break;
     }
     MostraMonomi(t, d);

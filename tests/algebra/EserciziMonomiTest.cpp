@@ -10,143 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "GrigliaPerTest.h"
+#include "DomandePerTest.h"
 #include "algebra/VerificaMonomi.h"
-#include "toolkit/Casuale.h"
-#include "toolkit/Orologio.h"
-
-namespace {
-
-// A value r with floor(r * k) = x, well inside its interval.
-float Valore(int x, int k) {
-    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
-}
-
-using Valori = std::vector<float>;
-
-Valori operator+(Valori a, const Valori& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-Valori Segno(int s) {
-    return {Valore(s < 0 ? 0 : 2, 3)};
-}
-
-// The common set-up: four base coefficients with their signs, four base exponents.
-Valori Base(std::array<int, 4> coefficienti, std::array<int, 4> esponenti = {2, 3, 4, 5}) {
-    Valori v;
-    for (int c : coefficienti) {
-        v = v + Valori{Valore(std::abs(c), 15)} + Segno(c);
-    }
-    for (int e : esponenti) {
-        v.push_back(Valore(e - 2, 4));
-    }
-    return v;
-}
-
-// The draws of a random monomial: its coefficient, then each letter with its exponent.
-Valori Monomio(int coefficiente, std::initializer_list<std::pair<char, int>> lettere) {
-    const std::map<char, int> codice = {{'a', 1}, {'b', 2}, {'y', 3}, {'z', 4}};
-    Valori v = Valori{Valore(std::abs(coefficiente) - 1, 10)} + Segno(coefficiente);
-    for (const auto& [lettera, esponente] : lettere) {
-        v.push_back(Valore(codice.at(lettera), 6));
-        v.push_back(Valore(esponente, 6));
-    }
-    return v;
-}
-
-// The question of a sub-kind drawn from scripted values, all of which it must use.
-DomandaMonomi Scriptata(std::int16_t tipo, const Valori& valori) {
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
-    DomandaMonomi domanda = CreaProblemiMonomi(tipo, QStringLiteral("x"));
-    EXPECT_TRUE(copione.Esaurito());
-    EXPECT_EQ(copione.Estratti(), valori.size());
-    return domanda;
-}
-
-void ConfrontaPosti(const DomandaMonomi& domanda, const std::map<int, const char*>& attesi) {
-    for (int k = 1; k <= 8; ++k) {
-        const auto atteso = attesi.find(k);
-        const PostoMonomio posto =
-            atteso == attesi.end() ? PostoMonomio() : Termine(QString::fromUtf8(atteso->second));
-        EXPECT_EQ(domanda.Posto(k), posto) << "place " << k;
-    }
-}
-
-// A place read as algebra: its signed coefficient and each letter's exponent.
-struct Valutato {
-    long long coefficiente = 0;
-    std::map<QString, int> lettere;
-    bool operator==(const Valutato&) const = default;
-    auto operator<=>(const Valutato&) const = default;
-};
-
-Valutato Valuta(const PostoMonomio& posto) {
-    Valutato v;
-    v.coefficiente = posto.coefficiente.toLongLong() * (posto.segno == QLatin1String("-") ? -1 : 1);
-    for (int j = 1; j <= PostoMonomio::MassimoLettere; ++j) {
-        const QString& lettera = posto.lettere[static_cast<std::size_t>(j)];
-        if (!lettera.isEmpty()) {
-            const QString& e = posto.esponenti[static_cast<std::size_t>(j)];
-            EXPECT_NE(e, QStringLiteral("1"));
-            EXPECT_EQ(v.lettere.count(lettera), 0u) << "letter twice";
-            v.lettere[lettera] = e.isEmpty() ? 1 : e.toInt();
-        }
-    }
-    return v;
-}
-
-std::multiset<Valutato> TerminiAttesi(const DomandaMonomi& domanda) {
-    std::multiset<Valutato> termini;
-    for (const PostoMonomio& posto : domanda.soluzione.posti) {
-        if (posto.Termine()) {
-            termini.insert(Valuta(posto));
-        }
-    }
-    return termini;
-}
-
-// The letters of a place in the order shown, each one small letter, sorted.
-void LettereOrdinate(const PostoMonomio& posto) {
-    QString precedente;
-    for (int j = 1; j <= PostoMonomio::MassimoLettere; ++j) {
-        const QString& lettera = posto.lettere[static_cast<std::size_t>(j)];
-        if (lettera.isEmpty()) {
-            continue;
-        }
-        EXPECT_EQ(lettera.size(), 1);
-        EXPECT_LT(precedente, lettera);
-        precedente = lettera;
-    }
-}
-
-class MonomiEsercizi : public ::testing::Test {
-  protected:
-    OrologioFinto orologio;
-    SostituzioneOrologio sostituzioneOrologio{orologio};
-};
-
-// Many questions from a seeded source.
-class MonomiEserciziMolti : public MonomiEsercizi {
-  protected:
-    template <typename Prova>
-    void PerMolteDomande(std::int16_t tipo, int quante, Prova prova) {
-        SorgenteMescolata sorgente(7919u + static_cast<unsigned>(tipo));
-        SostituzioneCasuale sostituzione(sorgente);
-        for (int i = 0; i < quante; ++i) {
-            const DomandaMonomi domanda = CreaProblemiMonomi(tipo, QStringLiteral("x"));
-            SCOPED_TRACE(testing::Message() << "question " << i);
-            prova(domanda);
-            if (HasFatalFailure() || HasNonfatalFailure()) {
-                return;
-            }
-        }
-    }
-};
-
-}  // namespace
 
 TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
     struct Caso {
@@ -518,33 +383,36 @@ TEST_F(MonomiEserciziMolti, ProdottoMinimoEMassimo) {
 }
 
 // The solution typed into the grid, terms and letters in reverse order, is right; the
-// same with one coefficient changed is wrong.
+// same with one coefficient changed is wrong. A solution without terms is typed "+0".
 TEST_F(MonomiEserciziMolti, LaSoluzioneScrittaNellaGrigliaEGiusta) {
-    for (std::int16_t tipo : {1, 3, 4, 5, 7, 8, 10, 11}) {
+    for (std::int16_t tipo : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         SCOPED_TRACE(testing::Message() << "sub-kind " << tipo);
         PerMolteDomande(tipo, 300, [](const DomandaMonomi& d) {
             GrigliaMonomi griglia = GrigliaDellaDomanda(d);
-            std::vector<const PostoMonomio*> termini;
+            std::vector<PostoMonomio> termini;
             for (const PostoMonomio& posto : d.soluzione.posti) {
                 if (posto.Termine()) {
-                    termini.insert(termini.begin(), &posto);
+                    termini.insert(termini.begin(), posto);
                 }
             }
-            ASSERT_FALSE(termini.empty());
+            if (termini.empty()) {
+                termini.push_back(Termine(QStringLiteral("+0")));
+            }
+            ASSERT_LE(static_cast<int>(termini.size()), std::max(d.monomiRisposta, 1));
             int ultimo = 0;
             for (std::size_t t = 0; t < termini.size(); ++t) {
-                const PostoMonomio& posto = *termini[t];
+                const PostoMonomio& posto = termini[t];
                 const int j = d.domandaGrado ? 4 : static_cast<int>(t) + 1;
                 ASSERT_TRUE(griglia.Visibile(CasellaCoefficiente(j)));
                 griglia.Testo(CasellaSegno(j)) = posto.segno;
                 griglia.Testo(CasellaCoefficiente(j)) = posto.coefficiente;
                 int n = 0;
                 for (int l = PostoMonomio::MassimoLettere; l >= 1; --l) {
-                    if (!posto.lettere[static_cast<std::size_t>(l)].isEmpty()) {
+                    const QString& lettera = posto.lettere[static_cast<std::size_t>(l)];
+                    if (!lettera.isEmpty()) {
                         ++n;
                         ASSERT_TRUE(griglia.Visibile(CasellaLettera(j, n)));
-                        griglia.Testo(CasellaLettera(j, n)) =
-                            posto.lettere[static_cast<std::size_t>(l)];
+                        griglia.Testo(CasellaLettera(j, n)) = lettera;
                         griglia.Testo(CasellaEsponente(j, n)) =
                             posto.esponenti[static_cast<std::size_t>(l)];
                     }

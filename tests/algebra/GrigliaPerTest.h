@@ -66,3 +66,19 @@ inline GrigliaMonomi Griglia(const QStringList& monomi) {
 inline void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
 }
+
+// "+3 a^2 b", as the places are written above.
+inline void PrintTo(const PostoMonomio& posto, std::ostream* uscita) {
+    QString testo =
+        (posto.segno.isEmpty() ? QStringLiteral("_") : posto.segno) + posto.coefficiente;
+    for (int j = 1; j <= PostoMonomio::MassimoLettere; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        if (!posto.lettere[i].isEmpty() || !posto.esponenti[i].isEmpty()) {
+            testo += QLatin1Char(' ') + posto.lettere[i];
+            if (!posto.esponenti[i].isEmpty()) {
+                testo += QLatin1Char('^') + posto.esponenti[i];
+            }
+        }
+    }
+    *uscita << testo.toStdString();
+}
