@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pacchetti=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev
-           fonts-liberation2 fonts-urw-base35)
+           fonts-liberation2 fonts-urw-base35 qt6-translations-l10n)
 mancanti=()
 for p in "${pacchetti[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")

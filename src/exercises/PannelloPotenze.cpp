@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 
 namespace {
 
@@ -19,69 +19,164 @@ constexpr unsigned DiDomanda = SolaLettura | Nascosto;
 
 // The labels come first, so that the fields lie above the tall parentheses; the
 // fields follow in the panel's tab order.
-// clang-format off
+
 constexpr RigaControllo Controlli[] = {
-    {"lblParentesi(1)", Etichetta, 0, 840, 495, 2415, "(", 0, 0, Parentesi, Sinistra, Nascosto},
-    {"lblParentesi(3)", Etichetta, 2040, 840, 495, 2415, "(", 0, 0, Parentesi, Sinistra, Nascosto},
-    {"lblParentesi(5)", Etichetta, 4080, 840, 495, 2415, "(", 0, 0, Parentesi, Sinistra, Nascosto},
-    {"lblParentesi(4)", Etichetta, 3360, 840, 495, 2415, ")", 0, 0, Parentesi, Sinistra, Nascosto},
-    {"lblParentesi(6)", Etichetta, 5400, 840, 495, 2415, ")", 0, 0, Parentesi, Sinistra, Nascosto},
-    {"lblOperatore(1)", Etichetta, 1680, 1680, 495, 495, "", 0, 0, Operatore, Centro, Nascosto},
-    {"lblOperatore(2)", Etichetta, 3720, 1680, 495, 495, "", 0, 0, Operatore, Centro, Nascosto},
-    {"lblOperatore(0)", Etichetta, 6120, 1680, 375, 375, "=", 0, 0, {"MS Sans Serif", 24, true},
-        Centro},
+    {.nome = "lblParentesi(1)",
+     .tipo = Etichetta,
+     .posto = {0, 840, 495, 2415},
+     .testo = "(",
+     .carattere = Parentesi,
+     .opzioni = Nascosto},
+    {.nome = "lblParentesi(3)",
+     .tipo = Etichetta,
+     .posto = {2040, 840, 495, 2415},
+     .testo = "(",
+     .carattere = Parentesi,
+     .opzioni = Nascosto},
+    {.nome = "lblParentesi(5)",
+     .tipo = Etichetta,
+     .posto = {4080, 840, 495, 2415},
+     .testo = "(",
+     .carattere = Parentesi,
+     .opzioni = Nascosto},
+    {.nome = "lblParentesi(4)",
+     .tipo = Etichetta,
+     .posto = {3360, 840, 495, 2415},
+     .testo = ")",
+     .carattere = Parentesi,
+     .opzioni = Nascosto},
+    {.nome = "lblParentesi(6)",
+     .tipo = Etichetta,
+     .posto = {5400, 840, 495, 2415},
+     .testo = ")",
+     .carattere = Parentesi,
+     .opzioni = Nascosto},
+    {.nome = "lblOperatore(1)",
+     .tipo = Etichetta,
+     .posto = {1680, 1680, 495, 495},
+     .carattere = Operatore,
+     .allineamento = Centro,
+     .opzioni = Nascosto},
+    {.nome = "lblOperatore(2)",
+     .tipo = Etichetta,
+     .posto = {3720, 1680, 495, 495},
+     .carattere = Operatore,
+     .allineamento = Centro,
+     .opzioni = Nascosto},
+    {.nome = "lblOperatore(0)",
+     .tipo = Etichetta,
+     .posto = {6120, 1680, 375, 375},
+     .testo = "=",
+     .carattere = {"MS Sans Serif", 24, true},
+     .allineamento = Centro},
     RigaRisposteEsatte("lblPunteggio(0)", 1440, 120),
     RigaRisposteErrate("lblPunteggio(1)", 4560, 120),
-    RigaGiusto("lblRisultato(0)", 1920, 2880, 5535, 855),
-    RigaSbagliato("lblRisultato(1)", 2280, 3120, 5535, 855),
-    {"lblProprPot(0)", Etichetta, 4560, 4920, 855, 495, "", 0, 0, {"MS Sans Serif", 24}, Sinistra,
-        Nascosto},
-    {"lblProprPot(1)", Etichetta, 4800, 4560, 735, 375, "", 0, 0, {"MS Sans Serif", 13.5},
-        Sinistra, Nascosto},
+    RigaVerdetto("lblRisultato(0)", Verdetto::Giusto, {1920, 2880, 5535, 855}),
+    RigaVerdetto("lblRisultato(1)", Verdetto::Sbagliato, {2280, 3120, 5535, 855}),
+    {.nome = "lblProprPot(0)",
+     .tipo = Etichetta,
+     .posto = {4560, 4920, 855, 495},
+     .carattere = {"MS Sans Serif", 24},
+     .opzioni = Nascosto},
+    {.nome = "lblProprPot(1)",
+     .tipo = Etichetta,
+     .posto = {4800, 4560, 735, 375},
+     .carattere = {"MS Sans Serif", 13.5},
+     .opzioni = Nascosto},
 
-    {"txtBase(0)", Testo, 6720, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, 0,
-        "Base del risultato"},
-    {"txtEsp(0)", Testo, 7200, 1200, 495, 300, "", 0, GialloPallido, Esponente, Centro, 0,
-        "Esponente del risultato"},
-    RigaConferma("cmdConferma(0)", 8040, 1560, 1215, 615),
-    RigaProssima("cmdProssima(0)", 7680, 2280, 1695, 615),
-    {"txtBase(1)", Testo, 360, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, DiDomanda,
-        "Base della prima potenza"},
-    {"txtBase(2)", Testo, 2400, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, DiDomanda,
-        "Base della seconda potenza"},
-    {"txtBase(3)", Testo, 4440, 1680, 615, 420, "", 0, GialloPallido, Base, Centro, DiDomanda,
-        "Base della terza potenza"},
-    {"txtEsp(1)", Testo, 840, 1200, 495, 300, "", 0, GialloPallido, Esponente, Centro, DiDomanda,
-        "Esponente della prima potenza"},
-    {"txtEsp(2)", Testo, 2880, 1200, 495, 300, "", 0, GialloPallido, Esponente, Centro, DiDomanda,
-        "Esponente della seconda potenza"},
-    {"txtEsp(3)", Testo, 4920, 1200, 495, 300, "", 0, GialloPallido, Esponente, Centro, DiDomanda,
-        "Esponente della terza potenza"},
-    {"txtEsp(4)", Testo, 5760, 960, 495, 300, "", 0, GialloPallido, Esponente, Centro, DiDomanda,
-        "Esponente della parentesi"},
+    {.nome = "txtBase(0)",
+     .tipo = Testo,
+     .posto = {6720, 1680, 615, 420},
+     .sfondo = GialloPallido,
+     .carattere = Base,
+     .allineamento = Centro,
+     .accessibile = "Base del risultato"},
+    {.nome = "txtEsp(0)",
+     .tipo = Testo,
+     .posto = {7200, 1200, 495, 300},
+     .sfondo = GialloPallido,
+     .carattere = Esponente,
+     .allineamento = Centro,
+     .accessibile = "Esponente del risultato"},
+    RigaConferma("cmdConferma(0)", {8040, 1560, 1215, 615}),
+    RigaProssima("cmdProssima(0)", {7680, 2280, 1695, 615}),
+    {.nome = "txtBase(1)",
+     .tipo = Testo,
+     .posto = {360, 1680, 615, 420},
+     .sfondo = GialloPallido,
+     .carattere = Base,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Base della prima potenza"},
+    {.nome = "txtBase(2)",
+     .tipo = Testo,
+     .posto = {2400, 1680, 615, 420},
+     .sfondo = GialloPallido,
+     .carattere = Base,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Base della seconda potenza"},
+    {.nome = "txtBase(3)",
+     .tipo = Testo,
+     .posto = {4440, 1680, 615, 420},
+     .sfondo = GialloPallido,
+     .carattere = Base,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Base della terza potenza"},
+    {.nome = "txtEsp(1)",
+     .tipo = Testo,
+     .posto = {840, 1200, 495, 300},
+     .sfondo = GialloPallido,
+     .carattere = Esponente,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Esponente della prima potenza"},
+    {.nome = "txtEsp(2)",
+     .tipo = Testo,
+     .posto = {2880, 1200, 495, 300},
+     .sfondo = GialloPallido,
+     .carattere = Esponente,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Esponente della seconda potenza"},
+    {.nome = "txtEsp(3)",
+     .tipo = Testo,
+     .posto = {4920, 1200, 495, 300},
+     .sfondo = GialloPallido,
+     .carattere = Esponente,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Esponente della terza potenza"},
+    {.nome = "txtEsp(4)",
+     .tipo = Testo,
+     .posto = {5760, 960, 495, 300},
+     .sfondo = GialloPallido,
+     .carattere = Esponente,
+     .allineamento = Centro,
+     .opzioni = DiDomanda,
+     .accessibile = "Esponente della parentesi"},
 };
-// clang-format on
 
 }  // namespace
 
-PannelloPotenze::PannelloPotenze(QWidget* genitore) : PannelloEsercizio(0, genitore) {
+PannelloPotenze::PannelloPotenze(QWidget* genitore)
+    : PannelloEsercizio(TipoEsercizio::ProprietaPotenze, Controlli, genitore) {
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, QColor::fromRgb(Grigio));
     setPalette(tavolozza);
 
-    CostruisciControlli(this, Controlli);
     txtBase = TrovaSerie<QLineEdit, 4>(this, "txtBase");
     txtEsp = TrovaSerie<QLineEdit, 5>(this, "txtEsp");
     lblOperatore = TrovaSerie<QLabel, 3>(this, "lblOperatore");
     lblParentesi = TrovaSerie<QLabel, 7>(this, "lblParentesi");
     lblProprPot = TrovaSerie<QLabel, 2>(this, "lblProprPot");
     for (QLineEdit* campo : txtBase) {
-        SuInvio(campo, InviaTab);
+        SuInvio(campo, [campo] { InviaTab(campo); });
     }
     for (QLineEdit* campo : txtEsp) {
-        SuInvio(campo, InviaTab);
+        SuInvio(campo, [campo] { InviaTab(campo); });
     }
-    CollegaPulsanti();
 }
 
 void PannelloPotenze::CreaDomanda(const StatoPartita& stato) {
@@ -141,8 +236,8 @@ Esito PannelloPotenze::Verifica() {
     return VerificaPotenze(domanda_, txtBase[0]->text(), txtEsp[0]->text());
 }
 
-void PannelloPotenze::MostraEsito(const Esito& esito) {
-    PannelloEsercizio::MostraEsito(esito);
+void PannelloPotenze::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
+    PannelloEsercizio::MostraEsito(esito, servizi);
     if (esito.Giusta()) {
         window()->repaint();
     } else {

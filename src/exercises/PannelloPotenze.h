@@ -17,7 +17,7 @@ class PannelloPotenze : public PannelloEsercizio {
 
     void CreaDomanda(const StatoPartita& stato) override;
     Esito Verifica() override;
-    void MostraEsito(const Esito& esito) override;
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 
 namespace {
 
@@ -12,30 +12,47 @@ using enum Allineamento;
 constexpr QRgb Blu = Rgb(0, 0, 255);
 constexpr Carattere Sans24{"MS Sans Serif", 24, true};
 
-// clang-format off
 constexpr RigaControllo Controlli[] = {
-    {"lblmcm(8)", Etichetta, 120, 960, 9255, 735, "Esercizio sulle tabelline", Blu, 0, Sans24},
-    {"lblmcm(7)", Etichetta, 360, 1800, 9255, 1095, "7  x  8", Rgb(192, 0, 192), 0,
-        {"Arial", 48, true}, Centro},
-    {"lblmcm(6)", Etichetta, 0, 3240, 3135, 735, "Risposta:", Blu, 0, Sans24, Centro},
-    RigaProssima("cmdProssima(7)", 7320, 3240, 1695, 615),
-    RigaConferma("cmdConferma(7)", 5760, 3240, 1215, 615),
-    {"txtTabelline", Testo, 3240, 3240, 1695, 615, "", 0, 0, Sans24, Centro, 0,
-        "Risposta"},
+    {.nome = "lblmcm(8)",
+     .tipo = Etichetta,
+     .posto = {120, 960, 9255, 735},
+     .testo = "Esercizio sulle tabelline",
+     .colore = Blu,
+     .carattere = Sans24},
+    {.nome = "lblmcm(7)",
+     .tipo = Etichetta,
+     .posto = {360, 1800, 9255, 1095},
+     .testo = "7  x  8",
+     .colore = Rgb(192, 0, 192),
+     .carattere = {"Arial", 48, true},
+     .allineamento = Centro},
+    {.nome = "lblmcm(6)",
+     .tipo = Etichetta,
+     .posto = {0, 3240, 3135, 735},
+     .testo = "Risposta:",
+     .colore = Blu,
+     .carattere = Sans24,
+     .allineamento = Centro},
+    RigaProssima("cmdProssima(7)", {7320, 3240, 1695, 615}),
+    RigaConferma("cmdConferma(7)", {5760, 3240, 1215, 615}),
+    {.nome = "txtTabelline",
+     .tipo = Testo,
+     .posto = {3240, 3240, 1695, 615},
+     .carattere = Sans24,
+     .allineamento = Centro,
+     .accessibile = "Risposta"},
     RigaRisposteEsatte("lblPunteggio(14)", 1200, 120),
     RigaRisposteErrate("lblPunteggio(15)", 4560, 120),
-    RigaGiusto("lblRisultato(14)", 960, 4320, 5535, 855),
-    RigaSbagliato("lblRisultato(15)", 1320, 4560, 7215, 855),
+    RigaVerdetto("lblRisultato(14)", Verdetto::Giusto, {960, 4320, 5535, 855}),
+    RigaVerdetto("lblRisultato(15)", Verdetto::Sbagliato, {1320, 4560, 7215, 855}),
 };
-// clang-format on
 
 }  // namespace
 
-PannelloTabelline::PannelloTabelline(QWidget* genitore) : PannelloEsercizio(7, genitore) {
-    CostruisciControlli(this, Controlli);
+PannelloTabelline::PannelloTabelline(QWidget* genitore)
+    : PannelloEsercizio(TipoEsercizio::Tabelline, Controlli, genitore) {
     txtTabelline = Trova<QLineEdit>(this, QStringLiteral("txtTabelline"));
     SuInvio(txtTabelline, [this] { ConfermaSeAperta(); });
-    CollegaPulsanti();
 }
 
 void PannelloTabelline::CreaDomanda(const StatoPartita&) {

@@ -1,16 +1,25 @@
 #include "scoring/CicloRisposte.h"
 
+#include <QApplication>
+
+#include "layout/Disposizione.h"
 #include "scoring/Coppe.h"
-#include "scoring/Disposizione.h"
 #include "scoring/Punteggio.h"
 
-namespace {
+// The services of the cycle for one kind's panel.
+class CicloRisposte::Servizi : public ServiziCiclo {
+  public:
+    Servizi(CicloRisposte& ciclo, int tipo) : ciclo_(ciclo), tipo_(tipo) {}
+    const StatoPartita& Stato() const override { return ciclo_.stato_; }
+    void AggiornaPunteggio() override { ciclo_.AggiornaPunteggio(tipo_); }
+    void Avviso(const QString& testo) override { ciclo_.finestra_.Avviso(testo); }
+    void Aspetta(float centesimi) override { ciclo_.finestra_.Aspetta(centesimi); }
+    void ProssimaDomanda() override { ciclo_.ProssimaDomanda(tipo_); }
 
-bool TipoValido(int tipo) {
-    return tipo >= 0 && tipo < NumeroTipi;
-}
-
-}  // namespace
+  private:
+    CicloRisposte& ciclo_;
+    int tipo_;
+};
 
 Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie) {
     return {pannello.NomeEsercizio(),
@@ -31,10 +40,14 @@ CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEs
         QObject::connect(pannello, &PannelloEsercizio::ConfermaRichiesta, pannello,
                          [this](int tipo) { Conferma(tipo); });
         QObject::connect(pannello, &PannelloEsercizio::ProssimaRichiesta, pannello,
-                         [this](int tipo) { ProssimaDomanda(tipo); });
+                         [this](int tipo) { cmdProssima_Click(tipo); });
     }
     QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
                      [this](int pannello) { cmdContinua_Click(pannello); });
+}
+
+PannelloEsercizio* CicloRisposte::Pannello(int tipo) const {
+    return TipoValido(tipo) ? pannelli_[static_cast<std::size_t>(tipo)] : nullptr;
 }
 
 void CicloRisposte::Esercizio(int tipo) {
@@ -57,12 +70,15 @@ void CicloRisposte::Conferma(int tipo) {
     Incrementa(stato_.EserciziFatti);
 
     QString nomeEsercizio;
-    if (TipoValido(tipo)) {
-        PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
+    PannelloEsercizio* daGiudicare = Pannello(tipo);
+    // A panel without "Conferma" has no question to judge.
+    if (daGiudicare && daGiudicare->Conferma()) {
+        PannelloEsercizio& pannello = *daGiudicare;
+        Servizi servizi(*this, tipo);
         const Esito esito = pannello.Verifica();
         if (esito.tipo == Esito::Tipo::Mancante) {
             dialoghi_.Messaggio(esito.messaggio, esito.titolo, esito.icona);
-            pannello.DopoRispostaMancante(esito);
+            pannello.DopoRispostaMancante(esito, servizi);
             return;
         }
         if (esito.Giusta()) {
@@ -72,14 +88,21 @@ void CicloRisposte::Conferma(int tipo) {
             stato_.RisposteConsecutive = 0;
             Incrementa(stato_.RisposteErrate);
         }
-        pannello.MostraEsito(esito);
+        pannello.MostraEsito(esito, servizi);
         const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
         nomeEsercizio = consegna.NomeEsercizio;
         PassoCoppa(consegna);
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
-    InviaTab();
+    InviaTab(&premio_);
+    // Wherever the Tab took the focus, an answered question goes on with Enter on
+    // "Prossima domanda".
+    if (daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
+        QApplication::focusWidget() &&
+        QApplication::focusWidget()->window() == daGiudicare->window()) {
+        daGiudicare->Prossima()->setFocus(Qt::TabFocusReason);
+    }
     // An award stands in front of the exercise: Enter goes to "CONTINUA", not to a
     // button hidden behind it.
     if (Visibile(&premio_)) {
@@ -87,9 +110,16 @@ void CicloRisposte::Conferma(int tipo) {
     }
 }
 
+void CicloRisposte::cmdProssima_Click(int tipo) {
+    if (PannelloEsercizio* pannello = Pannello(tipo)) {
+        Servizi servizi(*this, tipo);
+        pannello->ProssimaPremuta(servizi);
+    }
+}
+
 void CicloRisposte::ProssimaDomanda(int tipo) {
-    if (TipoValido(tipo)) {
-        pannelli_[static_cast<std::size_t>(tipo)]->ProssimaDomanda(stato_);
+    if (PannelloEsercizio* pannello = Pannello(tipo)) {
+        pannello->ProssimaDomanda(stato_);
     }
 }
 

@@ -16,6 +16,8 @@ class FinestraEsercizi {
     virtual void Avviso(const QString& testo) = 0;
     // The status line.
     virtual void ScriviEsercizio(const QString& testo) = 0;
+    // Shows the window as it is and waits through the clock, dropping the pupil's input.
+    virtual void Aspetta(float centesimi) = 0;
 };
 
 // The hand-over of a judged answer to the cups.
@@ -39,12 +41,17 @@ class CicloRisposte {
     void Esercizio(int tipo);
     // "Conferma" of the kind (also Enter in the fields that confirm).
     void Conferma(int tipo);
-    // "Prossima domanda" of the kind.
+    // The click of the kind's "Prossima domanda".
+    void cmdProssima_Click(int tipo);
+    // The next question of the kind: its panel reopened, a new question drawn; a kind
+    // without that step changes nothing.
     void ProssimaDomanda(int tipo);
     // The kind's score labels and the progress notice.
     void AggiornaPunteggio(int tipo);
 
   private:
+    class Servizi;
+    PannelloEsercizio* Pannello(int tipo) const;
     void PassoCoppa(const Consegna& consegna);
     // "CONTINUA" on the award panel: back to the panel that won the cup.
     void cmdContinua_Click(int pannello);

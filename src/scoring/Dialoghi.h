@@ -24,28 +24,3 @@ class Dialoghi {
     // Shows a window of the program modally: nothing else takes input meanwhile.
     virtual void MostraModale(QDialog& finestra) = 0;
 };
-
-// A stand-in for tests: records every box and answers from a script.
-class DialoghiRegistrati : public Dialoghi {
-  public:
-    struct Casella {
-        QString testo;
-        QString titolo;
-        IconaMessaggio icona;
-        PulsantiMessaggio pulsanti;
-    };
-
-    QString ChiediTesto(const QString& domanda, const QString& titolo) override;
-    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
-                                PulsantiMessaggio pulsanti) override;
-    void MostraModale(QDialog& finestra) override;
-
-    // Answers to give, in order; once they run out the prompt gets the empty text and
-    // a question gets No.
-    std::deque<QString> testiDaDare;
-    std::deque<RispostaMessaggio> risposteDaDare;
-
-    std::vector<Casella> caselle;
-    std::vector<Casella> richieste;  // the input boxes shown: prompt and title
-    QStringList finestreModali;      // the titles of the windows shown modally
-};

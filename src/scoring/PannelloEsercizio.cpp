@@ -1,16 +1,39 @@
 #include "scoring/PannelloEsercizio.h"
 
-#include "scoring/Disposizione.h"
-
+#include <QCheckBox>
 #include <QLineEdit>
 
-PannelloEsercizio::PannelloEsercizio(int tipo, QWidget* genitore) : QWidget(genitore), tipo_(tipo) {
-    setObjectName(NomeControllo("Pct", tipo + 1));
-    // Panels are opaque: the one in front hides the start text and the others.
-    setAutoFillBackground(true);
+namespace {
+
+void MostraSeEsiste(QWidget* controllo, bool mostra) {
+    if (controllo) {
+        controllo->setVisible(mostra);
+    }
 }
 
-void PannelloEsercizio::MostraEsito(const Esito& esito) {
+}  // namespace
+
+PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
+                                     QWidget* genitore)
+    : QWidget(genitore), tipo_(tipo) {
+    setObjectName(NomeControllo("Pct", Info().Pannello()));
+    // Panels are opaque: the one in front hides the start text and the others.
+    setAutoFillBackground(true);
+    CostruisciControlli(this, controlli);
+    if (QPushButton* conferma = Conferma()) {
+        connect(conferma, &QPushButton::clicked, this,
+                [this] { emit ConfermaRichiesta(Indice(tipo_)); });
+    }
+    if (QPushButton* prossima = Prossima()) {
+        connect(prossima, &QPushButton::clicked, this,
+                [this] { emit ProssimaRichiesta(Indice(tipo_)); });
+    }
+}
+
+void PannelloEsercizio::MostraEsito(const Esito& esito, ServiziCiclo&) {
+    if (!RisultatoGiusto() || !RisultatoSbagliato()) {
+        return;
+    }
     if (esito.Giusta()) {
         RisultatoGiusto()->show();
     } else {
@@ -29,10 +52,14 @@ void PannelloEsercizio::MostraEsito(const Esito& esito) {
     ChiudiDomanda();
 }
 
+void PannelloEsercizio::ProssimaPremuta(ServiziCiclo& servizi) {
+    servizi.ProssimaDomanda();
+}
+
 void PannelloEsercizio::ProssimaDomanda(const StatoPartita& stato) {
     // The button about to hide would pass the focus on to whatever follows it; the
     // pupil pressing it wants to answer the next question.
-    const bool daProssima = window()->focusWidget() == Prossima();
+    const bool daProssima = Prossima() && window()->focusWidget() == Prossima();
     ApriDomanda();
     SvuotaRisposta();
     CreaDomanda(stato);
@@ -50,31 +77,33 @@ QString PannelloEsercizio::FineComplimento() const {
 }
 
 void PannelloEsercizio::ApriDomanda() {
-    Conferma()->show();
-    Prossima()->hide();
-    RisultatoGiusto()->hide();
-    RisultatoSbagliato()->hide();
+    MostraSeEsiste(Conferma(), true);
+    MostraSeEsiste(Prossima(), false);
+    MostraSeEsiste(RisultatoGiusto(), false);
+    MostraSeEsiste(RisultatoSbagliato(), false);
 }
 
 void PannelloEsercizio::ChiudiDomanda() {
-    Prossima()->show();
-    Conferma()->hide();
+    if (Prossima() && Conferma()) {
+        Prossima()->show();
+        Conferma()->hide();
+    }
 }
 
 QPushButton* PannelloEsercizio::Conferma() const {
-    return Trova<QPushButton>(this, NomeControllo("cmdConferma", tipo_));
+    return findChild<QPushButton*>(NomeControllo("cmdConferma", Indice(tipo_)));
 }
 
 QPushButton* PannelloEsercizio::Prossima() const {
-    return Trova<QPushButton>(this, NomeControllo("cmdProssima", tipo_));
+    return findChild<QPushButton*>(NomeControllo("cmdProssima", Indice(tipo_)));
 }
 
 QLabel* PannelloEsercizio::RisultatoGiusto() const {
-    return Trova<QLabel>(this, NomeControllo("lblRisultato", Info().risultatoGiusto));
+    return findChild<QLabel*>(NomeControllo("lblRisultato", Info().risultatoGiusto));
 }
 
 QLabel* PannelloEsercizio::RisultatoSbagliato() const {
-    return Trova<QLabel>(this, NomeControllo("lblRisultato", Info().risultatoSbagliato));
+    return findChild<QLabel*>(NomeControllo("lblRisultato", Info().risultatoSbagliato));
 }
 
 QLabel* PannelloEsercizio::PunteggioEsatte() const {
@@ -86,8 +115,8 @@ QLabel* PannelloEsercizio::PunteggioErrate() const {
 }
 
 void PannelloEsercizio::ConfermaSeAperta() {
-    if (Visibile(Conferma())) {
-        emit ConfermaRichiesta(tipo_);
+    if (Conferma() && Visibile(Conferma())) {
+        emit ConfermaRichiesta(Indice(tipo_));
     }
 }
 
@@ -95,14 +124,12 @@ void PannelloEsercizio::FuocoSullaRisposta() {
     for (QWidget* controllo = nextInFocusChain(); controllo != this;
          controllo = controllo->nextInFocusChain()) {
         auto* campo = qobject_cast<QLineEdit*>(controllo);
-        if (campo && isAncestorOf(campo) && !campo->isReadOnly() && campo->isVisibleTo(this)) {
-            campo->setFocus(Qt::OtherFocusReason);
+        const bool risposta =
+            (campo && !campo->isReadOnly()) || qobject_cast<QCheckBox*>(controllo);
+        if (risposta && isAncestorOf(controllo) && controllo->isVisibleTo(this) &&
+            controllo->isEnabled()) {
+            controllo->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-}
-
-void PannelloEsercizio::CollegaPulsanti() {
-    connect(Conferma(), &QPushButton::clicked, this, [this] { emit ConfermaRichiesta(tipo_); });
-    connect(Prossima(), &QPushButton::clicked, this, [this] { emit ProssimaRichiesta(tipo_); });
 }

@@ -3,83 +3,81 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <span>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "scoring/Esito.h"
+#include "scoring/ServiziCiclo.h"
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
 // the two verdicts, "Conferma" and "Prossima domanda". Only places and names differ.
 constexpr Carattere CarattereVerdetto{"Arial", 39, true};
+constexpr Carattere CarattereRisposte{"MS Sans Serif", 13.5};
 
 constexpr RigaControllo RigaRisposteEsatte(const char* nome, int left, int top) {
-    return {nome, TipoControllo::Etichetta, left,           top, 2535,
-            375,  "Risposte esatte:",       Rgb(0, 128, 0), 0,   {"MS Sans Serif", 13.5}};
+    return {.nome = nome,
+            .posto = {left, top, 2535, 375},
+            .testo = "Risposte esatte:",
+            .colore = Rgb(0, 128, 0),
+            .carattere = CarattereRisposte};
 }
 constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) {
-    return {nome, TipoControllo::Etichetta, left,           top, 2535,
-            375,  "Risposte errate:",       Rgb(192, 0, 0), 0,   {"MS Sans Serif", 13.5}};
-}
-constexpr RigaControllo RigaGiusto(const char* nome, int left, int top, int width, int height) {
-    return {nome,
-            TipoControllo::Etichetta,
-            left,
-            top,
-            width,
-            height,
-            "GIUSTO",
-            Rgb(0, 192, 0),
-            0,
-            CarattereVerdetto,
-            Allineamento::Centro,
-            Nascosto};
-}
-constexpr RigaControllo RigaSbagliato(const char* nome, int left, int top, int width, int height) {
-    return {nome,
-            TipoControllo::Etichetta,
-            left,
-            top,
-            width,
-            height,
-            "SBAGLIATO",
-            Rgb(192, 0, 0),
-            0,
-            CarattereVerdetto,
-            Allineamento::Centro,
-            Nascosto};
-}
-constexpr RigaControllo RigaConferma(const char* nome, int left, int top, int width, int height) {
-    return {nome, TipoControllo::Pulsante, left, top, width, height, "Conferma",
-            0,    Rgb(192, 255, 192)};
-}
-constexpr RigaControllo RigaProssima(const char* nome, int left, int top, int width, int height) {
-    return {nome,
-            TipoControllo::Pulsante,
-            left,
-            top,
-            width,
-            height,
-            "Prossima domanda",
-            0,
-            Rgb(255, 192, 255),
-            {},
-            Allineamento::Sinistra,
-            Nascosto};
+    return {.nome = nome,
+            .posto = {left, top, 2535, 375},
+            .testo = "Risposte errate:",
+            .colore = Rgb(192, 0, 0),
+            .carattere = CarattereRisposte};
 }
 
-// What a kind's panel gives the answer cycle. The panel draws its questions
-// (the generator), reads its controls into the check, and shows the verdict; the
-// cycle does the counting, the cups and everything around them.
+// A verdict label, hidden until the answer is judged: green for a right answer
+// ("GIUSTO", or the kind's own caption), red for a wrong one.
+enum class Verdetto { Giusto, Sbagliato };
+constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto posto,
+                                     const char* didascalia = nullptr) {
+    const bool giusto = verdetto == Verdetto::Giusto;
+    return {.nome = nome,
+            .posto = posto,
+            .testo = didascalia ? didascalia
+                     : giusto   ? "GIUSTO"
+                                : "SBAGLIATO",
+            .colore = giusto ? Rgb(0, 192, 0) : Rgb(192, 0, 0),
+            .carattere = CarattereVerdetto,
+            .allineamento = Allineamento::Centro,
+            .opzioni = Nascosto};
+}
+constexpr RigaControllo RigaConferma(const char* nome, Posto posto) {
+    return {.nome = nome,
+            .tipo = TipoControllo::Pulsante,
+            .posto = posto,
+            .testo = "Conferma",
+            .sfondo = Rgb(192, 255, 192)};
+}
+constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
+    return {.nome = nome,
+            .tipo = TipoControllo::Pulsante,
+            .posto = posto,
+            .testo = "Prossima domanda",
+            .sfondo = Rgb(255, 192, 255),
+            .opzioni = Nascosto};
+}
+
+// What a kind's panel gives the answer cycle. The panel is built from its layout
+// table; it draws its questions (the generator), reads its controls into the check,
+// and shows the verdict; the cycle does the counting, the cups and everything around
+// them, and lends the panel its services (ServiziCiclo) for the verdict step.
 //
 // A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
 // answered (Conferma hidden, Prossima domanda and one verdict shown).
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
-    PannelloEsercizio(int tipo, QWidget* genitore);
+    // Builds the controls of the table and connects "Conferma" and "Prossima domanda".
+    PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
+                      QWidget* genitore);
 
-    int Tipo() const { return tipo_; }
+    TipoEsercizio Tipo() const { return tipo_; }
     const InfoTipo& Info() const { return InfoDelTipo(tipo_); }
 
     // The generator: a new question written into the controls.
@@ -87,11 +85,14 @@ class PannelloEsercizio : public QWidget {
     // The check of what the pupil typed or ticked.
     virtual Esito Verifica() = 0;
     // After the missing-answer message; a kind may put the focus into the empty field.
-    virtual void DopoRispostaMancante(const Esito&) {}
-    // Shows the verdict label (with the caption the kind table gives it) and puts
-    // the panel into the answered state; kinds add what they show beside it.
-    virtual void MostraEsito(const Esito& esito);
-    // "Prossima domanda": reopens the panel, clears the answer and asks the generator.
+    virtual void DopoRispostaMancante(const Esito&, ServiziCiclo&) {}
+    // The verdict step, after the cycle has counted the answer: shows the verdict
+    // label (with the caption the kind table gives it) and puts the panel into the
+    // answered state; kinds add what they show beside it.
+    virtual void MostraEsito(const Esito& esito, ServiziCiclo& servizi);
+    // "Prossima domanda" pressed: by default the kind's ProssimaDomanda.
+    virtual void ProssimaPremuta(ServiziCiclo& servizi);
+    // Reopens the panel, clears the answer and asks the generator.
     virtual void ProssimaDomanda(const StatoPartita& stato);
 
     // The hand-over to the cups.
@@ -101,11 +102,11 @@ class PannelloEsercizio : public QWidget {
     void ApriDomanda();
     void ChiudiDomanda();
 
+    // The controls the kind table names; null on a panel that lacks them.
     QPushButton* Conferma() const;
     QPushButton* Prossima() const;
     QLabel* RisultatoGiusto() const;
     QLabel* RisultatoSbagliato() const;
-    // The score labels; none on a panel not built yet.
     QLabel* PunteggioEsatte() const;
     QLabel* PunteggioErrate() const;
 
@@ -122,20 +123,19 @@ class PannelloEsercizio : public QWidget {
     void ProssimaRichiesta(int tipo);
 
   protected:
-    // Connects Conferma and Prossima domanda; call once the controls exist.
-    void CollegaPulsanti();
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
 
   private:
-    int tipo_;
+    TipoEsercizio tipo_;
 };
 
-// A kind whose exercise is not built yet: its panel stands empty.
+// A kind whose exercise is not built: its panel stands empty, without buttons.
 class PannelloVuoto : public PannelloEsercizio {
     Q_OBJECT
   public:
-    using PannelloEsercizio::PannelloEsercizio;
+    PannelloVuoto(TipoEsercizio tipo, QWidget* genitore) : PannelloEsercizio(tipo, {}, genitore) {}
     void CreaDomanda(const StatoPartita&) override {}
     Esito Verifica() override { return Esito::Giudica(false); }
+    void ProssimaDomanda(const StatoPartita&) override {}
 };

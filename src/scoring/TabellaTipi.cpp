@@ -1,32 +1,47 @@
 #include "scoring/TabellaTipi.h"
 
+#include <algorithm>
+
 using enum DidascaliaSbagliato;
+using enum TipoEsercizio;
 
 // clang-format off
 const std::array<InfoTipo, NumeroTipi> TabellaTipi = {{
-    {0,  0,  1,  0,  1, "Proprietà delle potenze",
+    {ProprietaPotenze, 0,  1,  0,  1, "Proprietà delle potenze",
          " esercizi  sulle proprietà delle potenze senza commettere errori.", DiProgetto},
-    {1,  2,  3,  2,  3, "Minimo comune multiplo",
+    {MinimoComuneMultiplo, 2,  3,  2,  3, "Minimo comune multiplo",
          " esercizi sul m.c.m. senza commettere errori.", ConAtteso},
-    {2,  4,  5,  4,  5, "Massimo comun divisore",
+    {MassimoComunDivisore, 4,  5,  4,  5, "Massimo comun divisore",
          " esercizi sul M.C.D. senza commettere errori.", ConAtteso},
-    {3,  6,  7,  6,  7, "Appartenenza agli insiemi",
+    {InsiemiNumerici, 6,  7,  6,  7, "Appartenenza agli insiemi",
          " esercizi sull'appartenenza agli insiemi senza commettere errori.", DiProgetto},
-    {4,  9,  8,  8,  9, "Esercizi sulle frazioni",
+    {Frazioni, 9,  8,  8,  9, "Esercizi sulle frazioni",
          " esercizi sulle frazioni senza commettere errori.", DiProgetto},
     // The monomial panel names the sub-kind in progress itself.
-    {5, 10, 11, 10, 11, "", "", DiProgetto},
-    {6, 13, 12, 13, 12, "Criteri di divisibilità",
+    {Monomi, 10, 11, 10, 11, "", "", DiProgetto},
+    {CriteriDivisibilita, 13, 12, 13, 12, "Criteri di divisibilità",
          " esercizi sui criteri di divisibilità senza commettere errori.", Semplice},
-    {7, 14, 15, 14, 15, "Tabeline  ",
+    {Tabelline, 14, 15, 14, 15, "Tabeline  ",
          " esercizi su tabelline senza commettere errori.", ConAtteso},
-    {8, 16, 17, 16, 17, "Equivalenze  ",
+    {Equivalenze, 16, 17, 16, 17, "Equivalenze  ",
          " esercizi su equivalenze senza commettere errori.", Semplice},
-    {9, 19, 18, 19, 18, "Numeri relativi  ",
+    {NumeriRelativi, 19, 18, 19, 18, "Numeri relativi  ",
          " esercizi sui  numeri relativi senza commettere errori.", ConAtteso},
 }};
 // clang-format on
 
-const InfoTipo& InfoDelTipo(int tipo) {
-    return TabellaTipi.at(static_cast<std::size_t>(tipo));
+const InfoTipo& InfoDelTipo(TipoEsercizio tipo) {
+    const auto riga = std::find_if(TabellaTipi.begin(), TabellaTipi.end(),
+                                   [tipo](const InfoTipo& info) { return info.tipo == tipo; });
+    Q_ASSERT(riga != TabellaTipi.end());
+    return *riga;
+}
+
+bool TipoValido(int indice) {
+    return indice >= 0 && indice < NumeroTipi;
+}
+
+TipoEsercizio TipoDaIndice(int indice) {
+    Q_ASSERT(TipoValido(indice));
+    return static_cast<TipoEsercizio>(indice);
 }

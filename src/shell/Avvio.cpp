@@ -4,7 +4,7 @@
 #include "toolkit/Orologio.h"
 
 QString TitoloFinestra(const QString& nome, const QString& dataOra) {
-    return QStringLiteral("Orbeda     ver. 0.") + QString::number(Revisione) +
+    return QStringLiteral("Orbeda     ver. ") + QLatin1String(TestoVersione) +
            QStringLiteral("                    Alunno : ") + nome.toUpper() +
            QStringLiteral("              Inizio: ") + dataOra;
 }

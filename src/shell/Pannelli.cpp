@@ -3,11 +3,12 @@
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
-PannelloEsercizio* CreaPannello(int tipo, QWidget* genitore) {
+PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
+    using enum TipoEsercizio;
     switch (tipo) {
-        case 0:
+        case ProprietaPotenze:
             return new PannelloPotenze(genitore);
-        case 7:
+        case Tabelline:
             return new PannelloTabelline(genitore);
         default:
             return new PannelloVuoto(tipo, genitore);

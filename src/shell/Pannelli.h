@@ -2,5 +2,5 @@
 
 #include "scoring/PannelloEsercizio.h"
 
-// The panel of an exercise kind, 0..9.
-PannelloEsercizio* CreaPannello(int tipo, QWidget* genitore);
+// The panel of an exercise kind.
+PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore);

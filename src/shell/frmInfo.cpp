@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "shell/Versione.h"
 
 namespace {
@@ -12,18 +12,32 @@ namespace {
 using enum TipoControllo;
 using enum Allineamento;
 
-// clang-format off
 constexpr RigaControllo Controlli[] = {
-    {"Label1", Etichetta, 120, 120, 3975, 975, "Orbeda", Rgb(0, 128, 0), 0,
-        {"Times New Roman", 20.25, true}, Centro},
-    {"lblVersione", Etichetta, 1080, 1200, 1935, 375, "", 0, 0, {"MS Sans Serif", 12, true},
-        Centro},
-    {"lblCrediti(0)", Etichetta, 240, 1800, 4095, 300,
-        "Esercizi di aritmetica e di algebra", 0, 0, {"MS Sans Serif", 9.75}, Centro},
-    {"lblCrediti(1)", Etichetta, 240, 2160, 4095, 300,
-        "per la scuola secondaria di primo grado", 0, 0, {"MS Sans Serif", 9.75}, Centro},
+    {.nome = "Label1",
+     .tipo = Etichetta,
+     .posto = {120, 120, 3975, 975},
+     .testo = "Orbeda",
+     .colore = Rgb(0, 128, 0),
+     .carattere = {"Times New Roman", 20.25, true},
+     .allineamento = Centro},
+    {.nome = "lblVersione",
+     .tipo = Etichetta,
+     .posto = {1080, 1200, 1935, 375},
+     .carattere = {"MS Sans Serif", 12, true},
+     .allineamento = Centro},
+    {.nome = "lblCrediti(0)",
+     .tipo = Etichetta,
+     .posto = {240, 1800, 4095, 300},
+     .testo = "Esercizi di aritmetica e di algebra",
+     .carattere = {"MS Sans Serif", 9.75},
+     .allineamento = Centro},
+    {.nome = "lblCrediti(1)",
+     .tipo = Etichetta,
+     .posto = {240, 2160, 4095, 300},
+     .testo = "per la scuola secondaria di primo grado",
+     .carattere = {"MS Sans Serif", 9.75},
+     .allineamento = Centro},
 };
-// clang-format on
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <map>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
 #include "shell/Pannelli.h"
@@ -26,17 +26,28 @@ constexpr int AltezzaPannello = 6255;
 constexpr int LarghezzaColonna = 1695;
 constexpr int AltezzaFinestra = 7380;
 
-// clang-format off
 constexpr RigaControllo Controlli[] = {
-    {"lblNews", Etichetta, 293, 360, 9615, 4815, "", Rgb(192, 0, 0), 0,
-        {"Script MT Bold", 20, true}},
-    {"lblEsercizio", Etichetta, 120, 6420, 11655, 375, "Esercizio in corso:....", 0, 0,
-        {"MS Sans Serif", 9.75}, Sinistra, Bordo},
-    {"lblAvviso", Etichetta, 120, 6840, 11655, 495,
-        "Orbeda - esercizi di aritmetica e di algebra per la scuola secondaria di primo grado.",
-        0, Rgb(255, 255, 128), {"MS Sans Serif", 9.75}, Sinistra, Bordo},
+    {.nome = "lblNews",
+     .tipo = Etichetta,
+     .posto = {293, 360, 9615, 4815},
+     .colore = Rgb(192, 0, 0),
+     .carattere = {"Script MT Bold", 20, true},
+     .opzioni = ACapo},
+    {.nome = "lblEsercizio",
+     .tipo = Etichetta,
+     .posto = {120, 6420, 11655, 375},
+     .testo = "Esercizio in corso:....",
+     .carattere = {"MS Sans Serif", 9.75},
+     .opzioni = Bordo | SfondoFinestra},
+    {.nome = "lblAvviso",
+     .tipo = Etichetta,
+     .posto = {120, 6840, 11655, 495},
+     .testo =
+         "Orbeda - esercizi di aritmetica e di algebra per la scuola secondaria di primo grado.",
+     .sfondo = Rgb(255, 255, 128),
+     .carattere = {"MS Sans Serif", 9.75},
+     .opzioni = Bordo | ACapo},
 };
-// clang-format on
 
 const QString TestoNews = QStringLiteral(
     "Prova a fare gli esercizi proposti nel menu Esercizi. Dimostra il tuo valore. Facendo "
@@ -65,7 +76,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
     pannelli_[0] = premio_;
     std::array<PannelloEsercizio*, NumeroTipi> esercizi{};
     for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        esercizi[static_cast<std::size_t>(tipo)] = CreaPannello(tipo, area);
+        esercizi[static_cast<std::size_t>(tipo)] = CreaPannello(TipoDaIndice(tipo), area);
         pannelli_[static_cast<std::size_t>(tipo + 1)] = esercizi[static_cast<std::size_t>(tipo)];
     }
     pictureCups = new ColonnaCoppe(area);
@@ -83,11 +94,6 @@ PannelloEsercizio* frmOrbeda::PannelloDelTipo(int tipo) const {
 }
 
 void frmOrbeda::Carica() {
-    // A first powers question, prepared while its panel stays hidden.
-    PannelloDelTipo(0)->CreaDomanda(stato_);
-    premio_->show();
-    premio_->raise();
-    Pct(1)->hide();
     stato_.SegnoPer = QStringLiteral("x");
 
     for (QWidget* pannello : pannelli_) {
@@ -133,7 +139,7 @@ void frmOrbeda::CostruisciMenu() {
         QAction* azione = padre->addAction(testo);
         azione->setObjectName(nome);
         azione->setVisible(!voce.nascosta);
-        if (voce.tipo >= 0) {
+        if (voce.tipo) {
             connect(azione, &QAction::triggered, this, [this, &voce] { SceltaEsercizio(voce); });
         } else if (nome == QLatin1String("mnuCoppe")) {
             connect(azione, &QAction::triggered, this, &frmOrbeda::mnuCoppe_Click);
@@ -165,7 +171,7 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
         case Selettore::Nessuno:
             break;
     }
-    Esercizio(voce.tipo);
+    Esercizio(Indice(*voce.tipo));
     if (voce.avviso) {
         Avviso(QString::fromUtf8(voce.avviso) +
                QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa..."));
@@ -186,6 +192,10 @@ void frmOrbeda::Avviso(const QString& testo) {
 
 void frmOrbeda::ScriviEsercizio(const QString& testo) {
     lblEsercizio->setText(testo);
+}
+
+void frmOrbeda::Aspetta(float centesimi) {
+    AspettaSenzaInput(this, centesimi);
 }
 
 void frmOrbeda::closeEvent(QCloseEvent* evento) {

@@ -25,6 +25,7 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
 
     void Avviso(const QString& testo) override;
     void ScriviEsercizio(const QString& testo) override;
+    void Aspetta(float centesimi) override;
 
     const StatoPartita& Stato() const { return stato_; }
     // Pct(0) is the award panel, Pct(k + 1) the panel of kind k.

@@ -2,7 +2,7 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "shell/Avvio.h"
 #include "shell/DialoghiQt.h"
 
@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     InstallaSostituzioniCaratteri();
+    InstallaTraduzioneQt();
 
     DialoghiQt dialoghi;
     const auto finestra = Main(dialoghi);

@@ -278,8 +278,9 @@ TEST(VerificaPotenze, LaBaseMancanteSiDicePerPrima) {
 // The panel on the bench, with the real cycle around it.
 struct PannelloPotenzeTest : ::testing::Test {
     PannelloPotenzeTest()
-        : banco([](int tipo, QWidget* genitore) -> PannelloEsercizio* {
-              return tipo == 0 ? new PannelloPotenze(genitore) : nullptr;
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::ProprietaPotenze ? new PannelloPotenze(genitore)
+                                                             : nullptr;
           }) {}
 
     PannelloPotenze& Pannello() { return banco.Vero<PannelloPotenze>(0); }
@@ -427,11 +428,11 @@ TEST_F(PannelloPotenzeTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
           std::tuple{"3", "", "Manca l'esponente"}}) {
         SCOPED_TRACE(titolo);
         const std::int16_t fatti = banco.stato.EserciziFatti;
-        banco.dialoghi.caselle.clear();
+        banco.dialoghi.messaggi.clear();
         Rispondi(QString::fromUtf8(base), QString::fromUtf8(esponente));
-        ASSERT_EQ(banco.dialoghi.caselle.size(), 1u);
-        EXPECT_EQ(banco.dialoghi.caselle[0].titolo, QString::fromUtf8(titolo));
-        EXPECT_EQ(banco.dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+        ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+        EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, QString::fromUtf8(titolo));
+        EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
         EXPECT_EQ(banco.stato.EserciziFatti, fatti + 1);
         EXPECT_EQ(banco.stato.RisposteConsecutive, 4);
         EXPECT_EQ(banco.stato.RisposteEsatte, 4);
@@ -463,7 +464,7 @@ TEST_F(PannelloPotenzeTest, UnaRispostaSbagliataMostraLaPotenzaGiusta) {
         banco.stato.RisposteConsecutive = 3;
         EXPECT_FALSE(Visibile(C("lblProprPot(0)")));
         Rispondi(QStringLiteral("5"), QStringLiteral("3"));
-        EXPECT_TRUE(banco.dialoghi.caselle.empty());
+        EXPECT_TRUE(banco.dialoghi.messaggi.empty());
         EXPECT_TRUE(Visibile(C("lblRisultato(1)")));
         EXPECT_EQ(C<QLabel>("lblRisultato(1)")->text(), "SBAGLIATO");
         EXPECT_FALSE(Visibile(C("lblRisultato(0)")));
@@ -520,11 +521,10 @@ TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     };
 
-    // Read-only question fields follow the answer in the order of the panel.
-    C("txtBase(2)")->setFocus();
-    EXPECT_EQ(premiInvio(), "txtBase(3)");
-    EXPECT_EQ(premiInvio(), "txtEsp(2)");
-    EXPECT_EQ(premiInvio(), "txtEsp(3)");
+    // The fields of the question only show it: Tab never stops on them.
+    for (const char* domanda : {"txtBase(1)", "txtBase(2)", "txtEsp(1)", "txtEsp(2)"}) {
+        EXPECT_EQ(C(domanda)->focusPolicy(), Qt::NoFocus) << domanda;
+    }
     EXPECT_EQ(Mostrata(), "3^2 x 3^3");
 
     Campo("txtBase", 0)->setText(QStringLiteral("3"));
@@ -533,7 +533,7 @@ TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
     EXPECT_EQ(premiInvio(), "txtEsp(0)");
     EXPECT_EQ(premiInvio(), "cmdConferma(0)");
     QTest::keyClick(C("cmdConferma(0)"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtBase(2)");
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtBase(0)");
     EXPECT_EQ(banco.stato.EserciziFatti, 0);
     EXPECT_EQ(Campo("txtBase", 0)->text(), "3");
 
@@ -542,6 +542,11 @@ TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_TRUE(Visibile(C("lblRisultato(0)")));
+    // The answer confirmed, Enter again brings the next question, ready to type.
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cmdProssima(0)");
+    premiInvio();
+    EXPECT_TRUE(Visibile(C("cmdConferma(0)")));
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtBase(0)");
 }
 
 TEST_F(PannelloPotenzeTest, ICampiDiRispostaHannoUnNomeAccessibile) {

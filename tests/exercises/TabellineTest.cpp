@@ -65,8 +65,8 @@ TEST(Tabelline, IlProdottoAttesoVieneDaiDueFattori) {
 
 struct PannelloTabellineTest : ::testing::Test {
     PannelloTabellineTest()
-        : banco([](int tipo, QWidget* genitore) -> PannelloEsercizio* {
-              return tipo == 7 ? new PannelloTabelline(genitore) : nullptr;
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::Tabelline ? new PannelloTabelline(genitore) : nullptr;
           }) {
         banco.Apri(7);
     }

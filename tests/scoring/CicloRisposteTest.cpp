@@ -5,6 +5,7 @@
 
 #include "scoring/Punteggio.h"
 #include "support/BancoCiclo.h"
+#include "toolkit/Orologio.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST(CicloRisposte, LaRispostaSbagliataScriveIlVerdettoDelTipo) {
         EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
         EXPECT_EQ(banco.stato.RisposteErrate, 1);
         EXPECT_EQ(banco.finestra.esercizio,
-                  QString::fromUtf8(InfoDelTipo(caso.tipo).nomeEsercizio));
+                  QString::fromUtf8(InfoDelTipo(TipoDaIndice(caso.tipo)).nomeEsercizio));
     }
 }
 
@@ -67,9 +68,9 @@ TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
 
     banco.ciclo->Conferma(0);
 
-    ASSERT_EQ(banco.dialoghi.caselle.size(), 1u);
-    EXPECT_EQ(banco.dialoghi.caselle[0].titolo, "Manca la base");
-    EXPECT_EQ(banco.dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la base");
+    EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
     EXPECT_EQ(banco.stato.EserciziFatti, 4);
     EXPECT_EQ(banco.stato.RisposteEsatte, 3);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 3);
@@ -122,3 +123,62 @@ TEST(CicloRisposte, GliEserciziFattiSiFermanoAlLimite) {
 }
 
 }  // namespace
+
+namespace {
+
+// A kind whose verdict step does it all itself, as a kind that moves on by itself
+// does: refreshes the score, writes the notice band, holds the verdict, draws the
+// next question.
+class PannelloCheProsegue : public PannelloProva {
+  public:
+    using PannelloProva::PannelloProva;
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override {
+        servizi.AggiornaPunteggio();
+        punteggioDuranteIlVerdetto = PunteggioErrate()->text();
+        servizi.Avviso(QStringLiteral("soluzione"));
+        servizi.Aspetta(esito.Giusta() ? 150 : 250);
+        servizi.ProssimaDomanda();
+    }
+    QString punteggioDuranteIlVerdetto;
+};
+
+}  // namespace
+
+// Whatever its index, a kind gets the same services: the cycle knows no kind by number.
+TEST(CicloRisposte, UnTipoUsaIServiziDelCicloNelSuoVerdetto) {
+    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+        SCOPED_TRACE(tipo);
+        OrologioFinto orologio;
+        SostituzioneOrologio sostituzione(orologio);
+        BancoCiclo banco([tipo](TipoEsercizio t, QWidget* genitore) -> PannelloEsercizio* {
+            return Indice(t) == tipo ? new PannelloCheProsegue(t, genitore) : nullptr;
+        });
+        banco.Apri(tipo);
+        auto& pannello = banco.Vero<PannelloCheProsegue>(tipo);
+        const int domandePrima = pannello.domande;
+        pannello.prossimoEsito = Esito::Giudica(false);
+
+        banco.ciclo->Conferma(tipo);
+
+        EXPECT_EQ(pannello.punteggioDuranteIlVerdetto, "Risposte errate: 1");
+        // With no streak and no cup the cycle leaves the notice band to the kind.
+        EXPECT_EQ(banco.finestra.avviso, "soluzione");
+        EXPECT_EQ(orologio.attese, std::vector<float>{250});
+        EXPECT_EQ(pannello.domande, domandePrima + 1);
+        EXPECT_TRUE(Visibile(pannello.Conferma()));
+        EXPECT_EQ(banco.stato.RisposteErrate, 1);
+    }
+}
+
+// Next question and confirm on an index that has no kind change nothing.
+TEST(CicloRisposte, UnIndiceSenzaTipoNonCambiaNulla) {
+    BancoCiclo banco;
+    for (int tipo : {-1, 10, 32767}) {
+        banco.ciclo->ProssimaDomanda(tipo);
+        banco.ciclo->cmdProssima_Click(tipo);
+        banco.ciclo->Conferma(tipo);
+    }
+    EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
+    EXPECT_EQ(banco.stato.EserciziFatti, 3);
+    EXPECT_EQ(banco.finestra.esercizio, "");
+}

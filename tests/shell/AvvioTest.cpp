@@ -3,9 +3,10 @@
 #include <QAction>
 #include <QLabel>
 
-#include "scoring/Disposizione.h"
+#include "layout/Disposizione.h"
 #include "shell/Avvio.h"
 #include "shell/frmInfo.h"
+#include "support/DialoghiRegistrati.h"
 #include "toolkit/Orologio.h"
 
 namespace {

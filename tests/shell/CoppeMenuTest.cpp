@@ -7,18 +7,15 @@
 
 #include "exercises/Tabelline.h"
 #include "shell/Avvio.h"
+#include "support/FinestraAlunno.h"
 
 namespace {
 
-struct CoppeDalMenu : ::testing::Test {
-    void SetUp() override {
-        dialoghi.testiDaDare = {QStringLiteral("anna")};
-        finestra = Main(dialoghi);
-    }
+struct CoppeDalMenu : ::testing::Test, FinestraAlunno {
     void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
     template <typename T = QLabel>
     T* Controllo(const char* nome) {
-        return finestra->findChild<T*>(nome);
+        return C<T>(nome);
     }
     // Answers the tables question on screen, right or wrong, and moves on.
     void RispondiTabellina(bool giusta, int volte = 1) {
@@ -30,24 +27,21 @@ struct CoppeDalMenu : ::testing::Test {
             finestra->PannelloDelTipo(7)->Prossima()->click();
         }
     }
-
-    DialoghiRegistrati dialoghi;
-    std::unique_ptr<frmOrbeda> finestra;
 };
 
 TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
     Scegli("mnuCoppe");
-    ASSERT_EQ(dialoghi.caselle.size(), 1u);
-    EXPECT_EQ(dialoghi.caselle[0].testo,
+    ASSERT_EQ(dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(dialoghi.messaggi[0].testo,
               QString::fromUtf8("Non è stata conquistata nessuna coppa ancora"));
-    EXPECT_EQ(dialoghi.caselle[0].titolo, "Coppe conquistate");
-    EXPECT_EQ(dialoghi.caselle[0].icona, IconaMessaggio::Informazione);
+    EXPECT_EQ(dialoghi.messaggi[0].titolo, "Coppe conquistate");
+    EXPECT_EQ(dialoghi.messaggi[0].icona, IconaMessaggio::Informazione);
 
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 20);
     Scegli("mnuCoppe");
-    EXPECT_EQ(dialoghi.caselle.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
-    EXPECT_EQ(dialoghi.caselle.back().titolo, "Coppe conquistate");
+    EXPECT_EQ(dialoghi.messaggi.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
+    EXPECT_EQ(dialoghi.messaggi.back().titolo, "Coppe conquistate");
 }
 
 TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "shell/Avvio.h"
+#include "support/FinestraAlunno.h"
 
 namespace {
 
@@ -60,17 +61,10 @@ const Voce Voci[] = {
 };
 // clang-format on
 
-struct Menu : ::testing::Test {
-    void SetUp() override {
-        dialoghi.testiDaDare = {QStringLiteral("anna")};
-        finestra = Main(dialoghi);
-    }
+struct Menu : ::testing::Test, FinestraAlunno {
     void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
     QString Avviso() const { return finestra->findChild<QLabel*>("lblAvviso")->text(); }
     QString StatoRiga() const { return finestra->findChild<QLabel*>("lblEsercizio")->text(); }
-
-    DialoghiRegistrati dialoghi;
-    std::unique_ptr<frmOrbeda> finestra;
 };
 
 TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {

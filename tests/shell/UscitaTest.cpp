@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "shell/Avvio.h"
+#include "support/DialoghiRegistrati.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
     dialoghi.risposteDaDare = {RispostaMessaggio::No};
     Chiudi(*finestra);
 
-    ASSERT_EQ(dialoghi.caselle.size(), 1u);
-    EXPECT_EQ(dialoghi.caselle[0].testo, "Sei veramente sicuro di volere uscire?");
-    EXPECT_EQ(dialoghi.caselle[0].titolo, "Si vuole uscire");
-    EXPECT_EQ(dialoghi.caselle[0].icona, IconaMessaggio::Domanda);
-    EXPECT_EQ(dialoghi.caselle[0].pulsanti, PulsantiMessaggio::SiNo);
+    ASSERT_EQ(dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(dialoghi.messaggi[0].testo, "Sei veramente sicuro di volere uscire?");
+    EXPECT_EQ(dialoghi.messaggi[0].titolo, "Si vuole uscire");
+    EXPECT_EQ(dialoghi.messaggi[0].icona, IconaMessaggio::Domanda);
+    EXPECT_EQ(dialoghi.messaggi[0].pulsanti, PulsantiMessaggio::SiNo);
     EXPECT_TRUE(finestra->isVisible());
     EXPECT_EQ(finestra->Stato().EserciziFatti, prima.EserciziFatti);
     EXPECT_EQ(finestra->Stato().RisposteEsatte + finestra->Stato().RisposteErrate, 1);
@@ -44,7 +45,7 @@ TEST_P(Uscita, SiChiudeLaFinestra) {
     const auto finestra = Main(dialoghi);
     dialoghi.risposteDaDare = {RispostaMessaggio::Si};
     Chiudi(*finestra);
-    EXPECT_EQ(dialoghi.caselle.size(), 1u);
+    EXPECT_EQ(dialoghi.messaggi.size(), 1u);
     EXPECT_FALSE(finestra->isVisible());
 }
 

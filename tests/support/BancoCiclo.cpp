@@ -2,7 +2,8 @@
 
 #include <QPushButton>
 
-PannelloProva::PannelloProva(int tipo, QWidget* genitore) : PannelloEsercizio(tipo, genitore) {
+PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
+    : PannelloEsercizio(tipo, {}, genitore) {
     const InfoTipo& info = Info();
     for (const auto& [nome, indice] : {std::pair{"lblRisultato", info.risultatoGiusto},
                                        std::pair{"lblRisultato", info.risultatoSbagliato},
@@ -13,18 +14,21 @@ PannelloProva::PannelloProva(int tipo, QWidget* genitore) : PannelloEsercizio(ti
         etichetta->hide();
     }
     auto* conferma = new QPushButton(QStringLiteral("Conferma"), this);
-    conferma->setObjectName(NomeControllo("cmdConferma", tipo));
+    conferma->setObjectName(NomeControllo("cmdConferma", Indice(tipo)));
     auto* prossima = new QPushButton(QStringLiteral("Prossima domanda"), this);
-    prossima->setObjectName(NomeControllo("cmdProssima", tipo));
+    prossima->setObjectName(NomeControllo("cmdProssima", Indice(tipo)));
     prossima->hide();
-    CollegaPulsanti();
+    connect(conferma, &QPushButton::clicked, this,
+            [this] { emit ConfermaRichiesta(Indice(Tipo())); });
+    connect(prossima, &QPushButton::clicked, this,
+            [this] { emit ProssimaRichiesta(Indice(Tipo())); });
 }
 
 BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget>()) {
     for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        PannelloEsercizio* pannello = fabbrica ? fabbrica(tipo, area.get()) : nullptr;
+        PannelloEsercizio* pannello = fabbrica ? fabbrica(TipoDaIndice(tipo), area.get()) : nullptr;
         pannelli[static_cast<std::size_t>(tipo)] =
-            pannello ? pannello : new PannelloProva(tipo, area.get());
+            pannello ? pannello : new PannelloProva(TipoDaIndice(tipo), area.get());
     }
     premio = new PannelloPremio(area.get());
     premio->hide();
@@ -52,5 +56,5 @@ void BancoCiclo::Apri(int tipo) {
 }
 
 QWidget* BancoCiclo::Controllo(const QString& nome) const {
-    return area->findChild<QWidget*>(nome);
+    return ::Controllo(area.get(), nome);
 }

@@ -5,16 +5,18 @@
 #include <functional>
 #include <memory>
 
+#include "layout/Disposizione.h"
 #include "scoring/CicloRisposte.h"
-#include "scoring/Dialoghi.h"
-#include "scoring/Disposizione.h"
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
+#include "support/Controlli.h"
+#include "support/DialoghiRegistrati.h"
+#include "toolkit/Orologio.h"
 
 // A kind's panel whose check answers as the test says.
 class PannelloProva : public PannelloEsercizio {
   public:
-    PannelloProva(int tipo, QWidget* genitore);
+    PannelloProva(TipoEsercizio tipo, QWidget* genitore);
     void CreaDomanda(const StatoPartita&) override { ++domande; }
     Esito Verifica() override { return prossimoEsito; }
 
@@ -26,6 +28,7 @@ class FinestraFinta : public FinestraEsercizi {
   public:
     void Avviso(const QString& testo) override { avviso = testo; }
     void ScriviEsercizio(const QString& testo) override { esercizio = testo; }
+    void Aspetta(float centesimi) override { OrologioAttuale().Aspetta(centesimi); }
     QString avviso = QStringLiteral("credito");
     QString esercizio;
 };
@@ -33,8 +36,9 @@ class FinestraFinta : public FinestraEsercizi {
 // The answer cycle with the award panel, the cup column and a panel for every kind:
 // the panels the factory makes, test panels where it makes none.
 struct BancoCiclo {
-    using Fabbrica = std::function<PannelloEsercizio*(int tipo, QWidget* genitore)>;
+    using Fabbrica = std::function<PannelloEsercizio*(TipoEsercizio tipo, QWidget* genitore)>;
     explicit BancoCiclo(const Fabbrica& fabbrica = {});
+    PannelloProva& Pannello(TipoEsercizio tipo) { return Pannello(Indice(tipo)); }
     PannelloProva& Pannello(int tipo) {
         return *static_cast<PannelloProva*>(pannelli[static_cast<std::size_t>(tipo)]);
     }

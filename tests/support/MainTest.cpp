@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "layout/Disposizione.h"
+
 // Every test program runs with a widget application on the offscreen platform and
 // with Italian number settings (decimal comma, thousands point).
 int main(int argc, char** argv) {
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+    InstallaTraduzioneQt();
     return RUN_ALL_TESTS();
 }

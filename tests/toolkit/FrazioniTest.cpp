@@ -6,7 +6,7 @@
 #include <ostream>
 #include <set>
 
-#include "AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Frazioni.h"
 
 std::ostream& operator<<(std::ostream& os, const Frazione& f) {

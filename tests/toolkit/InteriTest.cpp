@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Interi.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "AmbienteProva.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Testi.h"
 
 namespace {

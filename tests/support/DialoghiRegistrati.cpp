@@ -1,4 +1,4 @@
-#include "scoring/Dialoghi.h"
+#include "support/DialoghiRegistrati.h"
 
 #include <QDialog>
 
@@ -14,7 +14,7 @@ QString DialoghiRegistrati::ChiediTesto(const QString& domanda, const QString& t
 
 RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QString& titolo,
                                                 IconaMessaggio icona, PulsantiMessaggio pulsanti) {
-    caselle.push_back({testo, titolo, icona, pulsanti});
+    messaggi.push_back({testo, titolo, icona, pulsanti});
     if (pulsanti == PulsantiMessaggio::Ok) {
         return RispostaMessaggio::Ok;
     }

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <memory>
+
+#include "layout/Disposizione.h"
+#include "support/Controlli.h"
+#include "toolkit/Orologio.h"
+
+namespace {
+
+// A sign box: "+" or "-" replace what it holds, Backspace and Enter empty it, every
+// other key is dropped; Enter then moves on.
+EffettoTasto RegolaSegno(int codice) {
+    if (codice == '+' || codice == '-') {
+        return {.svuota = true};
+    }
+    if (codice == 8 || codice == 13) {
+        return {.scarta = true, .svuota = true, .tab = codice == 13};
+    }
+    return Scarta;
+}
+
+// A letter box: one letter, a capital made small; digits dropped.
+EffettoTasto RegolaLettera(int codice) {
+    if (codice >= '0' && codice <= '9') {
+        return Scarta;
+    }
+    return {.svuota = true, .carattere = QChar(codice).toLower()};
+}
+
+struct CasellaFiltrata : ::testing::Test {
+    CasellaFiltrata() {
+        finestra.resize(300, 100);
+        for (int i = 0; i < 2; ++i) {
+            campi[i] = new QLineEdit(&finestra);
+            campi[i]->setGeometry(10, 10 + 40 * i, 200, 30);
+        }
+        finestra.show();
+        QApplication::setActiveWindow(&finestra);
+    }
+    QWidget finestra;
+    QLineEdit* campi[2];
+};
+
+TEST(Regola, ITastiEIlTestoIncollatoPassanoPerLaStessaRegola) {
+    struct Caso {
+        const char* prima;
+        const char* caratteri;
+        RegolaTasto regola;
+        const char* dopo;
+    };
+    for (const Caso& caso : {Caso{"", "+", RegolaSegno, "+"}, Caso{"+", "-", RegolaSegno, "-"},
+                             Caso{"-", "a7", RegolaSegno, "-"}, Caso{"", "x+y-z", RegolaSegno, "-"},
+                             Caso{"b", "A", RegolaLettera, "a"}, Caso{"b", "7", RegolaLettera, "b"},
+                             Caso{"", "Abc9", RegolaLettera, "c"}}) {
+        qsizetype posizione = static_cast<qsizetype>(strlen(caso.prima));
+        EXPECT_EQ(ApplicaRegola(caso.regola, QString::fromLatin1(caso.prima), posizione,
+                                QString::fromLatin1(caso.caratteri)),
+                  QString::fromLatin1(caso.dopo))
+            << caso.prima << " + " << caso.caratteri;
+    }
+}
+
+TEST_F(CasellaFiltrata, TastiIncollaELasciaCadereFinisconoComeLaRegolaVuole) {
+    QLineEdit* segno = campi[0];
+    SuTasto(segno, RegolaSegno);
+    segno->setFocus();
+
+    QTest::keyClicks(segno, QStringLiteral("a-7"));
+    EXPECT_EQ(segno->text(), "-");
+    QTest::keyClick(segno, Qt::Key_Plus);
+    EXPECT_EQ(segno->text(), "+");
+    QTest::keyClick(segno, Qt::Key_Backspace);
+    EXPECT_EQ(segno->text(), "");
+
+    QApplication::clipboard()->setText(QStringLiteral("12+3-4"));
+    segno->paste();
+    EXPECT_EQ(segno->text(), "-");
+
+    segno->clear();
+    QMimeData dati;
+    dati.setText(QStringLiteral("ab+"));
+    const QPoint punto = segno->rect().center();
+    QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(segno, &entra);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(segno, &lascia);
+    EXPECT_EQ(segno->text(), "+");
+
+    // Enter empties this box, as its rule says, and moves the focus on.
+    QTest::keyClick(segno, Qt::Key_Return);
+    EXPECT_EQ(segno->text(), "");
+    EXPECT_EQ(QApplication::focusWidget(), campi[1]);
+}
+
+TEST_F(CasellaFiltrata, IlTabVaSoloAUnControlloDellaFinestra) {
+    campi[0]->setFocus();
+    QWidget altra;
+    InviaTab(&altra);
+    EXPECT_EQ(QApplication::focusWidget(), campi[0]);
+    InviaTab(&finestra);
+    EXPECT_EQ(QApplication::focusWidget(), campi[1]);
+}
+
+TEST_F(CasellaFiltrata, LAttesaScartaIlInputArrivatoNelFrattempo) {
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzione(orologio);
+    campi[0]->setFocus();
+    QCoreApplication::postEvent(campi[0],
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    AspettaSenzaInput(&finestra, 250);
+    EXPECT_EQ(orologio.attese, std::vector<float>{250});
+    EXPECT_EQ(campi[0]->text(), "");
+    // Input after the wait reaches the box again.
+    QTest::keyClick(campi[0], Qt::Key_B);
+    EXPECT_EQ(campi[0]->text(), "b");
+}
+
+TEST(Costruttore, RigheDaUnaRegolaEOpzioni) {
+    QWidget contenitore;
+    const auto righe = RigheRipetute(3, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back({.nome = "txtProva",
+                     .indice = 2 * g + 1,
+                     .tipo = TipoControllo::Testo,
+                     .posto = {150 * g, 0, 150, 150}});
+        r.push_back({.nome = "lblProva",
+                     .indice = 2 * g + 2,
+                     .posto = {150 * g, 150, 150, 150},
+                     .testo = "Risposte esatte: 1000",
+                     .opzioni = g == 0 ? ACapo : 0u});
+    });
+    ASSERT_EQ(righe.size(), 6u);
+    CostruisciControlli(&contenitore, righe);
+
+    EXPECT_EQ(Controllo<QLineEdit>(&contenitore, "txtProva(5)")->geometry(), QRect(20, 0, 10, 10));
+    EXPECT_TRUE(Controllo<QLabel>(&contenitore, "lblProva(2)")->wordWrap());
+    EXPECT_FALSE(Controllo<QLabel>(&contenitore, "lblProva(4)")->wordWrap());
+    // The rows keep their order, which is the tab order.
+    QStringList ordine;
+    for (QObject* figlio : contenitore.children()) {
+        ordine.append(figlio->objectName());
+    }
+    EXPECT_EQ(ordine, QStringList({"txtProva(1)", "lblProva(2)", "txtProva(3)", "lblProva(4)",
+                                   "txtProva(5)", "lblProva(6)"}));
+
+    const RigaControllo domanda[] = {
+        {.nome = "txtDomanda", .tipo = TipoControllo::Testo, .opzioni = SolaLettura}};
+    CostruisciControlli(&contenitore, domanda);
+    EXPECT_EQ(Controllo(&contenitore, "txtDomanda")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST(Traduzione, IlMenuDeiCampiEInItaliano) {
+    QLineEdit campo;
+    campo.setText(QStringLiteral("testo"));
+    std::unique_ptr<QMenu> menu(campo.createStandardContextMenu());
+    QStringList voci;
+    for (const QAction* azione : menu->actions()) {
+        if (!azione->isSeparator()) {
+            voci.append(azione->text().section(QLatin1Char('\t'), 0, 0));
+        }
+    }
+    ASSERT_FALSE(voci.isEmpty());
+    for (const char* inglese :
+         {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}) {
+        EXPECT_FALSE(voci.contains(QString::fromLatin1(inglese))) << inglese;
+    }
+    EXPECT_TRUE(voci.contains(QStringLiteral("&Incolla"))) << voci.join(", ").toStdString();
+}
+
+}  // namespace

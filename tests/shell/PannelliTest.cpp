@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/Pannelli.h"
+#include "shell/frmOrbeda.h"
+#include "support/FinestraAlunno.h"
+
+namespace {
+
+// Every panel the factory builds has the controls its row of the kind table names.
+TEST(Pannelli, OgniPannelloHaIControlliDellaTabellaDeiTipi) {
+    for (int indice = 0; indice < NumeroTipi; ++indice) {
+        const TipoEsercizio tipo = TipoDaIndice(indice);
+        SCOPED_TRACE(indice);
+        QWidget area;
+        PannelloEsercizio* pannello = CreaPannello(tipo, &area);
+        EXPECT_EQ(pannello->Tipo(), tipo);
+        EXPECT_EQ(pannello->objectName(), NomeControllo("Pct", indice + 1));
+        if (qobject_cast<PannelloVuoto*>(pannello)) {
+            continue;
+        }
+        const InfoTipo& info = InfoDelTipo(tipo);
+        Controllo<QPushButton>(pannello, NomeControllo("cmdConferma", indice));
+        Controllo<QPushButton>(pannello, NomeControllo("cmdProssima", indice));
+        for (int etichetta : {info.risultatoGiusto, info.risultatoSbagliato}) {
+            Controllo<QLabel>(pannello, NomeControllo("lblRisultato", etichetta));
+        }
+        for (int etichetta : {info.punteggioEsatte, info.punteggioErrate}) {
+            Controllo<QLabel>(pannello, NomeControllo("lblPunteggio", etichetta));
+        }
+    }
+}
+
+struct PannelliNellaFinestra : ::testing::Test, FinestraAlunno {
+    const StatoPartita& Stato() const { return finestra->Stato(); }
+    CicloRisposte& Ciclo() { return finestra->Ciclo(); }
+    bool Aperto(int tipo) {
+        PannelloEsercizio* pannello = finestra->PannelloDelTipo(tipo);
+        return pannello->Conferma() && Visibile(pannello->Conferma()) &&
+               !Visibile(pannello->Prossima());
+    }
+};
+
+// On the real window, for every kind: confirming and asking the next question never
+// fail, whatever panel stands behind the index.
+TEST_F(PannelliNellaFinestra, ConfermaEProssimaDomandaSuOgniTipo) {
+    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+        SCOPED_TRACE(tipo);
+        finestra->Esercizio(tipo);
+        PannelloEsercizio* pannello = finestra->PannelloDelTipo(tipo);
+        Ciclo().ProssimaDomanda(tipo);
+        if (!pannello->Conferma()) {
+            Ciclo().Conferma(tipo);
+            EXPECT_EQ(Stato().RisposteEsatte + Stato().RisposteErrate, 0);
+            continue;
+        }
+        EXPECT_TRUE(Aperto(tipo));
+    }
+}
+
+TEST_F(PannelliNellaFinestra, LaRigaDiStatoELaColonnaHannoLoSfondoDellaFinestra) {
+    const QColor bianco = C<QLabel>("lblEsercizio")->palette().color(QPalette::Window);
+    EXPECT_EQ(bianco, QApplication::palette().color(QPalette::Base));
+    EXPECT_TRUE(C<QLabel>("lblEsercizio")->autoFillBackground());
+    EXPECT_EQ(C<QLabel>("lblAvviso")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(finestra->findChild<ColonnaCoppe*>()->palette().color(QPalette::Window), bianco);
+    // One-line labels keep their number on the line; the long texts wrap.
+    EXPECT_FALSE(C<QLabel>("lblEsercizio")->wordWrap());
+    EXPECT_TRUE(C<QLabel>("lblAvviso")->wordWrap());
+    EXPECT_TRUE(C<QLabel>("lblNews")->wordWrap());
+    EXPECT_FALSE(C<QLabel>("lblPunteggio(14)")->wordWrap());
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+#include "scoring/Dialoghi.h"
+
+// A stand-in for tests: records every box and answers from a script.
+class DialoghiRegistrati : public Dialoghi {
+  public:
+    struct MessaggioRegistrato {
+        QString testo;
+        QString titolo;
+        IconaMessaggio icona;
+        PulsantiMessaggio pulsanti;
+    };
+
+    QString ChiediTesto(const QString& domanda, const QString& titolo) override;
+    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
+                                PulsantiMessaggio pulsanti) override;
+    void MostraModale(QDialog& finestra) override;
+
+    // Answers to give, in order; once they run out the prompt gets the empty text and
+    // a question gets No.
+    std::deque<QString> testiDaDare;
+    std::deque<RispostaMessaggio> risposteDaDare;
+
+    std::vector<MessaggioRegistrato> messaggi;
+    std::vector<MessaggioRegistrato> richieste;  // the input boxes shown: prompt and title
+    QStringList finestreModali;                  // the titles of the windows shown modally
+};
