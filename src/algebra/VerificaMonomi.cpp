@@ -17,10 +17,6 @@ bool Vuoto(const QString& testo) {
     return testo.trimmed().isEmpty();
 }
 
-bool CifraODuePunti(QChar c) {
-    return c >= QLatin1Char('0') && c <= QLatin1Char(':');
-}
-
 // An exponent of 1 is the one that may also be left out.
 bool EsponenteUno(const QString& esponente) {
     const QString e = esponente.trimmed();
@@ -166,67 +162,41 @@ GrigliaMonomi GrigliaDellaDomanda(const DomandaMonomi& domanda) {
     return griglia;
 }
 
-EffettoTasto FiltroTastoMonomi(RuoloCasella ruolo, QChar tasto) {
-    using Azione = EffettoTasto::Azione;
-    const bool invio = tasto == QLatin1Char('\r');
-    const bool indietro = tasto == QLatin1Char('\b');
+TastoGriglia FiltroTastoMonomi(RuoloCasella ruolo, int codice) {
+    constexpr TastoGriglia passa{};
+    constexpr TastoGriglia scarta{.scarta = true};
+    const bool invio = codice == 13;
+    const bool indietro = codice == 8;
+    // The codes 48 to 58: the digits and the colon after them.
+    const bool cifra = codice >= '0' && codice <= ':';
     switch (ruolo) {
         case RuoloCasella::Segno:
-            if (tasto == QLatin1Char('+') || tasto == QLatin1Char('-')) {
-                return {Azione::Passa, {}, true, false};
+            if (codice == '+' || codice == '-') {
+                return {.svuota = true};
             }
             if (indietro) {
-                return {Azione::Scarta, {}, true, false};
+                return {.scarta = true, .svuota = true};
             }
-            return {Azione::Scarta, {}, false, invio};
+            // Enter keeps the sign typed before it.
+            return {.scarta = true, .tab = invio};
         case RuoloCasella::Coefficiente:
-            if (invio) {
-                return {Azione::Scarta, {}, false, true};
-            }
-            return {Azione::Passa, {}, false, false};
+            return invio ? TastoGriglia{.scarta = true, .tab = true} : passa;
         case RuoloCasella::Lettera:
-            if (indietro || CifraODuePunti(tasto)) {
-                return {Azione::Scarta, {}, false, false};
+            if (indietro || cifra) {
+                return scarta;
             }
             // Enter keeps the letter typed before it.
             if (invio) {
-                return {Azione::Scarta, {}, false, true};
+                return {.scarta = true, .tab = true};
             }
-            if (tasto >= QLatin1Char('A') && tasto <= QLatin1Char('Z')) {
-                return {Azione::Sostituisci, tasto.toLower(), true, false};
+            if (codice >= 'A' && codice <= 'Z') {
+                return {.svuota = true, .carattere = QChar(codice - 'A' + 'a')};
             }
-            return {Azione::Passa, {}, true, false};
+            return {.svuota = true};
         case RuoloCasella::Esponente:
-            if (indietro || CifraODuePunti(tasto)) {
-                return {Azione::Passa, {}, false, false};
-            }
-            return {Azione::Scarta, {}, false, false};
+            return indietro || cifra ? passa : scarta;
     }
-    return {};
-}
-
-QString TestoIncollato(RuoloCasella ruolo, const QString& prima, qsizetype& cursore,
-                       const QString& incollato) {
-    QString testo = prima;
-    cursore = std::clamp<qsizetype>(cursore, 0, testo.size());
-    for (const QChar c : incollato) {
-        if (c.category() == QChar::Other_Control) {
-            continue;
-        }
-        const EffettoTasto effetto = FiltroTastoMonomi(ruolo, c);
-        if (effetto.svuotaPrima) {
-            testo.clear();
-            cursore = 0;
-        }
-        if (effetto.azione == EffettoTasto::Azione::Scarta) {
-            continue;
-        }
-        const QChar scritto =
-            effetto.azione == EffettoTasto::Azione::Sostituisci ? effetto.carattere : c;
-        testo.insert(cursore, scritto);
-        ++cursore;
-    }
-    return testo;
+    return scarta;
 }
 
 std::optional<double> ValoreScritto(const QString& testo) {

@@ -51,31 +51,21 @@ std::array<bool, NumeroCaselle + 1> CaselleMostrate(int monomi, int lettere);
 // sign box that a degree question fills with "+".
 GrigliaMonomi GrigliaDellaDomanda(const DomandaMonomi& domanda);
 
-// What a key typed into a grid box comes to.
-struct EffettoTasto {
-    enum class Azione {
-        Scarta,      // the box never receives the key
-        Passa,       // the box receives it as typed
-        Sostituisci  // the box receives carattere instead
-    };
-    Azione azione = Azione::Passa;
-    QChar carattere;
-    bool svuotaPrima = false;  // the box is emptied before the key arrives
-    bool tabDopo = false;      // the focus then moves on to the next box
+// What a key typed, pasted or dropped into a grid box comes to.
+struct TastoGriglia {
+    bool scarta = false;   // the box never receives the key
+    bool svuota = false;   // the box is emptied before the key arrives
+    QChar carattere = {};  // what the box receives in place of the key; null: the key itself
+    bool tab = false;      // the focus then moves on to the next box
 };
 
-// The key filter of the grid. tasto is the character typed: '\b' for Backspace, '\r' for
+// The key filter of the grid; codice is the character typed, 8 for Backspace, 13 for
 // Enter. A sign box takes "+" or "-" in place of what it held and is emptied by
-// Backspace; a letter box holds one character, drops digits, ":" and Backspace, and turns
-// a capital into a small letter; an exponent box takes digits, ":" and Backspace. Enter
-// keeps what the box holds and moves on to the next box, except in an exponent box.
-EffettoTasto FiltroTastoMonomi(RuoloCasella ruolo, QChar tasto);
-
-// Text pasted or dropped into a box: every character goes through the filter as if typed
-// at the cursor (control characters are left out). prima is the box's text with the
-// selection already taken out; cursore the insertion point, moved past what is inserted.
-QString TestoIncollato(RuoloCasella ruolo, const QString& prima, qsizetype& cursore,
-                       const QString& incollato);
+// Backspace; a coefficient box takes every key; a letter box holds one character, drops
+// digits, ":" and Backspace, and turns a capital into a small letter; an exponent box
+// takes digits, ":" and Backspace only. Enter keeps what the box holds and moves on to
+// the next box, except in an exponent box, where it is dropped.
+TastoGriglia FiltroTastoMonomi(RuoloCasella ruolo, int codice);
 
 // The value of a typed number: the whole text, blanks removed, must be one, with a point
 // or a comma before its decimals ("03", "3", "3.0" and "3,0" read 3; "3,5" reads 3.5;

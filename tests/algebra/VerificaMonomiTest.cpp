@@ -8,28 +8,15 @@
 
 namespace {
 
-using Azione = EffettoTasto::Azione;
 using enum RuoloCasella;
 
-constexpr QChar Invio = QLatin1Char('\r');
-constexpr QChar Indietro = QLatin1Char('\b');
+constexpr int Invio = 13;
+constexpr int Indietro = 8;
 
 struct CasoTasto {
     RuoloCasella ruolo;
-    QChar tasto;
-    Azione azione;
-    QChar carattere;
-    bool svuotaPrima;
-    bool tabDopo;
-};
-
-struct CasoIncolla {
-    RuoloCasella ruolo;
-    const char* prima;
-    qsizetype cursore;
-    const char* incollato;
-    const char* dopo;
-    qsizetype cursoreDopo;
+    int codice;
+    TastoGriglia effetto;
 };
 
 struct CasoVerifica {
@@ -69,70 +56,53 @@ TEST(MonomiGriglia, RuoloEPosizioneDelleCaselle) {
 }
 
 TEST(MonomiGriglia, FiltroDeiTastiCasellaPerCasella) {
+    constexpr TastoGriglia passa{};
+    constexpr TastoGriglia scarta{.scarta = true};
+    constexpr TastoGriglia avanti{.scarta = true, .tab = true};
+    constexpr TastoGriglia alPosto{.svuota = true};
     const std::vector<CasoTasto> casi = {
         // Sign: "+" and "-" replace what the box held, Backspace empties it, Enter keeps it.
-        {Segno, '+', Azione::Passa, {}, true, false},
-        {Segno, '-', Azione::Passa, {}, true, false},
-        {Segno, Indietro, Azione::Scarta, {}, true, false},
-        {Segno, Invio, Azione::Scarta, {}, false, true},
-        {Segno, '5', Azione::Scarta, {}, false, false},
-        {Segno, 'a', Azione::Scarta, {}, false, false},
-        {Segno, ' ', Azione::Scarta, {}, false, false},
+        {Segno, '+', alPosto},
+        {Segno, '-', alPosto},
+        {Segno, Indietro, {.scarta = true, .svuota = true}},
+        {Segno, Invio, avanti},
+        {Segno, '5', scarta},
+        {Segno, 'a', scarta},
+        {Segno, ' ', scarta},
         // Coefficient: everything as typed; Enter moves on.
-        {Coefficiente, '7', Azione::Passa, {}, false, false},
-        {Coefficiente, 'x', Azione::Passa, {}, false, false},
-        {Coefficiente, ',', Azione::Passa, {}, false, false},
-        {Coefficiente, Indietro, Azione::Passa, {}, false, false},
-        {Coefficiente, Invio, Azione::Scarta, {}, false, true},
+        {Coefficiente, '7', passa},
+        {Coefficiente, 'x', passa},
+        {Coefficiente, ',', passa},
+        {Coefficiente, Indietro, passa},
+        {Coefficiente, Invio, avanti},
         // Letter: one character, small; digits, ":" and Backspace dropped; Enter keeps it.
-        {Lettera, 'b', Azione::Passa, {}, true, false},
-        {Lettera, 'A', Azione::Sostituisci, 'a', true, false},
-        {Lettera, 'Z', Azione::Sostituisci, 'z', true, false},
-        {Lettera, '0', Azione::Scarta, {}, false, false},
-        {Lettera, '9', Azione::Scarta, {}, false, false},
-        {Lettera, ':', Azione::Scarta, {}, false, false},
-        {Lettera, ';', Azione::Passa, {}, true, false},
-        {Lettera, Indietro, Azione::Scarta, {}, false, false},
-        {Lettera, Invio, Azione::Scarta, {}, false, true},
+        {Lettera, 'b', alPosto},
+        {Lettera, 'A', {.svuota = true, .carattere = 'a'}},
+        {Lettera, 'Z', {.svuota = true, .carattere = 'z'}},
+        {Lettera, '0', scarta},
+        {Lettera, '9', scarta},
+        {Lettera, ':', scarta},
+        {Lettera, ';', alPosto},
+        {Lettera, Indietro, scarta},
+        {Lettera, Invio, avanti},
         // Exponent: digits, ":" and Backspace; everything else, Enter too, dropped.
-        {Esponente, '0', Azione::Passa, {}, false, false},
-        {Esponente, '9', Azione::Passa, {}, false, false},
-        {Esponente, ':', Azione::Passa, {}, false, false},
-        {Esponente, Indietro, Azione::Passa, {}, false, false},
-        {Esponente, '/', Azione::Scarta, {}, false, false},
-        {Esponente, ';', Azione::Scarta, {}, false, false},
-        {Esponente, 'a', Azione::Scarta, {}, false, false},
-        {Esponente, Invio, Azione::Scarta, {}, false, false},
+        {Esponente, '0', passa},
+        {Esponente, '9', passa},
+        {Esponente, ':', passa},
+        {Esponente, Indietro, passa},
+        {Esponente, '/', scarta},
+        {Esponente, ';', scarta},
+        {Esponente, 'a', scarta},
+        {Esponente, Invio, scarta},
     };
     for (const CasoTasto& caso : casi) {
-        SCOPED_TRACE(testing::Message() << "ruolo " << static_cast<int>(caso.ruolo) << ", tasto "
-                                        << static_cast<int>(caso.tasto.unicode()));
-        const EffettoTasto effetto = FiltroTastoMonomi(caso.ruolo, caso.tasto);
-        EXPECT_EQ(effetto.azione, caso.azione);
-        if (caso.azione == Azione::Sostituisci) {
-            EXPECT_EQ(effetto.carattere, caso.carattere);
-        }
-        EXPECT_EQ(effetto.svuotaPrima, caso.svuotaPrima);
-        EXPECT_EQ(effetto.tabDopo, caso.tabDopo);
-    }
-}
-
-TEST(MonomiGriglia, IncollatoComeSeDigitato) {
-    const std::vector<CasoIncolla> casi = {
-        {Segno, "-", 1, "+", "+", 1},         {Segno, "", 0, "ab+-x", "-", 1},
-        {Segno, "+", 1, "x7", "+", 1},        {Lettera, "b", 1, "A", "a", 1},
-        {Lettera, "b", 1, "x7Y", "y", 1},     {Lettera, "b", 1, "12:", "b", 1},
-        {Esponente, "1", 1, "2a3", "123", 3}, {Esponente, "15", 1, "0", "105", 2},
-        {Esponente, "", 0, "3\n", "3", 1},    {Coefficiente, "", 0, "8000", "8000", 4},
-        {Coefficiente, "8", 0, "-", "-8", 1},
-    };
-    for (const CasoIncolla& caso : casi) {
-        SCOPED_TRACE(testing::Message() << caso.prima << " + " << caso.incollato);
-        qsizetype cursore = caso.cursore;
-        EXPECT_EQ(TestoIncollato(caso.ruolo, QString::fromUtf8(caso.prima), cursore,
-                                 QString::fromUtf8(caso.incollato)),
-                  QString::fromUtf8(caso.dopo));
-        EXPECT_EQ(cursore, caso.cursoreDopo);
+        SCOPED_TRACE(testing::Message()
+                     << "ruolo " << static_cast<int>(caso.ruolo) << ", tasto " << caso.codice);
+        const TastoGriglia effetto = FiltroTastoMonomi(caso.ruolo, caso.codice);
+        EXPECT_EQ(effetto.scarta, caso.effetto.scarta);
+        EXPECT_EQ(effetto.svuota, caso.effetto.svuota);
+        EXPECT_EQ(effetto.carattere, caso.effetto.carattere);
+        EXPECT_EQ(effetto.tab, caso.effetto.tab);
     }
 }
 
