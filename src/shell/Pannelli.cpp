@@ -1,5 +1,6 @@
 #include "shell/Pannelli.h"
 
+#include "algebra/PannelloMonomi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 
@@ -8,6 +9,8 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
     switch (tipo) {
         case ProprietaPotenze:
             return new PannelloPotenze(genitore);
+        case Monomi:
+            return new PannelloMonomi(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         default:
