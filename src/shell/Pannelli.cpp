@@ -1,5 +1,6 @@
 #include "shell/Pannelli.h"
 
+#include "algebra/PannelloMonomi.h"
 #include "exercises/PannelloCriteriDivisibilita.h"
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloFrazioni.h"
@@ -23,6 +24,8 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
             return new PannelloInsiemiNumerici(genitore);
         case CriteriDivisibilita:
             return new PannelloCriteriDivisibilita(genitore);
+        case Monomi:
+            return new PannelloMonomi(genitore);
         case Tabelline:
             return new PannelloTabelline(genitore);
         case Equivalenze:

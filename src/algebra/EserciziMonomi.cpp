@@ -1,0 +1,393 @@
+#include "algebra/EserciziMonomi.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "algebra/MonomioCasuale.h"
+#include "algebra/OperazioniMonomi.h"
+#include "algebra/Polinomi.h"
+#include "toolkit/Casuale.h"
+#include "toolkit/Interi.h"
+#include "toolkit/Testi.h"
+
+namespace {
+
+constexpr std::size_t Indice(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+std::int32_t& Coeff(TabelleMonomi& t, int k) {
+    return t.CoeffMon[Indice(k)];
+}
+QString& Lettera(TabelleMonomi& t, int k, int j) {
+    return t.LetteraMon[Indice(10 * k + j)];
+}
+std::int16_t& Esp(TabelleMonomi& t, int k, int j) {
+    return t.EspMon[Indice(10 * k + j)];
+}
+
+int Segno() {
+    QString testo;
+    return SegnoCasuale(testo) < 0 ? -1 : 1;
+}
+
+// Steps 6 and 7 of every question: four base coefficients -11..-1 and 1..11, drawn
+// with their sign until the value lands in range, and four base exponents 2..5.
+void ValoriDiBase(TabelleMonomi& t) {
+    for (int i = 1; i <= 4; ++i) {
+        int c = 0;
+        int s = 0;
+        do {
+            c = U(15);
+            s = Segno();
+        } while (c < 1 || c > 11);
+        Coeff(t, i) = s * c;
+    }
+    for (int i = 1; i <= 4; ++i) {
+        t.EspMon[Indice(i)] = static_cast<std::int16_t>(U(4) + 2);
+    }
+}
+
+void ParentesiDomanda(DomandaMonomi& d, int da, int a) {
+    for (int i = da; i <= a; ++i) {
+        d.parentesi[Indice(i)] = true;
+    }
+}
+
+// The sum: four monomials of two letters each, alike in pairs or more, as one of five
+// arrangements of the letters gives them.
+void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
+    int disposizione = 0;
+    do {
+        disposizione = U(6);
+    } while (disposizione < 1 || disposizione > 5);
+
+    struct Coppia {
+        const char* prima;
+        const char* seconda;
+        int esponente;  // the base exponent of the first letter; the second takes the next
+    };
+    const Coppia ab{"a", "b", 1};
+    const Coppia xy{"x", "y", 3};
+    const Coppia fg{"f", "g", 1};
+    const Coppia bc{"b", "c", 3};
+    struct Disposizione {
+        Coppia posti[4];
+        // Which question places add up into solution places 5 and 6.
+        bool in5[4];
+        bool in6[4];
+        bool correggi;  // a sum of 0 at place 5 moves C1 away from zero
+    };
+    const Disposizione disposizioni[5] = {
+        {{ab, xy, ab, xy}, {true, false, true, false}, {false, true, false, true}, true},
+        {{ab, xy, xy, ab}, {true, false, false, true}, {false, true, true, false}, true},
+        {{fg, fg, bc, bc}, {true, true, false, false}, {false, false, true, true}, true},
+        {{ab, xy, ab, ab}, {true, false, true, true}, {false, true, false, false}, false},
+        {{ab, ab, ab, ab}, {true, true, true, true}, {false, false, false, false}, true},
+    };
+    const Disposizione& scelta = disposizioni[disposizione - 1];
+
+    const auto somma = [&t](const bool(&quali)[4]) {
+        std::int32_t s = 0;
+        for (int k = 1; k <= 4; ++k) {
+            if (quali[k - 1]) {
+                s += Coeff(t, k);
+            }
+        }
+        return s;
+    };
+    if (scelta.correggi && somma(scelta.in5) == 0) {
+        Coeff(t, 1) += Coeff(t, 1) < 0 ? -1 : 1;
+    }
+
+    const auto scriviCoppia = [&t](int k, const Coppia& coppia) {
+        Lettera(t, k, 1) = QString::fromLatin1(coppia.prima);
+        Esp(t, k, 1) = t.EspMon[Indice(coppia.esponente)];
+        Lettera(t, k, 2) = QString::fromLatin1(coppia.seconda);
+        Esp(t, k, 2) = t.EspMon[Indice(coppia.esponente + 1)];
+    };
+    for (int k = 1; k <= 4; ++k) {
+        scriviCoppia(k, scelta.posti[k - 1]);
+    }
+    // The letters of each solution place are those of the first question place that adds
+    // into it; arrangement 5 has nothing at place 6.
+    Coeff(t, 5) = somma(scelta.in5);
+    Coeff(t, 6) = somma(scelta.in6);
+    for (int k = 1; k <= 4; ++k) {
+        if (scelta.in5[k - 1]) {
+            scriviCoppia(5, scelta.posti[k - 1]);
+            break;
+        }
+    }
+    for (int k = 1; k <= 4; ++k) {
+        if (scelta.in6[k - 1]) {
+            scriviCoppia(6, scelta.posti[k - 1]);
+            break;
+        }
+    }
+    d.monomiRisposta = 2;
+    d.lettereRisposta = 2;
+}
+
+void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
+    MonomioVet a;
+    Mon_Genera_MonomioVet(a, 3);
+    CopiaInPosto(t, 1, a);
+    if (relativo) {
+        int k = 0;
+        do {
+            k = U(5);
+        } while (k < 1 || k > 3);
+        Coeff(t, 5) = a.Esponente(k);
+        d.testoDomanda =
+            QStringLiteral("Indicare il grado del monomio rispetto alla lettera:  ") + a.Lettera(k);
+    } else {
+        Coeff(t, 5) = a.Esponente(1) + a.Esponente(2) + a.Esponente(3);
+        d.testoDomanda = QStringLiteral("Indicare il grado totale del monomio:  ");
+    }
+    Coeff(t, 2) = 0;
+    Coeff(t, 3) = 0;
+    Coeff(t, 4) = 0;
+    d.domandaGrado = true;
+}
+
+void RamoPotenza(TabelleMonomi& t, DomandaMonomi& d) {
+    MonomioVet a;
+    Mon_Genera_MonomioVet(a, 3);
+    int c = 0;
+    int n = 0;
+    // The power of the coefficient stays below 999: three digits at most.
+    do {
+        c = U(9) + 1;
+        n = Mon_Genera_Esponente();
+    } while (std::pow(c, n) >= 999);
+    const int s = Segno();
+    a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * c);
+    CopiaInPosto(t, 1, a);
+
+    std::int32_t potenza = 1;
+    for (int i = 0; i < n; ++i) {
+        potenza *= s * c;
+    }
+    Coeff(t, 5) = potenza;
+    for (int j = 1; j <= 3; ++j) {
+        Lettera(t, 5, j) = a.Lettera(j);
+        Esp(t, 5, j) = static_cast<std::int16_t>(a.Esponente(j) * n);
+    }
+    Coeff(t, 2) = 0;
+    Coeff(t, 3) = 0;
+    Coeff(t, 4) = 0;
+    ParentesiDomanda(d, 1, 2);
+    d.esponenteParentesi1 = QString::number(n);
+    d.monomiRisposta = 1;
+    d.lettereRisposta = 3;
+}
+
+// A result read back through a row of a term table, as the quotient and the product
+// write theirs: every cell by its leading number, an empty one giving 0.
+void CopiaTramiteTabella(TabelleMonomi& t, int posto, const MonomioVet& risultato) {
+    TabellaTermini tabella;
+    tabella.ScriviRiga(1, risultato);
+    CopiaInPosto(t, posto, tabella.Riga(1));
+}
+
+void RamoDivisione(TabelleMonomi& t, DomandaMonomi& d) {
+    MonomioVet b;
+    Mon_Genera_MonomioVet(b, 3);
+    CopiaInPosto(t, 2, b);
+    // The dividend has the divisor's letters, each exponent grown by 0..5, so that the
+    // quotient never has a negative exponent.
+    MonomioVet a;
+    for (int j = 1; j <= 3; ++j) {
+        a[MonomioVet::SlotLettera(j)] = b.Lettera(j);
+        a[MonomioVet::SlotEsponente(j)] = static_cast<double>(b.Esponente(j) + U(6));
+    }
+    const int q = U(6) + 1;
+    const int s = Segno();
+    a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * q) * b.Coefficiente().Numero();
+    CopiaInPosto(t, 1, a);
+    Coeff(t, 3) = 0;
+    Coeff(t, 4) = 0;
+    ParentesiDomanda(d, 1, 4);
+    d.operatori[1] = QStringLiteral(":");
+
+    MonomioVet r;
+    Mon_Divisione_DueMonomi(a, b, r);
+    CopiaTramiteTabella(t, 5, r);
+    d.monomiRisposta = 1;
+    d.lettereRisposta = 3;
+}
+
+void RamoProdotto(TabelleMonomi& t, DomandaMonomi& d, const QString& segnoPer) {
+    MonomioVet a;
+    MonomioVet b;
+    Mon_Genera_MonomioVet(a, 2);
+    CopiaInPosto(t, 1, a);
+    Mon_Genera_MonomioVet(b, 2);
+    CopiaInPosto(t, 2, b);
+    Coeff(t, 3) = 0;
+    Coeff(t, 4) = 0;
+    ParentesiDomanda(d, 1, 4);
+    d.operatori[1] = segnoPer;
+
+    MonomioVet r;
+    Mon_Prodotto_DueMonomi(a, b, r);
+    CopiaTramiteTabella(t, 5, r);
+    d.monomiRisposta = 1;
+    d.lettereRisposta = 4;
+}
+
+// The least common multiple or the greatest common divisor of two monomials of three
+// letters. The pair is drawn again, whole, until its coefficients suit the question: an
+// LCM below 200, or a GCD above 1 (which the signed Euclid loop may give negative; those
+// pairs are drawn again too).
+void RamoMinimoOMassimo(TabelleMonomi& t, DomandaMonomi& d, bool minimo) {
+    MonomioVet a;
+    MonomioVet b;
+    for (;;) {
+        Mon_Genera_MonomioVet(a, 3);
+        CopiaInPosto(t, 1, a);
+        Mon_Genera_MonomioVet(b, 3);
+        CopiaInPosto(t, 2, b);
+        if (minimo) {
+            const auto m = MinimoComuneMultiploNumeri(Coeff(t, 1), Coeff(t, 2), 0, 0, 0, 0);
+            if (m && *m < 200) {
+                break;
+            }
+        } else {
+            const auto m = MassimoComunDivisoreNumeri(Coeff(t, 1), Coeff(t, 2), 0, 0, 0, 0);
+            if (m && *m > 1) {
+                break;
+            }
+        }
+    }
+    Coeff(t, 3) = 0;
+    Coeff(t, 4) = 0;
+    d.operatori[1] = QStringLiteral(",");
+    MonomioVet r;
+    if (minimo) {
+        d.testoDomanda = QStringLiteral("Calcolare il m.c.m. dei monomi indicati:");
+        Mon_Minimo_Com_multiplo_DueMonomi(a, b, r);
+    } else {
+        d.testoDomanda = QStringLiteral("Calcolare il M.C.D. dei monomi indicati:");
+        Mon_Massimo_Com_divisore_DueMonomi(a, b, r);
+    }
+    CopiaInPosto(t, 5, r);
+    d.monomiRisposta = 1;
+    d.lettereRisposta = 4;
+}
+
+}  // namespace
+
+bool PostoMonomio::Termine() const {
+    return !segno.isEmpty() && !coefficiente.isEmpty() && coefficiente != QLatin1String("0");
+}
+
+int SoluzioneMonomi::NumeroTermini() const {
+    int n = 0;
+    for (const PostoMonomio& posto : posti) {
+        n += posto.Termine() ? 1 : 0;
+    }
+    return n;
+}
+
+void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio) {
+    Coeff(tabelle, posto) = monomio.Coefficiente().Intero();
+    for (int j = 1; j <= LettereDelPosto(posto); ++j) {
+        Lettera(tabelle, posto, j) = monomio.Lettera(j);
+        Esp(tabelle, posto, j) = static_cast<std::int16_t>(monomio.Esponente(j));
+    }
+}
+
+void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
+    for (int k = 1; k <= 8; ++k) {
+        PostoMonomio& posto = domanda.Posto(k);
+        posto = PostoMonomio();
+        const std::int32_t c = tabelle.CoeffMon[Indice(k)];
+        if (c != 0) {
+            posto.segno = c < 0 ? QStringLiteral("-") : QStringLiteral("+");
+            posto.coefficiente = QString::number(std::abs(static_cast<qint64>(c)));
+        }
+        for (int j = 1; j <= LettereDelPosto(k); ++j) {
+            const QString& lettera = tabelle.LetteraMon[Indice(10 * k + j)];
+            if (!lettera.isEmpty()) {
+                const std::int16_t e = tabelle.EspMon[Indice(10 * k + j)];
+                posto.lettere[Indice(j)] = lettera;
+                posto.esponenti[Indice(j)] = e == 1 ? QString() : QString::number(e);
+            }
+        }
+    }
+    SoluzioneMonomi& soluzione = domanda.soluzione;
+    if (soluzione.NumeroTermini() == 0) {
+        PostoMonomio& primo = soluzione.Posto(SoluzioneMonomi::PrimoPosto);
+        primo.segno = QStringLiteral("+");
+        primo.coefficiente = QStringLiteral("0");
+    }
+}
+
+DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer) {
+    using namespace SottotipoMonomi;
+    RimescolaDaOrologio();
+    DomandaMonomi d;
+    d.TipoMonomio = TipoMonomio;
+    if (TipoMonomio < Somma || TipoMonomio > Cubo) {
+        return d;
+    }
+    TabelleMonomi t;
+    ValoriDiBase(t);
+    switch (TipoMonomio) {
+        case Somma:
+            RamoSomma(t, d);
+            break;
+        case GradoRelativo:
+        case GradoAssoluto:
+            RamoGrado(t, d, TipoMonomio == GradoRelativo);
+            break;
+        case Potenza:
+            RamoPotenza(t, d);
+            break;
+        case Divisione:
+            RamoDivisione(t, d);
+            break;
+        case Prodotto:
+            RamoProdotto(t, d, segnoPer);
+            break;
+        case McmMonomi:
+        case McdMonomi:
+            RamoMinimoOMassimo(t, d, TipoMonomio == McmMonomi);
+            break;
+        default:
+            RamoPolinomi(TipoMonomio, t, d, segnoPer);
+            break;
+    }
+    MostraMonomi(t, d);
+    return d;
+}
+
+QString NomeSottotipoMonomi(std::int16_t TipoMonomio) {
+    using namespace SottotipoMonomi;
+    static const char* const nomi[] = {
+        "",
+        "Somma di monomi",
+        "Prodotto di monomi",
+        "Grado relativo di un monomio",
+        "Grado assoluto di un monomio",
+        "Elevamento a potenza di un monomio",
+        " prodotti notevoli ",
+        " divisioni di due monomi ",
+        " prodotti di due monomi ",
+        " quadrato di un binomio ",
+        "minimo comune multiplo di monomi ",
+        "massimo comune divisore di monomi ",
+        "cubo di un binomio ",
+    };
+    if (TipoMonomio < Somma || TipoMonomio > Cubo) {
+        return QString();
+    }
+    return QString::fromUtf8(nomi[TipoMonomio]);
+}
+
+QString FineComplimentoMonomi(std::int16_t TipoMonomio) {
+    return QStringLiteral(" esercizi su ") + NomeSottotipoMonomi(TipoMonomio) +
+           QStringLiteral(" senza commettere errori.");
+}

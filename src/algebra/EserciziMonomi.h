@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "algebra/Monomio.h"
+
+// The questions of the monomial panel. One question is up to eight monomials, each at a
+// display place: places 1..4 are the question row, places 5..8 the solution row, which
+// holds the expected answer and is shown only after a wrong answer.
+
+// The sub-kinds, as the menu sets TipoMonomio.
+namespace SottotipoMonomi {
+constexpr std::int16_t Somma = 1;
+constexpr std::int16_t ProdottoPolinomi = 2;
+constexpr std::int16_t GradoRelativo = 3;
+constexpr std::int16_t GradoAssoluto = 4;
+constexpr std::int16_t Potenza = 5;
+constexpr std::int16_t ProdottiNotevoli = 6;
+constexpr std::int16_t Divisione = 7;
+constexpr std::int16_t Prodotto = 8;
+constexpr std::int16_t Quadrato = 9;
+constexpr std::int16_t McmMonomi = 10;
+constexpr std::int16_t McdMonomi = 11;
+constexpr std::int16_t Cubo = 12;
+}  // namespace SottotipoMonomi
+
+// One display place as the panel writes it: lblMonSegno(k), lblMonCoeff(k), and the
+// letters lblMon(10k + j) with their raised exponents lblMonEsp(10k + j).
+struct PostoMonomio {
+    static constexpr int MassimoLettere = 4;
+
+    QString segno;         // "+" or "-"; "" when the place shows no coefficient
+    QString coefficiente;  // the absolute value in plain digits; "" with no sign
+    // Elements 1..4; "" is no letter. An exponent 1 is written as "".
+    std::array<QString, MassimoLettere + 1> lettere;
+    std::array<QString, MassimoLettere + 1> esponenti;
+
+    // Whether the place holds a term: a sign and a coefficient other than 0.
+    bool Termine() const;
+
+    bool operator==(const PostoMonomio&) const = default;
+};
+
+// The expected answer: the terms at places 5..8, in the order the solution row shows them.
+struct SoluzioneMonomi {
+    static constexpr int PrimoPosto = 5;
+    static constexpr int NumeroPosti = 4;
+
+    std::array<PostoMonomio, NumeroPosti> posti;
+
+    PostoMonomio& Posto(int k) { return posti[static_cast<std::size_t>(k - PrimoPosto)]; }
+    const PostoMonomio& Posto(int k) const {
+        return posti[static_cast<std::size_t>(k - PrimoPosto)];
+    }
+    int NumeroTermini() const;
+};
+
+// A question of the monomial panel, with its expected answer.
+struct DomandaMonomi {
+    static constexpr int PostiDomanda = 4;
+
+    std::int16_t TipoMonomio = 0;
+
+    // Places 1..4 of the question row; element 0 is unused.
+    std::array<PostoMonomio, PostiDomanda + 1> domanda;
+    SoluzioneMonomi soluzione;
+
+    // lblMonParentesi(1..8): "(" before and ")" after question place k are 2k - 1 and 2k.
+    std::array<bool, 2 * PostiDomanda + 1> parentesi{};
+    // lblMonOperatore(1..3), between places 1 and 2, 2 and 3, 3 and 4; "" is hidden.
+    std::array<QString, PostiDomanda> operatori;
+    // lblMonEsp(14) and lblMonEsp(24): raised after the closing bracket of place 1 and 2.
+    QString esponenteParentesi1;
+    QString esponenteParentesi2;
+    // lblMonDomanda; "" is hidden.
+    QString testoDomanda;
+
+    // The part of the answer grid the question needs: MonomiVisControlliSoluzione with
+    // this many answer monomials of this many letters; 0 calls it not at all.
+    int monomiRisposta = 0;
+    int lettereRisposta = 0;
+    // A degree question: only the coefficient box of the fourth answer monomial is shown,
+    // its sign box holds "+" unseen, and the focus goes into it. The sign hint of the
+    // grid is hidden from then on.
+    bool domandaGrado = false;
+
+    PostoMonomio& Posto(int k) {
+        return k >= SoluzioneMonomi::PrimoPosto ? soluzione.Posto(k)
+                                                : domanda[static_cast<std::size_t>(k)];
+    }
+    const PostoMonomio& Posto(int k) const {
+        return k >= SoluzioneMonomi::PrimoPosto ? soluzione.Posto(k)
+                                                : domanda[static_cast<std::size_t>(k)];
+    }
+};
+
+// The generator's display tables, all zero and "" at the start of a question.
+// CoeffMon(k) is the coefficient of place k (0: no sign and no coefficient);
+// LetteraMon(10k + j) and EspMon(10k + j) letter j of place k and its exponent.
+// Elements 1..4 of CoeffMon and EspMon first hold the base values the set-up draws.
+struct TabelleMonomi {
+    std::array<std::int32_t, 101> CoeffMon{};
+    std::array<QString, 101> LetteraMon;
+    std::array<std::int16_t, 101> EspMon{};
+};
+
+// Letters a place can show: three in the question row, four in the solution row.
+constexpr int LettereDelPosto(int posto) {
+    return posto >= SoluzioneMonomi::PrimoPosto ? 4 : 3;
+}
+
+// Copies a vector into place k of the tables: its coefficient as a whole number and as
+// many letters as the place shows (slots holding nothing give "" and 0).
+void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio);
+
+// The display step: writes places 1..8 of the tables into the question. A place with a
+// coefficient shows its sign and absolute value; every letter is shown, with its exponent
+// ("" for 1), whether or not its place has a coefficient. A solution without any term
+// shows "+0" at its first place, so that the solution row never stands empty.
+void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
+
+// A new question of the sub-kind; "x" is written as segnoPer. Reseeds the random source
+// from the clock first. A sub-kind outside 1..12 gives an empty question.
+DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer);
+
+// The sub-kind's name for the hand-over to the cups, blanks included; "" outside 1..12.
+QString NomeSottotipoMonomi(std::int16_t TipoMonomio);
+// What follows "Hai fatto <streak>" in the compliment of an award.
+QString FineComplimentoMonomi(std::int16_t TipoMonomio);

@@ -1,0 +1,522 @@
+#include "algebra/PannelloMonomi.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <vector>
+
+#include "layout/Disposizione.h"
+
+namespace {
+
+using enum TipoControllo;
+using enum Allineamento;
+
+constexpr QRgb Arancio = Rgb(255, 224, 192);
+constexpr QRgb GialloPallido = Rgb(255, 255, 192);
+constexpr QRgb BluScuro = Rgb(0, 0, 192);
+
+// The question row and the solution row are written as on paper: signs, coefficients
+// and letters on one line, exponents smaller and raised. The solution row is a little
+// smaller, so that four terms of four letters with four-digit coefficients fit.
+constexpr Carattere Principale{"MS Sans Serif", 13.5, true};
+constexpr Carattere Apice{"MS Sans Serif", 9.75, true};
+constexpr Carattere Parentesi{"MS Sans Serif", 27};
+constexpr Carattere PrincipaleSoluzione{"MS Sans Serif", 12, true};
+constexpr Carattere ApiceSoluzione{"MS Sans Serif", 8.25, true};
+
+// Where the rows stand, in 1/1440 inch: the left margin, the line the question is
+// written on, and the line of the solution inside its frame.
+constexpr int Margine = 240;
+constexpr int LineaDomanda = 1260;
+constexpr int LineaSoluzione = 720;
+constexpr Posto PostoFrame = {120, 3600, 9760, 1140};
+
+// The answer grid. Each answer monomial is 2310 wide, the next one starts 2430 further
+// on. Inside it: the sign box, the coefficient box (four digits whole), then the four
+// letters 330 apart, each with its exponent box raised above its right half.
+constexpr int SinistraGriglia = 120;
+constexpr int PassoMonomio = 2430;
+constexpr int AltoEsponente = 1920;
+constexpr int AltoCasella = 2160;
+constexpr int AltezzaCasella = 345;
+constexpr int AltezzaEsponente = 240;
+constexpr Posto CasellaSegnoRel = {0, 0, 255, 0};
+constexpr Posto CasellaCoeffRel = {285, 0, 540, 0};
+constexpr int PrimaLettera = 855;
+constexpr int PassoLettera = 330;
+constexpr int LarghezzaLettera = 255;
+constexpr int ScartoEsponente = 180;
+constexpr int LarghezzaEsponente = 285;
+
+constexpr Carattere CarattereSegno{"MS Sans Serif", 9.75, true};
+constexpr Carattere CarattereCoeff{"MS Sans Serif", 9, true};
+constexpr Carattere CarattereLettera{"MS Sans Serif", 9.75, true};
+constexpr Carattere CarattereEsponente{"MS Sans Serif", 7.5, true};
+
+constexpr int SinistraMonomio(int j) {
+    return SinistraGriglia + (j - 1) * PassoMonomio;
+}
+constexpr int SinistraLettera(int j, int n) {
+    return SinistraMonomio(j) + PrimaLettera + (n - 1) * PassoLettera;
+}
+
+// The labels of one display place, placed at first anywhere; the row is laid out
+// once its texts are known.
+void RighePosto(int k, int lettere, Carattere principale, Carattere apice,
+                std::vector<RigaControllo>& righe) {
+    righe.push_back(
+        {.nome = "lblMonSegno", .indice = k, .carattere = principale, .opzioni = Nascosto});
+    righe.push_back(
+        {.nome = "lblMonCoeff", .indice = k, .carattere = principale, .opzioni = Nascosto});
+    for (int j = 1; j <= lettere; ++j) {
+        righe.push_back(
+            {.nome = "lblMon", .indice = 10 * k + j, .carattere = principale, .opzioni = Nascosto});
+        righe.push_back(
+            {.nome = "lblMonEsp", .indice = 10 * k + j, .carattere = apice, .opzioni = Nascosto});
+    }
+}
+
+std::vector<RigaControllo> RigheDelPannello() {
+    std::vector<RigaControllo> righe = {
+        RigaRisposteEsatte("lblPunteggio(10)", 240, 60),
+        RigaRisposteErrate("lblPunteggio(11)", 5160, 60),
+    };
+    const auto domanda = RigheRipetute(4, [](int g, std::vector<RigaControllo>& r) {
+        RighePosto(g + 1, 3, Principale, Apice, r);
+    });
+    righe.insert(righe.end(), domanda.begin(), domanda.end());
+    for (int i = 1; i <= 8; ++i) {
+        righe.push_back({.nome = "lblMonParentesi",
+                         .indice = i,
+                         .testo = i % 2 == 1 ? "(" : ")",
+                         .carattere = Parentesi,
+                         .opzioni = Nascosto});
+    }
+    for (int i = 1; i <= 3; ++i) {
+        righe.push_back(
+            {.nome = "lblMonOperatore", .indice = i, .carattere = Principale, .opzioni = Nascosto});
+    }
+    for (int i : {14, 24}) {
+        righe.push_back(
+            {.nome = "lblMonEsp", .indice = i, .carattere = Apice, .opzioni = Nascosto});
+    }
+    const RigaControllo altre[] = {
+        {.nome = "lblMonDomanda",
+         .posto = {Margine, 1560, 9520, 345},
+         .testo = "Label3",
+         .colore = BluScuro,
+         .carattere = {"MS Sans Serif", 12, true},
+         .opzioni = Nascosto},
+        {.nome = "Label1(2)",
+         .posto = {SinistraGriglia, 2805, 2400, 255},
+         .testo = "Inserire segno  + o -"},
+        // Pointers from the hint up to the sign boxes of the first two answer monomials.
+        {.nome = "Line3(2)",
+         .tipo = Linea,
+         .posto = {SinistraGriglia + 112, AltoCasella + AltezzaCasella, 30, 300}},
+        {.nome = "Line3(3)",
+         .tipo = Linea,
+         .posto = {SinistraMonomio(2) + 112, AltoCasella + AltezzaCasella, 30, 300},
+         .opzioni = Nascosto},
+        RigaVerdetto("lblRisultato(10)", Verdetto::Giusto, {2640, 2520, 5160, 900}, "CORRETTO"),
+        RigaVerdetto("lblRisultato(11)", Verdetto::Sbagliato, {2640, 2520, 5160, 900}),
+        {.nome = "FrameMonomi", .tipo = Riquadro, .posto = PostoFrame, .opzioni = Bordo | Nascosto},
+    };
+    righe.insert(righe.end(), std::begin(altre), std::end(altre));
+
+    // The grid in its tab order: per answer monomial the sign, the coefficient, then each
+    // letter followed by its exponent.
+    const auto griglia = RigheRipetute(MonomiGriglia, [](int g, std::vector<RigaControllo>& r) {
+        const int j = g + 1;
+        const int sinistra = SinistraMonomio(j);
+        r.push_back({.nome = "txtMonRisultato",
+                     .indice = CasellaSegno(j),
+                     .tipo = Testo,
+                     .posto = {sinistra + CasellaSegnoRel.left, AltoCasella, CasellaSegnoRel.width,
+                               AltezzaCasella},
+                     .sfondo = Arancio,
+                     .carattere = CarattereSegno,
+                     .allineamento = Centro,
+                     .opzioni = Nascosto});
+        r.push_back({.nome = "txtMonRisultato",
+                     .indice = CasellaCoefficiente(j),
+                     .tipo = Testo,
+                     .posto = {sinistra + CasellaCoeffRel.left, AltoCasella, CasellaCoeffRel.width,
+                               AltezzaCasella},
+                     .sfondo = GialloPallido,
+                     .carattere = CarattereCoeff,
+                     .allineamento = Centro,
+                     .opzioni = Nascosto});
+        for (int n = 1; n <= LettereGriglia; ++n) {
+            const int lettera = SinistraLettera(j, n);
+            r.push_back({.nome = "txtMonRisultato",
+                         .indice = CasellaLettera(j, n),
+                         .tipo = Testo,
+                         .posto = {lettera, AltoCasella, LarghezzaLettera, AltezzaCasella},
+                         .sfondo = GialloPallido,
+                         .carattere = CarattereLettera,
+                         .allineamento = Centro,
+                         .opzioni = Nascosto});
+            r.push_back({.nome = "txtMonRisultato",
+                         .indice = CasellaEsponente(j, n),
+                         .tipo = Testo,
+                         .posto = {lettera + ScartoEsponente, AltoEsponente, LarghezzaEsponente,
+                                   AltezzaEsponente},
+                         .sfondo = GialloPallido,
+                         .carattere = CarattereEsponente,
+                         .allineamento = Centro,
+                         .opzioni = Nascosto});
+        }
+    });
+    righe.insert(righe.end(), griglia.begin(), griglia.end());
+    righe.push_back(RigaConferma("cmdConferma(5)", {8280, 2640, 1215, 615}));
+    righe.push_back(RigaProssima("cmdProssima(5)", {7920, 2640, 1695, 615}));
+    return righe;
+}
+
+const std::vector<RigaControllo>& Righe() {
+    static const std::vector<RigaControllo> righe = RigheDelPannello();
+    return righe;
+}
+
+std::vector<RigaControllo> RigheSoluzione() {
+    return RigheRipetute(SoluzioneMonomi::NumeroPosti, [](int g, std::vector<RigaControllo>& r) {
+        RighePosto(SoluzioneMonomi::PrimoPosto + g, 4, PrincipaleSoluzione, ApiceSoluzione, r);
+    });
+}
+
+EffettoTasto RegolaDellaCasella(RuoloCasella ruolo, int codice) {
+    const TastoGriglia tasto = FiltroTastoMonomi(ruolo, codice);
+    return {.scarta = tasto.scarta,
+            .svuota = tasto.svuota,
+            .carattere = tasto.carattere,
+            .tab = tasto.tab};
+}
+
+QString NomeAccessibile(int casella) {
+    const int j = (casella - 1) / 10 + 1;
+    const int n = (casella - 1) % 10;
+    const QString monomio = QStringLiteral(" del monomio %1").arg(j);
+    switch (RuoloDellaCasella(casella)) {
+        case RuoloCasella::Segno:
+            return QStringLiteral("Segno") + monomio;
+        case RuoloCasella::Coefficiente:
+            return QStringLiteral("Coefficiente") + monomio;
+        case RuoloCasella::Lettera:
+            return QStringLiteral("Lettera %1").arg(n - 1) + monomio;
+        case RuoloCasella::Esponente:
+            break;
+    }
+    return QStringLiteral("Esponente della lettera %1").arg(n - 5) + monomio;
+}
+
+// How a label of a written row sits against the line.
+enum class Quota {
+    Linea,      // sign, coefficient, letter, operator: on the line
+    Esponente,  // raised beside the letter before it
+    Parentesi,  // a tall bracket, centred on the letters
+    Potenza,    // the exponent of a bracket, raised to the bracket's top
+};
+
+struct Pezzo {
+    QLabel* etichetta;
+    Quota quota;
+    int spazio;  // pixels before it, when something stands before it; a null label
+                 // only keeps its room for what follows
+};
+
+// Writes the shown labels one after the other from the left edge on the line (pixels),
+// each as wide as its text. Returns where the row ends.
+int ImpaginaRiga(const std::vector<Pezzo>& pezzi, int sinistra, int linea,
+                 const QFontMetrics& principale) {
+    int x = sinistra;
+    bool primo = true;
+    // The room before a label is the widest asked since the last label shown, so that
+    // a hidden sign still keeps two terms apart.
+    int spazio = 0;
+    const int centro = linea - principale.ascent() * 2 / 5;
+    int altoParentesi = centro;
+    for (const Pezzo& pezzo : pezzi) {
+        QLabel* etichetta = pezzo.etichetta;
+        spazio = std::max(spazio, pezzo.spazio);
+        if (!etichetta || !Visibile(etichetta) || etichetta->text().isEmpty()) {
+            continue;
+        }
+        etichetta->adjustSize();
+        const QFontMetrics metrica(etichetta->font());
+        if (!primo) {
+            x += spazio;
+        }
+        primo = false;
+        spazio = 0;
+        int alto = 0;
+        switch (pezzo.quota) {
+            case Quota::Linea:
+                alto = linea - metrica.ascent();
+                break;
+            case Quota::Esponente:
+                alto = linea - principale.ascent() * 11 / 20 - metrica.ascent();
+                break;
+            case Quota::Parentesi:
+                alto = centro - etichetta->height() / 2;
+                altoParentesi = alto;
+                break;
+            case Quota::Potenza:
+                alto = altoParentesi - metrica.descent();
+                break;
+        }
+        etichetta->move(x, alto);
+        x += etichetta->width();
+    }
+    return x;
+}
+
+// A sign stands apart from the term before it, and close to a bracket opened before it.
+void AggiungiPosto(std::vector<Pezzo>& pezzi, int k, int lettere, int spazioSegno,
+                   QLabel* const* segno, QLabel* const* coeff, QLabel* const* lettera,
+                   QLabel* const* esponente) {
+    pezzi.push_back({segno[k], Quota::Linea, spazioSegno});
+    pezzi.push_back({coeff[k], Quota::Linea, 1});
+    for (int j = 1; j <= lettere; ++j) {
+        pezzi.push_back({lettera[10 * k + j], Quota::Linea, 1});
+        pezzi.push_back({esponente[10 * k + j], Quota::Esponente, 0});
+    }
+}
+
+// The width a box gives its text: inside its frame, its text margins and the two
+// pixels the line keeps on either side.
+int SpazioTesto(const QLineEdit* casella) {
+    QStyleOptionFrame opzione;
+    opzione.initFrom(casella);
+    opzione.rect = casella->rect();
+    opzione.lineWidth = casella->hasFrame() ? casella->style()->pixelMetric(
+                                                  QStyle::PM_DefaultFrameWidth, &opzione, casella)
+                                            : 0;
+    const QRect contenuto =
+        casella->style()->subElementRect(QStyle::SE_LineEditContents, &opzione, casella);
+    const QMargins margini = casella->textMargins();
+    return contenuto.width() - margini.left() - margini.right() - 4;
+}
+
+// The widest number a box must show whole: four digits of a coefficient (a cube goes up
+// to 8000), two of an exponent (up to 25). Where the system's face for the font is
+// wider than the one the grid was drawn for, the box takes a smaller size of it.
+void AdattaCarattere(QLineEdit* casella, const QString& campione) {
+    QFont carattere = casella->font();
+    while (QFontMetrics(carattere).horizontalAdvance(campione) > SpazioTesto(casella) &&
+           carattere.pointSizeF() > 5) {
+        carattere.setPointSizeF(carattere.pointSizeF() - 0.25);
+        casella->setFont(carattere);
+    }
+}
+
+void Mostra(QLabel* etichetta, const QString& testo) {
+    etichetta->setText(testo);
+    etichetta->setVisible(!testo.isEmpty());
+}
+
+}  // namespace
+
+PannelloMonomi::PannelloMonomi(QWidget* genitore)
+    : PannelloEsercizio(TipoEsercizio::Monomi, Righe(), genitore) {
+    FrameMonomi = Trova<QFrame>(this, QStringLiteral("FrameMonomi"));
+    CostruisciControlli(FrameMonomi, RigheSoluzione());
+    // The pointers from the hint run upwards.
+    for (const char* nome : {"Line3(2)", "Line3(3)"}) {
+        Trova<QFrame>(this, QString::fromLatin1(nome))->setFrameShape(QFrame::VLine);
+    }
+
+    txtMonRisultato = TrovaSerie<QLineEdit, NumeroCaselle + 1>(this, "txtMonRisultato");
+    lblMonSegno = TrovaSerie<QLabel, 9>(this, "lblMonSegno");
+    lblMonCoeff = TrovaSerie<QLabel, 9>(this, "lblMonCoeff");
+    lblMon = TrovaSerie<QLabel, 89>(this, "lblMon");
+    lblMonEsp = TrovaSerie<QLabel, 89>(this, "lblMonEsp");
+    lblMonParentesi = TrovaSerie<QLabel, 9>(this, "lblMonParentesi");
+    lblMonOperatore = TrovaSerie<QLabel, 4>(this, "lblMonOperatore");
+    lblMonDomanda = Trova<QLabel>(this, QStringLiteral("lblMonDomanda"));
+
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
+        casella->setAccessibleName(NomeAccessibile(i));
+        const RuoloCasella ruolo = RuoloDellaCasella(i);
+        SuTasto(casella, [ruolo](int codice) { return RegolaDellaCasella(ruolo, codice); });
+        if (ruolo == RuoloCasella::Coefficiente) {
+            AdattaCarattere(casella, QStringLiteral("8888"));
+        } else if (ruolo == RuoloCasella::Esponente) {
+            AdattaCarattere(casella, QStringLiteral("88"));
+        }
+    }
+}
+
+void PannelloMonomi::Pulisci() {
+    ApriDomanda();
+    lblMonDomanda->hide();
+    for (auto* serie : {&lblMonSegno, &lblMonCoeff, &lblMonParentesi}) {
+        for (QLabel* etichetta : *serie) {
+            if (etichetta) {
+                etichetta->hide();
+            }
+        }
+    }
+    for (auto* serie : {&lblMon, &lblMonEsp}) {
+        for (QLabel* etichetta : *serie) {
+            if (etichetta) {
+                etichetta->clear();
+                etichetta->hide();
+            }
+        }
+    }
+    for (QLabel* etichetta : lblMonOperatore) {
+        if (etichetta) {
+            etichetta->clear();
+            etichetta->hide();
+        }
+    }
+    for (std::size_t k = 1; k <= 8; ++k) {
+        lblMonSegno[k]->clear();
+        lblMonCoeff[k]->clear();
+    }
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
+        casella->clear();
+        casella->hide();
+    }
+    FrameMonomi->hide();
+}
+
+void PannelloMonomi::CreaDomanda(const StatoPartita& stato) {
+    domanda_ = CreaProblemiMonomi(stato.TipoMonomio, stato.SegnoPer);
+    Pulisci();
+    MostraDomanda();
+}
+
+void PannelloMonomi::MostraDomanda() {
+    const DomandaMonomi& d = domanda_;
+    for (int k = 1; k <= 8; ++k) {
+        const PostoMonomio& posto = d.Posto(k);
+        const auto i = static_cast<std::size_t>(k);
+        Mostra(lblMonSegno[i], posto.segno);
+        Mostra(lblMonCoeff[i], posto.coefficiente);
+        for (int j = 1; j <= LettereDelPosto(k); ++j) {
+            const auto l = static_cast<std::size_t>(10 * k + j);
+            const QString& lettera = posto.lettere[static_cast<std::size_t>(j)];
+            Mostra(lblMon[l], lettera);
+            lblMonEsp[l]->setText(posto.esponenti[static_cast<std::size_t>(j)]);
+            lblMonEsp[l]->setVisible(!lettera.isEmpty());
+        }
+    }
+    for (std::size_t i = 1; i < lblMonParentesi.size(); ++i) {
+        lblMonParentesi[i]->setVisible(d.parentesi[i]);
+    }
+    for (std::size_t i = 1; i < lblMonOperatore.size(); ++i) {
+        Mostra(lblMonOperatore[i], d.operatori[i]);
+    }
+    Mostra(lblMonEsp[14], d.esponenteParentesi1);
+    Mostra(lblMonEsp[24], d.esponenteParentesi2);
+    if (!d.testoDomanda.isEmpty()) {
+        Mostra(lblMonDomanda, d.testoDomanda);
+    }
+
+    const GrigliaMonomi griglia = GrigliaDellaDomanda(d);
+    MonomiVisControlliSoluzione(d.monomiRisposta, d.lettereRisposta);
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
+        casella->setText(griglia.Testo(i));
+        if (griglia.Visibile(i)) {
+            casella->show();
+        }
+    }
+    if (d.domandaGrado) {
+        // The sign hint has nothing to point at in a degree question, and stays away
+        // for the rest of the run.
+        for (const char* nome : {"Label1(2)", "Line3(2)", "Line3(3)"}) {
+            Trova<QWidget>(this, QString::fromLatin1(nome))->hide();
+        }
+        txtMonRisultato[CasellaCoefficiente(4)]->setFocus(Qt::OtherFocusReason);
+    }
+    ImpaginaDomanda();
+    ImpaginaSoluzione();
+}
+
+void PannelloMonomi::MonomiVisControlliSoluzione(int monomi, int lettere) {
+    const auto mostrate = CaselleMostrate(monomi, lettere);
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        if (mostrate[static_cast<std::size_t>(i)]) {
+            txtMonRisultato[static_cast<std::size_t>(i)]->show();
+        }
+    }
+}
+
+void PannelloMonomi::ImpaginaDomanda() {
+    std::vector<Pezzo> pezzi;
+    for (int k = 1; k <= 4; ++k) {
+        pezzi.push_back(
+            {lblMonParentesi[static_cast<std::size_t>(2 * k - 1)], Quota::Parentesi, 6});
+        const bool aperta = domanda_.parentesi[static_cast<std::size_t>(2 * k - 1)];
+        AggiungiPosto(pezzi, k, 3, aperta ? 1 : 6, lblMonSegno.data(), lblMonCoeff.data(),
+                      lblMon.data(), lblMonEsp.data());
+        pezzi.push_back({lblMonParentesi[static_cast<std::size_t>(2 * k)], Quota::Parentesi, 1});
+        if (k <= 2) {
+            pezzi.push_back({lblMonEsp[static_cast<std::size_t>(10 * k + 4)], Quota::Potenza, 0});
+        }
+        if (k <= 3) {
+            pezzi.push_back({lblMonOperatore[static_cast<std::size_t>(k)], Quota::Linea, 6});
+        }
+    }
+    const QFontMetrics principale(lblMonCoeff[1]->font());
+    ImpaginaRiga(pezzi, Twip(Margine), Twip(LineaDomanda), principale);
+}
+
+void PannelloMonomi::ImpaginaSoluzione() {
+    std::vector<Pezzo> pezzi;
+    for (int k = SoluzioneMonomi::PrimoPosto; k <= 8; ++k) {
+        AggiungiPosto(pezzi, k, 4, 6, lblMonSegno.data(), lblMonCoeff.data(), lblMon.data(),
+                      lblMonEsp.data());
+        // Terms apart from each other, as the signs between them are read.
+        pezzi.push_back({nullptr, Quota::Linea, 10});
+    }
+    const QFontMetrics principale(lblMonCoeff[SoluzioneMonomi::PrimoPosto]->font());
+    ImpaginaRiga(pezzi, Twip(Margine - PostoFrame.left), Twip(LineaSoluzione), principale);
+}
+
+GrigliaMonomi PannelloMonomi::Griglia() const {
+    GrigliaMonomi griglia;
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        const QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
+        griglia.Testo(i) = casella->text();
+        griglia.visibili[static_cast<std::size_t>(i)] = Visibile(casella);
+    }
+    return griglia;
+}
+
+Esito PannelloMonomi::Verifica() {
+    return VerificaMonomi(domanda_, Griglia());
+}
+
+void PannelloMonomi::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
+    PannelloEsercizio::MostraEsito(esito, servizi);
+    if (!esito.Giusta()) {
+        FrameMonomi->show();
+    }
+}
+
+void PannelloMonomi::ProssimaPremuta(ServiziCiclo& servizi) {
+    const bool daProssima = window()->focusWidget() == Prossima();
+    CreaDomanda(servizi.Stato());
+    if (daProssima) {
+        FuocoSullaRisposta();
+    }
+}
+
+QString PannelloMonomi::NomeEsercizio() const {
+    return NomeSottotipoMonomi(domanda_.TipoMonomio);
+}
+
+QString PannelloMonomi::FineComplimento() const {
+    return FineComplimentoMonomi(domanda_.TipoMonomio);
+}
