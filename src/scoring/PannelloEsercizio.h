@@ -131,13 +131,3 @@ class PannelloEsercizio : public QWidget {
   private:
     TipoEsercizio tipo_;
 };
-
-// A kind whose exercise is not built: its panel stands empty, without buttons.
-class PannelloVuoto : public PannelloEsercizio {
-    Q_OBJECT
-  public:
-    PannelloVuoto(TipoEsercizio tipo, QWidget* genitore) : PannelloEsercizio(tipo, {}, genitore) {}
-    void CreaDomanda(const StatoPartita&) override {}
-    Esito Verifica() override { return Esito::Giudica(false); }
-    void ProssimaDomanda(const StatoPartita&) override {}
-};

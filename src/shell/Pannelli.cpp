@@ -32,7 +32,7 @@ PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore) {
             return new PannelloEquivalenze(genitore);
         case NumeriRelativi:
             return new PannelloNumeriRelativi(genitore);
-        default:
-            return new PannelloVuoto(tipo, genitore);
     }
+    Q_UNREACHABLE();
+    return nullptr;
 }

@@ -19,9 +19,6 @@ TEST(Pannelli, OgniPannelloHaIControlliDellaTabellaDeiTipi) {
         PannelloEsercizio* pannello = CreaPannello(tipo, &area);
         EXPECT_EQ(pannello->Tipo(), tipo);
         EXPECT_EQ(pannello->objectName(), NomeControllo("Pct", indice + 1));
-        if (qobject_cast<PannelloVuoto*>(pannello)) {
-            continue;
-        }
         const InfoTipo& info = InfoDelTipo(tipo);
         Controllo<QPushButton>(pannello, NomeControllo("cmdConferma", indice));
         Controllo<QPushButton>(pannello, NomeControllo("cmdProssima", indice));
@@ -44,20 +41,16 @@ struct PannelliNellaFinestra : ::testing::Test, FinestraAlunno {
     }
 };
 
-// On the real window, for every kind: confirming and asking the next question never
-// fail, whatever panel stands behind the index.
+// On the real window, for every kind: "Prossima domanda" reopens the panel with a
+// new question, and confirming or asking the next question in any state never fails.
 TEST_F(PannelliNellaFinestra, ConfermaEProssimaDomandaSuOgniTipo) {
     for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
         SCOPED_TRACE(tipo);
         finestra->Esercizio(tipo);
-        PannelloEsercizio* pannello = finestra->PannelloDelTipo(tipo);
-        Ciclo().ProssimaDomanda(tipo);
-        if (!pannello->Conferma()) {
-            Ciclo().Conferma(tipo);
-            EXPECT_EQ(Stato().RisposteEsatte + Stato().RisposteErrate, 0);
-            continue;
-        }
+        Ciclo().cmdProssima_Click(tipo);
         EXPECT_TRUE(Aperto(tipo));
+        Ciclo().Conferma(tipo);
+        Ciclo().ProssimaDomanda(tipo);
     }
 }
 
