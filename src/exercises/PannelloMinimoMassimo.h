@@ -20,6 +20,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const MinimoMassimo& Contatori() const { return esercizio_; }
+    const DomandaMinimoMassimo& Domanda() const { return attuale_; }
 
   private:
     QLabel* domanda_;

@@ -17,6 +17,8 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     Esito Verifica() override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
+    const DomandaRelativi& Domanda() const { return domanda_; }
+
   protected:
     void SvuotaRisposta() override;
 

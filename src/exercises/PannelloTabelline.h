@@ -14,6 +14,8 @@ class PannelloTabelline : public PannelloEsercizio {
     void CreaDomanda(const StatoPartita& stato) override;
     Esito Verifica() override;
 
+    const DomandaTabellina& Domanda() const { return domanda_; }
+
   protected:
     void SvuotaRisposta() override;
 

@@ -63,7 +63,7 @@ void CicloRisposte::Esercizio(int tipo) {
     PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
     pannello.show();
     AggiornaPunteggio(tipo);
-    pannello.CreaDomanda(stato_);
+    pannello.NuovaDomanda(stato_);
     pannello.FuocoSullaRisposta();
 }
 

@@ -60,12 +60,16 @@ void PannelloEsercizio::ProssimaDomanda(const StatoPartita& stato) {
     // The button about to hide would pass the focus on to whatever follows it; the
     // pupil pressing it wants to answer the next question.
     const bool daProssima = Prossima() && window()->focusWidget() == Prossima();
-    ApriDomanda();
-    SvuotaRisposta();
-    CreaDomanda(stato);
+    NuovaDomanda(stato);
     if (daProssima) {
         FuocoSullaRisposta();
     }
+}
+
+void PannelloEsercizio::NuovaDomanda(const StatoPartita& stato) {
+    ApriDomanda();
+    SvuotaRisposta();
+    CreaDomanda(stato);
 }
 
 QString PannelloEsercizio::NomeEsercizio() const {

@@ -92,8 +92,12 @@ class PannelloEsercizio : public QWidget {
     virtual void MostraEsito(const Esito& esito, ServiziCiclo& servizi);
     // "Prossima domanda" pressed: by default the kind's ProssimaDomanda.
     virtual void ProssimaPremuta(ServiziCiclo& servizi);
-    // Reopens the panel, clears the answer and asks the generator.
+    // "Prossima domanda" of the kind: by default NuovaDomanda.
     virtual void ProssimaDomanda(const StatoPartita& stato);
+    // Reopens the panel, clears the answer and asks the generator: a question opened
+    // from the menu starts this way too, so that no verdict of an earlier question
+    // stays beside it.
+    void NuovaDomanda(const StatoPartita& stato);
 
     // The hand-over to the cups.
     virtual QString NomeEsercizio() const;

@@ -440,7 +440,9 @@ TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
     EXPECT_EQ(banco.finestra.esercizio, "");
 }
 
-TEST_F(EquivalenzePannello, UnaMisuraDalMenuNascondeIVerdettiMaNonIPulsanti) {
+// A unit chosen from the menu opens a new question: verdicts, right answer and the
+// answer typed before are gone, and "Conferma" is back.
+TEST_F(EquivalenzePannello, UnaMisuraDalMenuApreUnaDomandaNuova) {
     banco.Apri(8);
     Scrivi("abc");
     ASSERT_TRUE(Mostrato("lblRisultato(17)"));
@@ -455,11 +457,9 @@ TEST_F(EquivalenzePannello, UnaMisuraDalMenuNascondeIVerdettiMaNonIPulsanti) {
     EXPECT_GT(Pannello().Domanda().potenzaPartenza, Pannello().Domanda().potenzaArrivo);
     EXPECT_FALSE(Mostrato("lblRisultato(17)"));
     EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_FALSE(Mostrato("cmdConferma(8)"));
-    EXPECT_TRUE(Mostrato("cmdProssima(8)"));
-    EXPECT_EQ(Campo()->text(), "abc");
-    QTest::keyClick(Campo(), Qt::Key_Return);
-    EXPECT_EQ(banco.stato.EserciziFatti, 1);
+    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    EXPECT_FALSE(Mostrato("cmdProssima(8)"));
+    EXPECT_EQ(Campo()->text(), "");
 }
 
 TEST_F(EquivalenzePannello, LaTabulazioneVaDalCampoAiPulsanti) {

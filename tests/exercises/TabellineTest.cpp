@@ -122,13 +122,23 @@ TEST_F(PannelloTabellineTest, DueInvioConfermanoUnaVolta) {
     EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
 }
 
-TEST_F(PannelloTabellineTest, RiaprireDalMenuLasciaLoStatoRispostoEIlTesto) {
+// A question opened again from the menu is a new, open question: no verdict of the
+// question before stays beside it.
+TEST_F(PannelloTabellineTest, RiaprireDalMenuApreUnaDomandaNuova) {
     const QString primaDomanda = Domanda();
-    Scrivi(Atteso());
+    Scrivi(Atteso() + QStringLiteral("0"));
     Campo()->setText(QStringLiteral("12"));
     banco.Apri(7);
     EXPECT_NE(Domanda(), primaDomanda);
-    EXPECT_EQ(Campo()->text(), "12");
+    EXPECT_EQ(Campo()->text(), "");
+    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(7)")));
+    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(7)")));
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(15)")));
+}
+
+TEST_F(PannelloTabellineTest, UnaDomandaRispostaAttendeProssimaDomanda) {
+    Scrivi(Atteso());
+    Campo()->setText(QStringLiteral("12"));
     EXPECT_FALSE(Visibile(banco.Controllo("cmdConferma(7)")));
     EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
     // Enter is dropped while the question is answered.

@@ -12,6 +12,12 @@
 #include <random>
 #include <sstream>
 
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloFrazioni.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloPotenze.h"
+#include "exercises/PannelloTabelline.h"
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
 #include "shell/frmOrbeda.h"
@@ -165,6 +171,7 @@ class AlunnoCasuale {
         if (davanti > 1) {
             Fallisci("piu' di un pannello davanti");
         }
+        VerificaRisultatiMostrati();
         if (tipo_ >= 0) {
             PannelloEsercizio* pannello = Finestra().PannelloDelTipo(tipo_);
             if (pannello->PunteggioEsatte() &&
@@ -173,6 +180,40 @@ class AlunnoCasuale {
                 Fallisci("il punteggio mostrato non e' quello della partita");
             }
         }
+    }
+
+    // A label that shows, shows what the question's record holds.
+    void Concorda(const QString& nome, const QString& atteso) {
+        auto* etichetta = Finestra().findChild<QLabel*>(nome);
+        if (etichetta && etichetta->isVisible() && etichetta->text() != atteso) {
+            Fallisci(nome.toStdString() + " mostra \"" + etichetta->text().toStdString() +
+                     "\" invece di \"" + atteso.toStdString() + "\"");
+        }
+    }
+
+    template <typename Pannello>
+    const Pannello* Di(TipoEsercizio tipo) {
+        return static_cast<const Pannello*>(Finestra().PannelloDelTipo(Indice(tipo)));
+    }
+
+    void VerificaRisultatiMostrati() {
+        using enum TipoEsercizio;
+        const QString sbagliato = QStringLiteral("SBAGLIATO: ");
+        Concorda(QStringLiteral("lblRisultato(15)"),
+                 sbagliato + Di<PannelloTabelline>(Tabelline)->Domanda().atteso);
+        Concorda(QStringLiteral("lblRisultato(3)"),
+                 sbagliato + Di<PannelloMinimoMassimo>(MinimoComuneMultiplo)->Domanda().atteso);
+        Concorda(QStringLiteral("lblRisultato(5)"),
+                 sbagliato + Di<PannelloMinimoMassimo>(MassimoComunDivisore)->Domanda().atteso);
+        Concorda(QStringLiteral("lblRisultato(18)"),
+                 sbagliato + Di<PannelloNumeriRelativi>(NumeriRelativi)->Domanda().atteso);
+        Concorda(QStringLiteral("lblmcm(10)"),
+                 Di<PannelloEquivalenze>(Equivalenze)->Domanda().rispostaConUnita);
+        Concorda(QStringLiteral("lblProprPot(0)"),
+                 Di<PannelloPotenze>(ProprietaPotenze)->Domanda().baseAttesa);
+        const DomandaFrazioni& frazione = Di<PannelloFrazioni>(Frazioni)->Domanda();
+        Concorda(QStringLiteral("lblF_Num(24)"), frazione.numeratoreAtteso);
+        Concorda(QStringLiteral("lblF_Denom(24)"), frazione.denominatoreAtteso);
     }
 
     unsigned seme_;
