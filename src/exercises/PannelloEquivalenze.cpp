@@ -9,28 +9,12 @@ namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
-constexpr QRgb Blu = Rgb(0, 0, 255);
-constexpr Carattere Sans24{"MS Sans Serif", 24, true};
 
 // In tab order: the answer, "Conferma", "Prossima domanda"; the labels take no focus.
 constexpr RigaControllo Controlli[] = {
-    {.nome = "lblmcm(11)",
-     .posto = {120, 960, 9255, 735},
-     .testo = "Convertire ",
-     .colore = Blu,
-     .carattere = Sans24},
-    {.nome = "lblmcm(9)",
-     .posto = {120, 1920, 3135, 735},
-     .testo = "Risposta:",
-     .colore = Blu,
-     .carattere = Sans24,
-     .allineamento = Centro},
-    {.nome = "txtConversione",
-     .tipo = Testo,
-     .posto = {720, 2640, 4815, 615},
-     .carattere = Sans24,
-     .allineamento = Centro,
-     .accessibile = "Risposta"},
+    RigaTestoDomanda("lblmcm(11)", {120, 960, 9255, 735}, "Convertire "),
+    RigaEtichettaRisposta("lblmcm(9)", {120, 1920, 3135, 735}),
+    RigaCampoRisposta("txtConversione", {720, 2640, 4815, 615}),
     RigaConferma("cmdConferma(8)", {5760, 2640, 1215, 615}),
     RigaProssima("cmdProssima(8)", {7320, 2640, 1695, 615}),
     RigaVerdetto("lblRisultato(16)", Verdetto::Giusto, {960, 3840, 5535, 855}),
@@ -39,7 +23,7 @@ constexpr RigaControllo Controlli[] = {
      .posto = {120, 5160, 9255, 735},
      .testo = "in  grammi",
      .colore = Rgb(0, 192, 0),
-     .carattere = Sans24,
+     .carattere = CarattereDomanda,
      .allineamento = Centro,
      .opzioni = Nascosto},
     RigaRisposteEsatte("lblPunteggio(16)", 1200, 120),

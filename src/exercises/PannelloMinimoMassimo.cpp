@@ -9,34 +9,14 @@ namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
-constexpr QRgb Blu = Rgb(0, 0, 255);
 constexpr QRgb RossoScuro = Rgb(192, 0, 0);
-constexpr Carattere Sans24{"MS Sans Serif", 24, true};
 
 // The rows are in tab order.
 constexpr RigaControllo ControlliMcm[] = {
-    {.nome = "lblmcm(0)",
-     .posto = {120, 960, 9255, 735},
-     .testo = "Calcolare il minimo comune multiplo tra",
-     .colore = Blu,
-     .carattere = Sans24},
-    {.nome = "lblmcm(1)",
-     .posto = {360, 1920, 9255, 735},
-     .colore = Blu,
-     .carattere = Sans24,
-     .allineamento = Centro},
-    {.nome = "lblmcm(2)",
-     .posto = {0, 3240, 3135, 735},
-     .testo = "Risposta:",
-     .colore = Blu,
-     .carattere = Sans24,
-     .allineamento = Centro},
-    {.nome = "txtmcm",
-     .tipo = Testo,
-     .posto = {3240, 3240, 1695, 615},
-     .carattere = Sans24,
-     .allineamento = Centro,
-     .accessibile = "Risposta"},
+    RigaTestoDomanda("lblmcm(0)", {120, 960, 9255, 735}, "Calcolare il minimo comune multiplo tra"),
+    RigaTestoDomanda("lblmcm(1)", {360, 1920, 9255, 735}, "", BluDomanda, Centro),
+    RigaEtichettaRisposta("lblmcm(2)", {0, 3240, 3135, 735}),
+    RigaCampoRisposta("txtmcm", {3240, 3240, 1695, 615}),
     RigaConferma("cmdConferma(1)", {5760, 3240, 1215, 615}),
     RigaProssima("cmdProssima(1)", {7320, 3240, 1695, 615}),
     RigaRisposteEsatte("lblPunteggio(2)", 1200, 120),
@@ -46,29 +26,12 @@ constexpr RigaControllo ControlliMcm[] = {
 };
 
 constexpr RigaControllo ControlliMcd[] = {
-    {.nome = "lblmcm(5)",
-     .posto = {120, 960, 9495, 735},
-     .testo = "Calcolare il Massimo Comun Divisore tra",
-     .colore = RossoScuro,
-     .carattere = Sans24},
-    {.nome = "lblmcm(4)",
-     .posto = {120, 1920, 9255, 735},
-     .colore = RossoScuro,
-     .carattere = Sans24,
-     .allineamento = Centro},
-    {.nome = "lblmcm(3)",
-     .posto = {0, 3240, 3135, 735},
-     .testo = "Risposta:",
-     .colore = RossoScuro,
-     .carattere = Sans24,
-     .allineamento = Centro},
+    RigaTestoDomanda("lblmcm(5)", {120, 960, 9495, 735}, "Calcolare il Massimo Comun Divisore tra",
+                     RossoScuro),
+    RigaTestoDomanda("lblmcm(4)", {120, 1920, 9255, 735}, "", RossoScuro, Centro),
+    RigaEtichettaRisposta("lblmcm(3)", {0, 3240, 3135, 735}, RossoScuro),
     RigaConferma("cmdConferma(2)", {5760, 3240, 1215, 615}),
-    {.nome = "txtMCD",
-     .tipo = Testo,
-     .posto = {3240, 3240, 1695, 615},
-     .carattere = Sans24,
-     .allineamento = Centro,
-     .accessibile = "Risposta"},
+    RigaCampoRisposta("txtMCD", {3240, 3240, 1695, 615}),
     RigaProssima("cmdProssima(2)", {7440, 3240, 1695, 615}),
     RigaRisposteEsatte("lblPunteggio(4)", 1320, 120),
     RigaRisposteErrate("lblPunteggio(5)", 4560, 120),

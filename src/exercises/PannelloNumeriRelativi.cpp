@@ -9,33 +9,17 @@ namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
-constexpr QRgb Blu = Rgb(0, 0, 255);
-constexpr Carattere Sans24{"MS Sans Serif", 24, true};
 
 // The rows are in tab order.
 constexpr RigaControllo Controlli[] = {
-    {.nome = "lblmcm(12)",
-     .posto = {120, 960, 9255, 735},
-     .testo = "Numeri relativi. Calcolare:",
-     .colore = Blu,
-     .carattere = Sans24},
+    RigaTestoDomanda("lblmcm(12)", {120, 960, 9255, 735}, "Numeri relativi. Calcolare:"),
     {.nome = "lblmcm(13)",
      .posto = {360, 1800, 9255, 1095},
      .colore = Rgb(192, 0, 192),
      .carattere = {"Arial", 48, true},
      .allineamento = Centro},
-    {.nome = "lblmcm(14)",
-     .posto = {0, 3240, 3135, 735},
-     .testo = "Risposta:",
-     .colore = Blu,
-     .carattere = Sans24,
-     .allineamento = Centro},
-    {.nome = "txtNumRelativi",
-     .tipo = Testo,
-     .posto = {3240, 3240, 1695, 615},
-     .carattere = Sans24,
-     .allineamento = Centro,
-     .accessibile = "Risposta"},
+    RigaEtichettaRisposta("lblmcm(14)", {0, 3240, 3135, 735}),
+    RigaCampoRisposta("txtNumRelativi", {3240, 3240, 1695, 615}),
     RigaConferma("cmdConferma(9)", {5760, 3240, 1215, 615}),
     RigaProssima("cmdProssima(9)", {7320, 3240, 1695, 615}),
     RigaRisposteEsatte("lblPunteggio(19)", 1200, 120),

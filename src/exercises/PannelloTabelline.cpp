@@ -9,16 +9,9 @@ namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
-constexpr QRgb Blu = Rgb(0, 0, 255);
-constexpr Carattere Sans24{"MS Sans Serif", 24, true};
 
 constexpr RigaControllo Controlli[] = {
-    {.nome = "lblmcm(8)",
-     .tipo = Etichetta,
-     .posto = {120, 960, 9255, 735},
-     .testo = "Esercizio sulle tabelline",
-     .colore = Blu,
-     .carattere = Sans24},
+    RigaTestoDomanda("lblmcm(8)", {120, 960, 9255, 735}, "Esercizio sulle tabelline"),
     {.nome = "lblmcm(7)",
      .tipo = Etichetta,
      .posto = {360, 1800, 9255, 1095},
@@ -26,21 +19,10 @@ constexpr RigaControllo Controlli[] = {
      .colore = Rgb(192, 0, 192),
      .carattere = {"Arial", 48, true},
      .allineamento = Centro},
-    {.nome = "lblmcm(6)",
-     .tipo = Etichetta,
-     .posto = {0, 3240, 3135, 735},
-     .testo = "Risposta:",
-     .colore = Blu,
-     .carattere = Sans24,
-     .allineamento = Centro},
+    RigaEtichettaRisposta("lblmcm(6)", {0, 3240, 3135, 735}),
     RigaProssima("cmdProssima(7)", {7320, 3240, 1695, 615}),
     RigaConferma("cmdConferma(7)", {5760, 3240, 1215, 615}),
-    {.nome = "txtTabelline",
-     .tipo = Testo,
-     .posto = {3240, 3240, 1695, 615},
-     .carattere = Sans24,
-     .allineamento = Centro,
-     .accessibile = "Risposta"},
+    RigaCampoRisposta("txtTabelline", {3240, 3240, 1695, 615}),
     RigaRisposteEsatte("lblPunteggio(14)", 1200, 120),
     RigaRisposteErrate("lblPunteggio(15)", 4560, 120),
     RigaVerdetto("lblRisultato(14)", Verdetto::Giusto, {960, 4320, 5535, 855}),

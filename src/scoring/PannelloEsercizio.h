@@ -63,6 +63,35 @@ constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
             .opzioni = Nascosto};
 }
 
+// The kinds whose answer is one typed number share the look of their texts: the
+// question's caption and "Risposta:" in large bold blue (or the kind's colour), the
+// answer in a large centred field.
+constexpr QRgb BluDomanda = Rgb(0, 0, 255);
+constexpr Carattere CarattereDomanda{"MS Sans Serif", 24, true};
+
+constexpr RigaControllo RigaTestoDomanda(const char* nome, Posto posto, const char* testo = "",
+                                         QRgb colore = BluDomanda,
+                                         Allineamento allineamento = Allineamento::Sinistra) {
+    return {.nome = nome,
+            .posto = posto,
+            .testo = testo,
+            .colore = colore,
+            .carattere = CarattereDomanda,
+            .allineamento = allineamento};
+}
+constexpr RigaControllo RigaEtichettaRisposta(const char* nome, Posto posto,
+                                              QRgb colore = BluDomanda) {
+    return RigaTestoDomanda(nome, posto, "Risposta:", colore, Allineamento::Centro);
+}
+constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
+    return {.nome = nome,
+            .tipo = TipoControllo::Testo,
+            .posto = posto,
+            .carattere = CarattereDomanda,
+            .allineamento = Allineamento::Centro,
+            .accessibile = "Risposta"};
+}
+
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around

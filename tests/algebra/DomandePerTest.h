@@ -11,32 +11,28 @@
 
 #include "GrigliaPerTest.h"
 #include "algebra/EserciziMonomi.h"
+#include "support/AmbienteProva.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
 // Scripted draws of the monomial questions, and the questions read back as algebra.
 
-// A value r with floor(r * k) = x, well inside its interval.
-inline float Valore(int x, int k) {
-    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
-}
+using Estratti = std::vector<float>;
 
-using Valori = std::vector<float>;
-
-inline Valori operator+(Valori a, const Valori& b) {
+inline Estratti operator+(Estratti a, const Estratti& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
 
-inline Valori Segno(int s) {
+inline Estratti Segno(int s) {
     return {Valore(s < 0 ? 0 : 2, 3)};
 }
 
 // The common set-up: four base coefficients with their signs, four base exponents.
-inline Valori Base(std::array<int, 4> coefficienti, std::array<int, 4> esponenti = {2, 3, 4, 5}) {
-    Valori v;
+inline Estratti Base(std::array<int, 4> coefficienti, std::array<int, 4> esponenti = {2, 3, 4, 5}) {
+    Estratti v;
     for (int c : coefficienti) {
-        v = v + Valori{Valore(std::abs(c), 15)} + Segno(c);
+        v = v + Estratti{Valore(std::abs(c), 15)} + Segno(c);
     }
     for (int e : esponenti) {
         v.push_back(Valore(e - 2, 4));
@@ -45,9 +41,9 @@ inline Valori Base(std::array<int, 4> coefficienti, std::array<int, 4> esponenti
 }
 
 // The draws of a random monomial: its coefficient, then each letter with its exponent.
-inline Valori Monomio(int coefficiente, std::initializer_list<std::pair<char, int>> lettere) {
+inline Estratti Monomio(int coefficiente, std::initializer_list<std::pair<char, int>> lettere) {
     const std::map<char, int> codice = {{'a', 1}, {'b', 2}, {'y', 3}, {'z', 4}};
-    Valori v = Valori{Valore(std::abs(coefficiente) - 1, 10)} + Segno(coefficiente);
+    Estratti v = Estratti{Valore(std::abs(coefficiente) - 1, 10)} + Segno(coefficiente);
     for (const auto& [lettera, esponente] : lettere) {
         v.push_back(Valore(codice.at(lettera), 6));
         v.push_back(Valore(esponente, 6));
@@ -56,7 +52,7 @@ inline Valori Monomio(int coefficiente, std::initializer_list<std::pair<char, in
 }
 
 // The question of a sub-kind drawn from scripted values, all of which it must use.
-inline DomandaMonomi Scriptata(std::int16_t tipo, const Valori& valori) {
+inline DomandaMonomi Scriptata(std::int16_t tipo, const Estratti& valori) {
     SorgenteCopione copione(valori);
     SostituzioneCasuale sostituzione(copione);
     DomandaMonomi domanda = CreaProblemiMonomi(tipo, QStringLiteral("x"));

@@ -74,8 +74,8 @@ TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(testing::Message() << "arrangement " << caso.disposizione);
         // An arrangement 0 is drawn again first.
-        const Valori valori =
-            Base(caso.coefficienti) + Valori{Valore(0, 6), Valore(caso.disposizione, 6)};
+        const Estratti valori =
+            Base(caso.coefficienti) + Estratti{Valore(0, 6), Valore(caso.disposizione, 6)};
         const DomandaMonomi domanda = Scriptata(1, valori);
         ConfrontaPosti(domanda, caso.posti);
         EXPECT_EQ(domanda.monomiRisposta, 2);
@@ -85,9 +85,9 @@ TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
 
 TEST_F(MonomiEsercizi, CoefficientiDiBaseFuoriIntervalloRiestratti) {
     // 0 and 12..14 are drawn again, each with a new sign.
-    const Valori base = Valori{Valore(0, 15)} + Segno(1) + Valori{Valore(12, 15)} + Segno(1) +
-                        Valori{Valore(14, 15)} + Segno(-1) + Base({-3, 1, 2, 3});
-    const DomandaMonomi domanda = Scriptata(1, base + Valori{Valore(5, 6)});
+    const Estratti base = Estratti{Valore(0, 15)} + Segno(1) + Estratti{Valore(12, 15)} + Segno(1) +
+                        Estratti{Valore(14, 15)} + Segno(-1) + Base({-3, 1, 2, 3});
+    const DomandaMonomi domanda = Scriptata(1, base + Estratti{Valore(5, 6)});
     ConfrontaPosti(domanda, {{1, "-3 a^2 b^3"},
                              {2, "+1 a^2 b^3"},
                              {3, "+2 a^2 b^3"},
@@ -96,10 +96,10 @@ TEST_F(MonomiEsercizi, CoefficientiDiBaseFuoriIntervalloRiestratti) {
 }
 
 TEST_F(MonomiEsercizi, GradoRelativoEAssoluto) {
-    const Valori monomio = Base({1, 1, 1, 1}) + Monomio(7, {{'z', 1}, {'a', 2}, {'y', 5}});
+    const Estratti monomio = Base({1, 1, 1, 1}) + Monomio(7, {{'z', 1}, {'a', 2}, {'y', 5}});
     // A letter number 0 or 4 is drawn again.
     const DomandaMonomi relativo =
-        Scriptata(3, monomio + Valori{Valore(0, 5), Valore(4, 5), Valore(2, 5)});
+        Scriptata(3, monomio + Estratti{Valore(0, 5), Valore(4, 5), Valore(2, 5)});
     ConfrontaPosti(relativo, {{1, "+7 a^2 y^5 z"}, {5, "+5"}});
     EXPECT_EQ(relativo.testoDomanda,
               QStringLiteral("Indicare il grado del monomio rispetto alla lettera:  y"));
@@ -112,30 +112,30 @@ TEST_F(MonomiEsercizi, GradoRelativoEAssoluto) {
 }
 
 TEST_F(MonomiEsercizi, PotenzaSottoIlLimite999) {
-    const Valori monomio = Base({1, 1, 1, 1}) + Monomio(-10, {{'a', 2}, {'b', 1}, {'y', 3}});
+    const Estratti monomio = Base({1, 1, 1, 1}) + Monomio(-10, {{'a', 2}, {'b', 1}, {'y', 3}});
     // 6^4 = 1296 and 9^4 are drawn again; 6^2 with the sign - gives +36.
-    const Valori potenze =
-        Valori{Valore(5, 9), Valore(4, 6), Valore(8, 9), Valore(4, 6), Valore(5, 9), Valore(2, 6)} +
+    const Estratti potenze =
+        Estratti{Valore(5, 9), Valore(4, 6), Valore(8, 9), Valore(4, 6), Valore(5, 9), Valore(2, 6)} +
         Segno(-1);
     const DomandaMonomi domanda = Scriptata(5, monomio + potenze);
     ConfrontaPosti(domanda, {{1, "-6 a^2 b y^3"}, {5, "+36 a^4 b^2 y^6"}});
     EXPECT_EQ(domanda.esponenteParentesi1, QStringLiteral("2"));
 
-    const Valori cubo = Valori{Valore(1, 9), Valore(5, 6)} + Segno(-1);
+    const Estratti cubo = Estratti{Valore(1, 9), Valore(5, 6)} + Segno(-1);
     const DomandaMonomi quinta = Scriptata(5, monomio + cubo);
     ConfrontaPosti(quinta, {{1, "-2 a^2 b y^3"}, {5, "-32 a^10 b^5 y^15"}});
     EXPECT_EQ(quinta.esponenteParentesi1, QStringLiteral("5"));
 }
 
 TEST_F(MonomiEsercizi, DivisioneConEsponentiCheCresconoOno) {
-    const Valori divisore = Base({1, 1, 1, 1}) + Monomio(-2, {{'a', 1}, {'b', 2}, {'z', 3}});
+    const Estratti divisore = Base({1, 1, 1, 1}) + Monomio(-2, {{'a', 1}, {'b', 2}, {'z', 3}});
     const DomandaMonomi senza = Scriptata(
-        7, divisore + Valori{Valore(0, 6), Valore(0, 6), Valore(0, 6), Valore(3, 6)} + Segno(1));
+        7, divisore + Estratti{Valore(0, 6), Valore(0, 6), Valore(0, 6), Valore(3, 6)} + Segno(1));
     ConfrontaPosti(senza, {{1, "-8 a b^2 z^3"}, {2, "-2 a b^2 z^3"}, {5, "+4"}});
     EXPECT_EQ(senza.operatori[1], QStringLiteral(":"));
 
     const DomandaMonomi con = Scriptata(
-        7, divisore + Valori{Valore(2, 6), Valore(0, 6), Valore(5, 6), Valore(5, 6)} + Segno(-1));
+        7, divisore + Estratti{Valore(2, 6), Valore(0, 6), Valore(5, 6), Valore(5, 6)} + Segno(-1));
     ConfrontaPosti(con, {{1, "+12 a^3 b^2 z^8"}, {2, "-2 a b^2 z^3"}, {5, "-6 a^2 z^5"}});
 }
 
@@ -148,9 +148,9 @@ TEST_F(MonomiEsercizi, ProdottoDiDueMonomi) {
 }
 
 TEST_F(MonomiEsercizi, MinimoEMassimoRiestraggonoLaCoppia) {
-    const Valori base = Base({1, 1, 1, 1});
+    const Estratti base = Base({1, 1, 1, 1});
     const auto tre = [](int c) { return Monomio(c, {{'a', 1}, {'b', 2}, {'y', 3}}); };
-    const Valori secondo = Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}});
+    const Estratti secondo = Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}});
 
     // 3 and -5 share no divisor, and 4 with -6 gives -2 in the signed loop: both drawn again.
     const DomandaMonomi mcd =

@@ -1,4 +1,5 @@
 #include "algebra/MonomioCasuale.h"
+#include "support/AmbienteProva.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,6 @@
 #include "toolkit/Orologio.h"
 
 namespace {
-
-// A value r with floor(r * k) = x, well inside its interval.
-float Valore(int x, int k) {
-    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
-}
 
 // Values for the draws of one letter and one exponent.
 float Lettera(char c) {

@@ -41,7 +41,7 @@ struct MonomiPannello : ::testing::Test {
     void Scrivi(const QString& testo) { QTest::keyClicks(QApplication::focusWidget(), testo); }
 
     // The sub-kind opened from the menu with the scripted draws.
-    void Apri(std::int16_t tipo, const Valori& valori) {
+    void Apri(std::int16_t tipo, const Estratti& valori) {
         sostituzione.reset();
         copione = std::make_unique<SorgenteCopione>(valori);
         sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
@@ -79,9 +79,9 @@ struct MonomiPannello : ::testing::Test {
 };
 
 // (-6 a^2 b y^3)^2 = +36 a^4 b^2 y^6
-Valori PotenzaDiMeno6() {
+Estratti PotenzaDiMeno6() {
     return Base({1, 1, 1, 1}) + Monomio(-10, {{'a', 2}, {'b', 1}, {'y', 3}}) +
-           Valori{Valore(5, 9), Valore(2, 6)} + Segno(-1);
+           Estratti{Valore(5, 9), Valore(2, 6)} + Segno(-1);
 }
 
 QRect Cursore(QLineEdit* casella) {
@@ -266,7 +266,7 @@ TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
 }
 
 TEST_F(MonomiPannello, SommaOrdineDiTabulazioneEMancaIlSegno) {
-    Apri(1, Base({4, 2, -4, 5}) + Valori{Valore(1, 6)});
+    Apri(1, Base({4, 2, -4, 5}) + Estratti{Valore(1, 6)});
     EXPECT_TRUE(Visibile(C("Label1(2)")));
     std::vector<QString> ordine;
     for (int passi = 0; passi < 13; ++passi) {

@@ -67,7 +67,7 @@ std::string Chiave(const PostoMonomio& posto) {
 TEST_F(MonomiPolinomi, GliEsempiSvolti) {
     struct Caso {
         std::int16_t tipo;
-        Valori monomi;
+        Estratti monomi;
         std::map<int, const char*> posti;
     };
     const std::vector<Caso> casi = {
@@ -116,7 +116,7 @@ TEST_F(MonomiPolinomi, TerminiSimiliCheSiFondonoOSvaniscono) {
     struct Caso {
         const char* descrizione;
         std::int16_t tipo;
-        Valori monomi;
+        Estratti monomi;
         std::map<int, const char*> soluzione;
     };
     const auto ab = [](int c, int ea = 1, int eb = 1) {

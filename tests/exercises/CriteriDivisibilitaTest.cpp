@@ -28,10 +28,6 @@ namespace {
 
 const QString S = QStringLiteral("S");
 
-// The value that makes U(k) give x.
-float Valore(int x, int k) {
-    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
-}
 // The factor by its place in the draw: 22, 99, 20, 1.
 float Fattore(int fattore) {
     const std::map<int, int> posto = {{22, 0}, {99, 1}, {20, 2}, {1, 3}};

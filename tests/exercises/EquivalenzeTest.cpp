@@ -28,11 +28,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 
 namespace {
 
-// A value r with floor(r * k) = x, well inside its interval.
-float Valore(int x, int k) {
-    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
-}
-
 // The draws of one attempt at the two prefixes, powers -3..3.
 void Tentativo(std::vector<float>& valori, int partenza, int arrivo) {
     valori.push_back(Valore(partenza + 3, 7));

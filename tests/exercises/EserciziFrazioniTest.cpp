@@ -24,6 +24,7 @@
 
 #include "exercises/EserciziFrazioni.h"
 #include "exercises/PannelloFrazioni.h"
+#include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
@@ -34,19 +35,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 }
 
 namespace {
-
-// A scripted draw: the value that makes U(k) give x.
-using Sorteggio = std::pair<int, int>;
-
-std::vector<float> Valori(std::initializer_list<std::vector<Sorteggio>> gruppi) {
-    std::vector<float> valori;
-    for (const auto& gruppo : gruppi) {
-        for (const auto& [x, k] : gruppo) {
-            valori.push_back((static_cast<float>(x) + 0.5f) / static_cast<float>(k));
-        }
-    }
-    return valori;
-}
 
 std::vector<Sorteggio> Tipo(int t) {
     return {{t, 9}};

@@ -29,12 +29,8 @@ namespace {
 const QString S = QStringLiteral("S");
 const QString No;
 
-// The value that makes InteroCasuale(a, b) give x.
-float Intero(int x, int a, int b) {
-    return (static_cast<float>(x - a) + 0.5f) / static_cast<float>(b - a + 1);
-}
 float Tipo(int t) {
-    return Intero(t, 1, 5);
+    return Valore(t, 1, 5);
 }
 
 struct CasoCopione {
@@ -49,21 +45,21 @@ struct CasoCopione {
 
 TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
     const CasoCopione casi[] = {
-        {"zero naturale", {Tipo(1), Intero(0, 0, 199)}, 1, 0, 1, " 0", {S, S, S}, 2},
-        {"zero intero", {Tipo(2), Intero(0, -100, 99)}, 2, 0, 1, " 0", {S, S, S}, 2},
+        {"zero naturale", {Tipo(1), Valore(0, 0, 199)}, 1, 0, 1, " 0", {S, S, S}, 2},
+        {"zero intero", {Tipo(2), Valore(0, -100, 99)}, 2, 0, 1, " 0", {S, S, S}, 2},
         {"il tipo 5 si ripesca",
-         {Tipo(5), Tipo(5), Tipo(1), Intero(199, 0, 199)},
+         {Tipo(5), Tipo(5), Tipo(1), Valore(199, 0, 199)},
          1,
          199,
          1,
          " 199",
          {S, S, S},
          4},
-        {"negativo", {Tipo(2), Intero(-42, -100, 99)}, 2, -42, 1, "-42", {No, S, S}, 2},
-        {"estremo negativo", {Tipo(2), Intero(-100, -100, 99)}, 2, -100, 1, "-100", {No, S, S}, 2},
-        {"positivo intero", {Tipo(2), Intero(99, -100, 99)}, 2, 99, 1, " 99", {S, S, S}, 2},
+        {"negativo", {Tipo(2), Valore(-42, -100, 99)}, 2, -42, 1, "-42", {No, S, S}, 2},
+        {"estremo negativo", {Tipo(2), Valore(-100, -100, 99)}, 2, -100, 1, "-100", {No, S, S}, 2},
+        {"positivo intero", {Tipo(2), Valore(99, -100, 99)}, 2, 99, 1, " 99", {S, S, S}, 2},
         {"frazione non ridotta",
-         {Tipo(3), Intero(6, -30, 29), Intero(4, 1, 30)},
+         {Tipo(3), Valore(6, -30, 29), Valore(4, 1, 30)},
          3,
          6,
          4,
@@ -71,7 +67,7 @@ TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
          {No, No, S},
          3},
         {"frazione negativa",
-         {Tipo(4), Intero(-29, -30, 29), Intero(30, 1, 30)},
+         {Tipo(4), Valore(-29, -30, 29), Valore(30, 1, 30)},
          4,
          -29,
          30,
@@ -81,9 +77,9 @@ TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
         // Zero, a whole quotient, a denominator 1 and a negative whole quotient are
         // all drawn again, numerator and denominator together.
         {"frazioni intere ripescate",
-         {Tipo(3), Intero(0, -30, 29), Intero(7, 1, 30), Intero(6, -30, 29), Intero(3, 1, 30),
-          Intero(5, -30, 29), Intero(1, 1, 30), Intero(-30, -30, 29), Intero(15, 1, 30),
-          Intero(-30, -30, 29), Intero(7, 1, 30)},
+         {Tipo(3), Valore(0, -30, 29), Valore(7, 1, 30), Valore(6, -30, 29), Valore(3, 1, 30),
+          Valore(5, -30, 29), Valore(1, 1, 30), Valore(-30, -30, 29), Valore(15, 1, 30),
+          Valore(-30, -30, 29), Valore(7, 1, 30)},
          3,
          -30,
          7,
@@ -319,7 +315,7 @@ struct InsiemiNumericiPannello : ::testing::Test {
 
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
     SostituzioneCasuale sostituzioneCasuale{copione};
     BancoCiclo banco;
 };
@@ -490,7 +486,7 @@ struct InsiemiNumericiAttesa : ::testing::Test {
 
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    SorgenteCopione copione{{Tipo(2), Intero(-42, -100, 99)}};
+    SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
     SostituzioneCasuale sostituzioneCasuale{copione};
     StatoPartita stato;
     DialoghiRegistrati dialoghi;

@@ -28,11 +28,11 @@ namespace {
 
 // The value that makes a draw of 8..50 give n.
 float Numero(int n) {
-    return (static_cast<float>(n - 8) + 0.5f) / 43.0f;
+    return Valore(n, 8, 50);
 }
 // The value that makes the draw of 0..4 give q.
 float Quanti(int q) {
-    return (static_cast<float>(q) + 0.5f) / 5.0f;
+    return Valore(q, 5);
 }
 
 // The same values over and over; reseeds change nothing.

@@ -24,11 +24,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 
 namespace {
 
-// The value that makes a random integer from a to b come out as x.
-float Valore(int x, int a, int b) {
-    return (static_cast<float>(x - a) + 0.5f) / static_cast<float>(b - a + 1);
-}
-
 // The result of a question computed from its text alone, as the pupil reads it.
 std::optional<long long> Calcola(const QString& testo) {
     static const QRegularExpression operazione(

@@ -13,6 +13,7 @@
 
 #include "exercises/PannelloPotenze.h"
 #include "exercises/Potenze.h"
+#include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
@@ -23,19 +24,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 }
 
 namespace {
-
-// A scripted draw: the value that makes U(k) give x.
-using Sorteggio = std::pair<int, int>;
-
-std::vector<float> Valori(std::initializer_list<std::vector<Sorteggio>> gruppi) {
-    std::vector<float> valori;
-    for (const auto& gruppo : gruppi) {
-        for (const auto& [x, k] : gruppo) {
-            valori.push_back((static_cast<float>(x) + 0.5f) / static_cast<float>(k));
-        }
-    }
-    return valori;
-}
 
 // The common draw of bases a, b and exponents m, n, p.
 std::vector<Sorteggio> Comune(int a, int b, int m, int n, int p) {

@@ -28,7 +28,7 @@
 namespace {
 
 // A restless pupil: random menu entries, keys, clicks and windows, as many as
-// ORBEDA_EVENTI_ALUNNO says (2,000 by default), from the seed ORBEDA_SEME_ALUNNO.
+// ORBEDA_EVENTI_ALUNNO says (20,000 by default), from the seed ORBEDA_SEME_ALUNNO.
 // After every event the rules that always hold are checked; a failure names the
 // seed and the last events, so that it can be replayed.
 class AlunnoCasuale {
@@ -235,7 +235,7 @@ int DaAmbiente(const char* nome, int predefinito) {
 TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
     const unsigned seme = static_cast<unsigned>(DaAmbiente("ORBEDA_SEME_ALUNNO", 20261222));
     AlunnoCasuale alunno(seme);
-    alunno.Gioca(DaAmbiente("ORBEDA_EVENTI_ALUNNO", 2000));
+    alunno.Gioca(DaAmbiente("ORBEDA_EVENTI_ALUNNO", 20000));
 }
 
 }  // namespace

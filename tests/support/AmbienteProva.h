@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
@@ -28,3 +31,25 @@ class SostituzioneLocale {
   private:
     QLocale precedente_;
 };
+
+// Scripted draws: the value r, well inside its interval, that makes U(k) give x.
+constexpr float Valore(int x, int k) {
+    return (static_cast<float>(x) + 0.5f) / static_cast<float>(k);
+}
+// The value that makes a random integer from a to b come out as x.
+constexpr float Valore(int x, int a, int b) {
+    return Valore(x - a, b - a + 1);
+}
+
+// A draw written as (x, k): the value that makes U(k) give x. Groups of draws are
+// laid one after the other, in the order the generator asks for them.
+using Sorteggio = std::pair<int, int>;
+inline std::vector<float> Valori(std::initializer_list<std::vector<Sorteggio>> gruppi) {
+    std::vector<float> valori;
+    for (const auto& gruppo : gruppi) {
+        for (const auto& [x, k] : gruppo) {
+            valori.push_back(Valore(x, k));
+        }
+    }
+    return valori;
+}
