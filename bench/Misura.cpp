@@ -1,8 +1,12 @@
 #include "Misura.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
+
+#include "layout/Disposizione.h"
 
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
     if (secondi.empty()) {
@@ -23,12 +27,22 @@ void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
 }
 
 int main(int argc, char** argv) {
-    // The texts are written as a pupil with Italian settings sees them.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    // The menu switches paint the real window; without a display they paint offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The application as the program sets it up, so that the window is painted with the
+    // same style, fonts and texts.
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallaSostituzioniCaratteri();
+    InstallaTraduzioneQt();
+    // The texts are written as a pupil with Italian settings sees them.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

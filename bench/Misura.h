@@ -13,18 +13,19 @@
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi);
 
 // Times one question per iteration, each drawn from a random source of its own seed
-// while the real clock reseeds it as in the program. domanda receives the iteration
-// number, so that it can pick the point of the run the question belongs to.
-template <typename Domanda>
-void MisuraPerDomanda(benchmark::State& state, Domanda&& domanda) {
+// while the real clock reseeds it as in the program. prepara receives the iteration
+// number and is not timed; what it returns is handed to domanda, which is.
+template <typename Prepara, typename Domanda>
+void MisuraPerDomandaPreparata(benchmark::State& state, Prepara&& prepara, Domanda&& domanda) {
     std::vector<double> secondi;
     secondi.reserve(static_cast<std::size_t>(state.max_iterations));
     std::uint64_t iterazione = 0;
     for (auto _ : state) {
+        auto preparato = prepara(iterazione);
         SorgenteMescolata sorgente(0x9e3779b97f4a7c15ULL * (iterazione + 1));
         SostituzioneCasuale sostituzione(sorgente);
         const auto inizio = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(domanda(iterazione));
+        benchmark::DoNotOptimize(domanda(preparato));
         const auto fine = std::chrono::steady_clock::now();
         const double tempo = std::chrono::duration<double>(fine - inizio).count();
         state.SetIterationTime(tempo);
@@ -32,4 +33,12 @@ void MisuraPerDomanda(benchmark::State& state, Domanda&& domanda) {
         ++iterazione;
     }
     RiportaStatistiche(state, secondi);
+}
+
+// The same with nothing to prepare: domanda receives the iteration number, so that it
+// can pick the point of the run the question belongs to.
+template <typename Domanda>
+void MisuraPerDomanda(benchmark::State& state, Domanda&& domanda) {
+    MisuraPerDomandaPreparata(
+        state, [](std::uint64_t iterazione) { return iterazione; }, domanda);
 }

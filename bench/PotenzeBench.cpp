@@ -1,0 +1,16 @@
+#include "Misura.h"
+#include "exercises/Potenze.h"
+
+namespace {
+
+void PotenzePerDomanda(benchmark::State& state, bool avanzate) {
+    const QString segnoPer = QStringLiteral("x");
+    MisuraPerDomanda(state, [&](std::uint64_t) {
+        return CreaProblemiProprietaPotenze(avanzate, segnoPer).baseAttesa;
+    });
+}
+
+BENCHMARK_CAPTURE(PotenzePerDomanda, base, false)->UseManualTime()->Iterations(100000);
+BENCHMARK_CAPTURE(PotenzePerDomanda, avanzate, true)->UseManualTime()->Iterations(100000);
+
+}  // namespace
