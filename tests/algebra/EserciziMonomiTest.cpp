@@ -86,7 +86,7 @@ TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
 TEST_F(MonomiEsercizi, CoefficientiDiBaseFuoriIntervalloRiestratti) {
     // 0 and 12..14 are drawn again, each with a new sign.
     const Estratti base = Estratti{Valore(0, 15)} + Segno(1) + Estratti{Valore(12, 15)} + Segno(1) +
-                        Estratti{Valore(14, 15)} + Segno(-1) + Base({-3, 1, 2, 3});
+                          Estratti{Valore(14, 15)} + Segno(-1) + Base({-3, 1, 2, 3});
     const DomandaMonomi domanda = Scriptata(1, base + Estratti{Valore(5, 6)});
     ConfrontaPosti(domanda, {{1, "-3 a^2 b^3"},
                              {2, "+1 a^2 b^3"},
@@ -114,9 +114,9 @@ TEST_F(MonomiEsercizi, GradoRelativoEAssoluto) {
 TEST_F(MonomiEsercizi, PotenzaSottoIlLimite999) {
     const Estratti monomio = Base({1, 1, 1, 1}) + Monomio(-10, {{'a', 2}, {'b', 1}, {'y', 3}});
     // 6^4 = 1296 and 9^4 are drawn again; 6^2 with the sign - gives +36.
-    const Estratti potenze =
-        Estratti{Valore(5, 9), Valore(4, 6), Valore(8, 9), Valore(4, 6), Valore(5, 9), Valore(2, 6)} +
-        Segno(-1);
+    const Estratti potenze = Estratti{Valore(5, 9), Valore(4, 6), Valore(8, 9),
+                                      Valore(4, 6), Valore(5, 9), Valore(2, 6)} +
+                             Segno(-1);
     const DomandaMonomi domanda = Scriptata(5, monomio + potenze);
     ConfrontaPosti(domanda, {{1, "-6 a^2 b y^3"}, {5, "+36 a^4 b^2 y^6"}});
     EXPECT_EQ(domanda.esponenteParentesi1, QStringLiteral("2"));
