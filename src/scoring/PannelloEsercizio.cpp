@@ -68,6 +68,11 @@ void PannelloEsercizio::ProssimaDomanda(const StatoPartita& stato) {
     }
 }
 
+void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
+    // Qt tells the screen readers of the change itself.
+    setAccessibleDescription(lettura);
+}
+
 QString PannelloEsercizio::NomeEsercizio() const {
     return QString::fromUtf8(Info().nomeEsercizio);
 }
