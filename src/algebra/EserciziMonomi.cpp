@@ -139,6 +139,7 @@ void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
             k = U(5);
         } while (k < 1 || k > 3);
         Coeff(t, 5) = a.Esponente(k);
+        d.letteraGrado = a.Lettera(k);
         d.testoDomanda =
             QStringLiteral("Indicare il grado del monomio rispetto alla lettera:  ") + a.Lettera(k);
     } else {

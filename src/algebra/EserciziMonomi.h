@@ -76,6 +76,8 @@ struct DomandaMonomi {
     QString esponenteParentesi2;
     // lblMonDomanda; "" is hidden.
     QString testoDomanda;
+    // The letter a relative degree is asked of; "" in every other question.
+    QString letteraGrado;
 
     // The part of the answer grid the question needs: MonomiVisControlliSoluzione with
     // this many answer monomials of this many letters; 0 calls it not at all.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "algebra/LetturaMonomi.h"
 #include "layout/Disposizione.h"
 
 namespace {
@@ -441,6 +442,7 @@ void PannelloMonomi::MostraDomanda() {
     }
     ImpaginaDomanda();
     ImpaginaSoluzione();
+    DescriviDomanda(LetturaMonomi(d));
 }
 
 void PannelloMonomi::MonomiVisControlliSoluzione(int monomi, int lettere) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -69,6 +70,11 @@ DomandaCriteri CreaProblemiCriteridiDivisibilita() {
                         QStringLiteral(" è divisibile per: ") + divisori.join(QStringLiteral(", "));
     domanda.avviso = QStringLiteral("Per quali numeri è divisibile: ") + Cifre(n);
     return domanda;
+}
+
+QString LetturaCriteri(const DomandaCriteri& domanda) {
+    // Grouped, "1.980" could be heard as a decimal.
+    return LetturaNumero(domanda.numero);
 }
 
 EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,

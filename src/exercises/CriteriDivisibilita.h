@@ -32,6 +32,9 @@ DomandaCriteri CreaProblemiCriteridiDivisibilita();
 // separator.
 QString TestoMigliaia(int numero);
 
+// The number as a screen reader reads it, in plain digits: "1980".
+QString LetturaCriteri(const DomandaCriteri& domanda);
+
 // The text colour of a box after the check.
 enum class ColoreCriterio {
     Invariato,  // not ticked and not a divisor

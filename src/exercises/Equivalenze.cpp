@@ -17,16 +17,27 @@ struct Unita {
     int passo;             // powers of ten per prefix step
     int saltoMassimo;      // prefix steps between the two powers at most
     bool senzaKilo;
+    const char* nome;  // read aloud, in the singular and the plural
+    const char* nomi;
 };
 
 constexpr Unita unita[] = {
-    {"m", "m", 1, 6, false},
-    {"g", "g", 1, 6, false},
+    {"m", "m", 1, 6, false, "metro", "metri"},
+    {"g", "g", 1, 6, false, "grammo", "grammi"},
     // A kilolitre is not a measure pupils meet.
-    {"l", "l", 1, 6, true},
-    {"m^2", "m\u00b2", 2, 5, false},
-    {"m^3", "m\u00b3", 3, 3, false},
+    {"l", "l", 1, 6, true, "litro", "litri"},
+    {"m^2", "m\u00b2", 2, 5, false, "metro quadrato", "metri quadrati"},
+    {"m^3", "m\u00b3", 3, 3, false, "metro cubo", "metri cubi"},
 };
+
+// The prefix of the powers 3 .. -3 read aloud, as PrefissoMisura writes it.
+QString PrefissoLetto(int potenza) {
+    static const char* const prefissi[] = {"milli", "centi", "deci", "", "deca", "etto", "chilo"};
+    if (potenza < -3 || potenza > 3) {
+        return QString();
+    }
+    return QString::fromLatin1(prefissi[potenza + 3]);
+}
 
 const Unita& UnitaDelTipo(std::int16_t tipoMisura) {
     if (tipoMisura < 0 || tipoMisura >= static_cast<std::int16_t>(std::size(unita))) {
@@ -103,6 +114,15 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     domanda.rispostaConUnita =
         domanda.atteso + QLatin1Char(' ') + prefissoArrivo + QLatin1String(misura.risposta);
     return domanda;
+}
+
+QString LetturaConversione(const DomandaConversione& domanda) {
+    const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
+    const bool una = domanda.quantita == 1;
+    return ScritturaDomanda(domanda.quantita) + QLatin1Char(' ') +
+           PrefissoLetto(domanda.potenzaPartenza) +
+           QString::fromLatin1(una ? misura.nome : misura.nomi) + QStringLiteral(" in ") +
+           PrefissoLetto(domanda.potenzaArrivo) + QString::fromLatin1(misura.nomi);
 }
 
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta) {

@@ -47,6 +47,10 @@ class Equivalenze {
     std::int16_t UltimoPrefissoArrivo_ = 0;
 };
 
+// The question as a screen reader reads it: "5 chilometri in metri", "1 ettogrammo in
+// centigrammi", "0,25 metri quadrati in decimetri quadrati".
+QString LetturaConversione(const DomandaConversione& domanda);
+
 // The check of what the pupil typed: the values are compared, with comma or point as
 // decimal separator; blank is missing, anything that is not a number is wrong.
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 #include "toolkit/Testi.h"
 
 namespace {
@@ -281,6 +282,30 @@ DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer) {
     d.numeratoreAtteso = Testo(std::llabs(d.risultato.Numeratore));
     d.denominatoreAtteso = Testo(d.risultato.Denominatore);
     return d;
+}
+
+QString LetturaFrazioni(const DomandaFrazioni& domanda) {
+    constexpr std::array<std::size_t, 4> apre = {0, 1, 3, 5};
+    constexpr std::array<std::size_t, 4> chiude = {0, 0, 4, 6};
+    LetturaEspressione lettura;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (domanda.parentesi[apre[k]]) {
+            lettura.Apri();
+        }
+        const PostoFrazione& posto = domanda.posti[k];
+        if (!posto.numeratore.isEmpty()) {
+            const Frazione& f = domanda.operandi[k];
+            lettura.Termine(
+                Parole({LetturaSegno(posto.segno), LetturaFrazione(f.Numeratore, f.Denominatore)}));
+        }
+        if (chiude[k] && domanda.parentesi[chiude[k]]) {
+            lettura.Chiudi(k == 3 ? domanda.esponenteMostrato : QString());
+        }
+        if (k < 3) {
+            lettura.Operatore(domanda.operatori[k]);
+        }
+    }
+    return lettura.Testo();
 }
 
 Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,

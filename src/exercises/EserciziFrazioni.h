@@ -59,6 +59,9 @@ struct DomandaFrazioni {
 // Reseeds the random source from the clock first.
 DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer);
 
+// The expression as a screen reader reads it: "meno 2 terzi, elevato alla 3".
+QString LetturaFrazioni(const DomandaFrazioni& domanda);
+
 // The check of the sign, numerator and denominator the pupil typed.
 Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,
                        const QString& numeratore, const QString& denominatore);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -61,6 +62,11 @@ DomandaInsiemi CreaProblemiInsiemiAppartenenza() {
                         QLatin1Char('\n') + TestoConSegno(domanda.denominatore);
     }
     return domanda;
+}
+
+QString LetturaInsiemi(const DomandaInsiemi& domanda) {
+    return domanda.denominatore == 1 ? LetturaNumero(domanda.numeratore)
+                                     : LetturaFrazione(domanda.numeratore, domanda.denominatore);
 }
 
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,

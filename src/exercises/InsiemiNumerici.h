@@ -31,6 +31,9 @@ DomandaInsiemi CreaProblemiInsiemiAppartenenza();
 // and positive numbers, the minus sign before negative ones; never grouped.
 QString TestoConSegno(int numero);
 
+// The number as a screen reader reads it: "12", "meno 7", "meno 7 terzi".
+QString LetturaInsiemi(const DomandaInsiemi& domanda);
+
 struct EsitoInsiemi {
     Esito esito;
     int errori = 0;  // boxes ticked against their tag, or left empty against it

@@ -5,6 +5,7 @@
 #include "scoring/StatoPartita.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Interi.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -72,4 +73,14 @@ DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D() {
 
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta) {
     return Esito::Giudica(StessoTesto(risposta, domanda.atteso), domanda.atteso);
+}
+
+QString LetturaMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo) {
+    QStringList numeri;
+    for (const std::int32_t n : domanda.numeri) {
+        numeri.append(LetturaNumero(n));
+    }
+    return (minimo ? QStringLiteral("minimo comune multiplo di ")
+                   : QStringLiteral("massimo comun divisore di ")) +
+           LetturaElenco(numeri);
 }

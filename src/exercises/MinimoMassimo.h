@@ -32,6 +32,10 @@ class MinimoMassimo {
     std::int16_t ContaDomandeMCD_ = 0;
 };
 
+// The question as a screen reader reads it, of the least common multiple (minimo) or
+// of the greatest common divisor: "minimo comune multiplo di 12, 18 e 30".
+QString LetturaMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo);
+
 // The typed answer against the expected one, both trimmed of blanks, character by
 // character: "036" is not 36. Nothing typed is refused; an empty answer is wrong.
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 #include "toolkit/Testi.h"
 
 namespace {
@@ -66,6 +67,31 @@ DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi)
         d.atteso = QStringLiteral("0");
     }
     return d;
+}
+
+QString LetturaNumeriRelativi(const DomandaRelativi& domanda) {
+    // The negative number stands in parentheses as the question writes it.
+    LetturaEspressione lettura;
+    const QString& op = domanda.operazione;
+    if (op == QLatin1String("P")) {
+        lettura.Apri();
+        lettura.Termine(LetturaNumero(domanda.y));
+        lettura.Chiudi(QString::number(domanda.x));
+        return lettura.Testo();
+    }
+    const std::pair<const char*, const char*> operazioni[] = {
+        {"S", "+"}, {"D", "-"}, {"M", "x"}, {"Q", ":"}};
+    for (const auto& [lettera, segno] : operazioni) {
+        if (op == QLatin1String(lettera)) {
+            const int primo = op == QLatin1String("Q") ? domanda.x * domanda.y : domanda.x;
+            lettura.Termine(LetturaNumero(primo));
+            lettura.Operatore(QLatin1String(segno));
+            lettura.Apri();
+            lettura.Termine(LetturaNumero(domanda.y));
+            lettura.Chiudi();
+        }
+    }
+    return lettura.Testo();
 }
 
 Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risposta) {

@@ -20,6 +20,10 @@ struct DomandaRelativi {
 // question whose result is 0. Draws without reseeding the random source.
 DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi);
 
+// The question as a screen reader reads it: "7 più meno 3", "meno 3, elevato alla 2";
+// an empty question reads as nothing.
+QString LetturaNumeriRelativi(const DomandaRelativi& domanda);
+
 // A blank answer is missing; any other is compared by value ("+4", "4,0" and "4.0"
 // are 4), and a text that is no number is wrong.
 Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risposta);

@@ -42,21 +42,23 @@ constexpr RigaControllo Controlli[] = {
     RigaProssima("cmdProssima(6)", {7560, 5040, 1695, 615}),
 };
 
-// Each box of the grid, row by row, and the highlight around it.
+// Each box of the grid, row by row, and the highlight around it. A box's caption is
+// only its divisor; its accessible name says what ticking it means.
 struct Criterio {
     const char* didascalia;
+    const char* accessibile;
     Posto casella;
     Posto evidenziazione;
 };
 constexpr std::array<Criterio, NumeroCriteri> Criteri = {{
-    {"2", {480, 600, 1455, 435}, {120, 360, 2175, 855}},
-    {"3", {3000, 480, 1455, 495}, {2520, 360, 2175, 855}},
-    {"4", {5280, 480, 1695, 615}, {4920, 360, 2175, 855}},
-    {"5", {480, 1560, 1455, 435}, {120, 1320, 2175, 855}},
-    {"9", {3000, 1440, 1455, 435}, {2520, 1320, 2175, 855}},
-    {"10", {5280, 1560, 1455, 435}, {4920, 1320, 2175, 855}},
-    {"11", {480, 2520, 1455, 435}, {120, 2280, 2175, 855}},
-    {"25", {3000, 2520, 1455, 435}, {2520, 2280, 2175, 855}},
+    {"2", "Divisibile per 2", {480, 600, 1455, 435}, {120, 360, 2175, 855}},
+    {"3", "Divisibile per 3", {3000, 480, 1455, 495}, {2520, 360, 2175, 855}},
+    {"4", "Divisibile per 4", {5280, 480, 1695, 615}, {4920, 360, 2175, 855}},
+    {"5", "Divisibile per 5", {480, 1560, 1455, 435}, {120, 1320, 2175, 855}},
+    {"9", "Divisibile per 9", {3000, 1440, 1455, 435}, {2520, 1320, 2175, 855}},
+    {"10", "Divisibile per 10", {5280, 1560, 1455, 435}, {4920, 1320, 2175, 855}},
+    {"11", "Divisibile per 11", {480, 2520, 1455, 435}, {120, 2280, 2175, 855}},
+    {"25", "Divisibile per 25", {3000, 2520, 1455, 435}, {2520, 2280, 2175, 855}},
 }};
 
 // Inside the frame, after the buttons in the tab order: each highlight, then the box
@@ -75,7 +77,8 @@ std::vector<RigaControllo> RigheCriteri() {
                          .posto = criterio.casella,
                          .testo = criterio.didascalia,
                          .colore = BluScuro,
-                         .carattere = Sans18});
+                         .carattere = Sans18,
+                         .accessibile = criterio.accessibile});
     });
 }
 
@@ -111,6 +114,7 @@ void PannelloCriteriDivisibilita::CreaDomanda(const StatoPartita&) {
     }
     emit AvvisoRichiesto(domanda_.avviso);
     txtNumDividendo->setText(domanda_.testoNumero);
+    DescriviDomanda(LetturaCriteri(domanda_));
     Conferma()->setEnabled(true);
 }
 

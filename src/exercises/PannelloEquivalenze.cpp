@@ -47,6 +47,7 @@ void PannelloEquivalenze::CreaDomanda(const StatoPartita& stato) {
     domanda_ = equivalenze_.CreaEsercizioConversioneUnita(stato.TipoMisura);
     lblDomanda->setText(domanda_.testo);
     lblRispostaGiusta->setText(domanda_.rispostaConUnita);
+    DescriviDomanda(LetturaConversione(domanda_));
 }
 
 Esito PannelloEquivalenze::Verifica() {

@@ -118,10 +118,9 @@ constexpr RigaControllo Controlli[] = {
     RigaBarra("Line2(4)", 5880, 4800, 960, Nascosto),
     RigaTermine("lblF_Denom(24)", {5880, 4920, 735, 375}, Nascosto),
 
-    RigaRisposta("txtFrac(3)", {7320, 1800, 495, 300}, {"MS Sans Serif", 9.75, true},
-                 "Segno del risultato"),
-    RigaRisposta("txtFrac(0)", {8040, 1440, 615, 420}, Risposta, "Numeratore del risultato"),
-    RigaRisposta("txtFrac(1)", {8040, 2040, 615, 420}, Risposta, "Denominatore del risultato"),
+    RigaRisposta("txtFrac(3)", {7320, 1800, 495, 300}, {"MS Sans Serif", 9.75, true}, "Segno"),
+    RigaRisposta("txtFrac(0)", {8040, 1440, 615, 420}, Risposta, "Numeratore"),
+    RigaRisposta("txtFrac(1)", {8040, 2040, 615, 420}, Risposta, "Denominatore"),
     RigaConferma("cmdConferma(4)", {7920, 3840, 1695, 615}),
     RigaProssimaVerde("cmdProssima(4)", {7920, 4680, 1695, 615}),
 };
@@ -314,6 +313,7 @@ void PannelloFrazioni::CreaDomanda(const StatoPartita& stato) {
     txtFrac[3]->show();
     Scrivi(frazioni[4], domanda_.segnoAtteso, domanda_.numeratoreAtteso,
            domanda_.denominatoreAtteso);
+    DescriviDomanda(LetturaFrazioni(domanda_));
 }
 
 Esito PannelloFrazioni::Verifica() {

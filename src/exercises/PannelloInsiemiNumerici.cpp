@@ -101,6 +101,7 @@ void PannelloInsiemiNumerici::CreaDomanda(const StatoPartita&) {
         Shape1[i]->hide();
     }
     txtNumero->setText(domanda_.testo);
+    DescriviDomanda(LetturaInsiemi(domanda_));
     Conferma()->setEnabled(true);
 }
 

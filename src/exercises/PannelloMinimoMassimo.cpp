@@ -67,6 +67,7 @@ void PannelloMinimoMassimo::CreaDomanda(const StatoPartita&) {
     attuale_ =
         DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m() : esercizio_.CreaProblemi_Mas_C_D();
     domanda_->setText(attuale_.testo);
+    DescriviDomanda(LetturaMinimoMassimo(attuale_, DelMinimo(Tipo())));
 }
 
 Esito PannelloMinimoMassimo::Verifica() {

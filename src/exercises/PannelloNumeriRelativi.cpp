@@ -42,6 +42,7 @@ void PannelloNumeriRelativi::CreaDomanda(const StatoPartita& stato) {
     txtNumRelativi->setReadOnly(false);
     domanda_ = CreaProblemi_NumRelativiSomme(stato.OperazioneRelativi);
     lblDomanda_->setText(domanda_.testo);
+    DescriviDomanda(LetturaNumeriRelativi(domanda_));
 }
 
 Esito PannelloNumeriRelativi::Verifica() {

@@ -230,6 +230,7 @@ void PannelloPotenze::CreaDomanda(const StatoPartita& stato) {
 
     lblProprPot[0]->setText(domanda_.baseAttesa);
     lblProprPot[1]->setText(EsponenteDelRisultato(domanda_));
+    DescriviDomanda(LetturaPotenze(domanda_));
 }
 
 Esito PannelloPotenze::Verifica() {

@@ -40,6 +40,7 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
 void PannelloTabelline::CreaDomanda(const StatoPartita&) {
     domanda_ = tabelline_.CreaEserciziTabelline(QStringLiteral("M"));
     Trova<QLabel>(this, QStringLiteral("lblmcm(7)"))->setText(domanda_.testo);
+    DescriviDomanda(LetturaTabellina(domanda_));
 }
 
 Esito PannelloTabelline::Verifica() {

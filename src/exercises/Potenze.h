@@ -44,5 +44,9 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
 // blanks before it clear a two-digit base.
 QString EsponenteDelRisultato(const DomandaPotenze& domanda);
 
+// The expression as a screen reader reads it: "2 elevato alla 8 per 2 elevato alla 7,
+// tutto diviso 2 elevato alla 2".
+QString LetturaPotenze(const DomandaPotenze& domanda);
+
 // The check of what the pupil typed for the base and the exponent of the result.
 Esito VerificaPotenze(const DomandaPotenze& domanda, const QString& base, const QString& esponente);

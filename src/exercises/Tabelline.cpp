@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 
 DomandaTabellina Tabelline::CreaEserciziTabelline(const QString&) {
     ++NumeroTabellina_;
@@ -35,4 +36,12 @@ QString ProdottoDellaDomanda(const QString& domanda) {
     const int primo = domanda.left(2).trimmed().toInt();
     const int secondo = domanda.right(2).trimmed().toInt();
     return QString::number(primo * secondo);
+}
+
+QString LetturaTabellina(const DomandaTabellina& domanda) {
+    QStringList parole;
+    for (const QString& parte : domanda.testo.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        parole.append(LetturaOperatore(parte));
+    }
+    return Parole(parole);
 }

@@ -30,3 +30,6 @@ class Tabelline {
 
 // The product a question asks for, read from its first and last two characters.
 QString ProdottoDellaDomanda(const QString& domanda);
+
+// The question as a screen reader reads it: "7 per 8".
+QString LetturaTabellina(const DomandaTabellina& domanda);

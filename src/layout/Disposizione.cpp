@@ -1,5 +1,7 @@
 #include "layout/Disposizione.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFont>
@@ -167,11 +169,36 @@ class ScartaInput : public QObject {
     }
 };
 
+// What screen readers are told of an EtichettaAnnuncio.
+class AccessibileAnnuncio : public QAccessibleWidget {
+  public:
+    explicit AccessibileAnnuncio(QLabel* etichetta)
+        : QAccessibleWidget(etichetta, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(tipo);
+    }
+};
+
+QAccessibleInterface* InterfacciaAnnuncio(const QString& classe, QObject* oggetto) {
+    if (classe == QLatin1String("EtichettaAnnuncio")) {
+        if (auto* etichetta = qobject_cast<EtichettaAnnuncio*>(oggetto)) {
+            return new AccessibileAnnuncio(etichetta);
+        }
+    }
+    return nullptr;
+}
+
 QWidget* NuovoControllo(const RigaControllo& riga, QWidget* contenitore) {
     const QString testo = QString::fromUtf8(riga.testo);
     switch (riga.tipo) {
         case TipoControllo::Etichetta: {
-            auto* etichetta = new QLabel(testo, contenitore);
+            QLabel* etichetta = (riga.opzioni & Annuncio)
+                                    ? new EtichettaAnnuncio(testo, contenitore)
+                                    : new QLabel(testo, contenitore);
             // A one-line label never wraps: a long number would slip onto a hidden line.
             etichetta->setWordWrap((riga.opzioni & ACapo));
             etichetta->setTextFormat(Qt::PlainText);
@@ -353,6 +380,18 @@ void AspettaSenzaInput(QWidget* finestra, float centesimi) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     qApp->removeEventFilter(&scarta);
+}
+
+EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : QLabel(genitore) {
+    // Qt keeps the accessible interface it makes for a control the first time one is
+    // asked for, which setting the text may already do while a screen reader listens:
+    // the factory has to be in place before, and the class be this one.
+    static const bool installata = [] {
+        QAccessible::installFactory(InterfacciaAnnuncio);
+        return true;
+    }();
+    Q_UNUSED(installata);
+    setText(testo);
 }
 
 Immagine::Immagine(const QString& risorsa, QWidget* genitore)

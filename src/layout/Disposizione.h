@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -33,6 +34,7 @@ enum OpzioniControllo : unsigned {
     Bordo = 4,            // a single sunken border
     ACapo = 8,            // a label whose text wraps onto further lines; others keep one line
     SfondoFinestra = 16,  // the system's window background (white), as the cup column has
+    Annuncio = 32,        // a label screen readers announce when it shows (EtichettaAnnuncio)
 };
 
 // Left, top, width and height inside the container, in 1/1440 inch.
@@ -146,6 +148,14 @@ void AspettaSenzaInput(QWidget* finestra, float centesimi);
 inline bool Visibile(const QWidget* controllo) {
     return !controllo->isHidden();
 }
+
+// A label whose appearance screen readers announce, as a verdict must be: to them it
+// is a notification, which they read out as soon as it shows, and its name is its text.
+class EtichettaAnnuncio : public QLabel {
+    Q_OBJECT
+  public:
+    EtichettaAnnuncio(const QString& testo, QWidget* genitore);
+};
 
 // A stretched vector picture, as the cups are drawn.
 class Immagine : public QWidget {

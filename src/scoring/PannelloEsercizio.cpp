@@ -72,6 +72,11 @@ void PannelloEsercizio::NuovaDomanda(const StatoPartita& stato) {
     CreaDomanda(stato);
 }
 
+void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
+    // Qt tells the screen readers of the change itself.
+    setAccessibleDescription(lettura);
+}
+
 QString PannelloEsercizio::NomeEsercizio() const {
     return QString::fromUtf8(Info().nomeEsercizio);
 }

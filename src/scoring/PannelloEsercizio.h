@@ -32,7 +32,8 @@ constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) 
 }
 
 // A verdict label, hidden until the answer is judged: green for a right answer
-// ("GIUSTO", or the kind's own caption), red for a wrong one.
+// ("GIUSTO", or the kind's own caption), red for a wrong one. Screen readers announce
+// it whenever it shows, whichever step of the kind shows it.
 enum class Verdetto { Giusto, Sbagliato };
 constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto posto,
                                      const char* didascalia = nullptr) {
@@ -45,7 +46,7 @@ constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto 
             .colore = giusto ? Rgb(0, 192, 0) : Rgb(192, 0, 0),
             .carattere = CarattereVerdetto,
             .allineamento = Allineamento::Centro,
-            .opzioni = Nascosto};
+            .opzioni = Nascosto | Annuncio};
 }
 constexpr RigaControllo RigaConferma(const char* nome, Posto posto) {
     return {.nome = nome,
@@ -160,6 +161,9 @@ class PannelloEsercizio : public QWidget {
   protected:
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
+    // The question read as words, for screen readers: the panel's accessible
+    // description, which the kind writes with every question it draws.
+    void DescriviDomanda(const QString& lettura);
 
   private:
     TipoEsercizio tipo_;

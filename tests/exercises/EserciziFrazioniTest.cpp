@@ -24,6 +24,7 @@
 
 #include "exercises/EserciziFrazioni.h"
 #include "exercises/PannelloFrazioni.h"
+#include "support/Accessibile.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -544,20 +545,28 @@ TEST_F(FrazioniPannelloTest, OgniTipoMostraLaSuaEspressione) {
         std::int32_t contaTipo;
         std::vector<float> valori;
         const char* mostrata;
+        const char* letta;  // what a screen reader is told of the question
     };
     const Caso casi[] = {
-        {2, Valori({Tipo(1), Fr(2, 3), Esp(3), Meno}), "(-2/3)^3"},
-        {0, Valori({Tipo(2), Fr(5, 2), Ap(2, 3), Piu, Meno}), "(+5/2-6/3)"},
-        {0, Valori({Tipo(3), Fr(5, 2), Ap(2, 3), Meno, Piu, Esp(2)}), "(-5/2+6/3)^2"},
-        {2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}), "(+1/2+3/2-4/2)"},
-        {2, Valori({Tipo(5), Fr(1, 3), Fr(5, 4), Ap(3, 5), Piu, Meno, Piu}), "+1/3-(-5/4+15/5)"},
-        {2, Valori({Tipo(6), Fr(2, 3), Fr(9, 4), Meno, Piu}), "(-2/3)x(+9/4)"},
-        {2, Valori({Tipo(7), Fr(2, 3), Fr(9, 4), Meno, Meno}), "(-2/3):(-9/4)"},
+        {2, Valori({Tipo(1), Fr(2, 3), Esp(3), Meno}), "(-2/3)^3", "meno 2 terzi, elevato alla 3"},
+        {0, Valori({Tipo(2), Fr(5, 2), Ap(2, 3), Piu, Meno}), "(+5/2-6/3)",
+         "più 5 mezzi meno 6 terzi"},
+        {0, Valori({Tipo(3), Fr(5, 2), Ap(2, 3), Meno, Piu, Esp(2)}), "(-5/2+6/3)^2",
+         "meno 5 mezzi più 6 terzi, tutto elevato alla 2"},
+        {2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}), "(+1/2+3/2-4/2)",
+         "più 1 mezzo più 3 mezzi meno 4 mezzi"},
+        {2, Valori({Tipo(5), Fr(1, 3), Fr(5, 4), Ap(3, 5), Piu, Meno, Piu}), "+1/3-(-5/4+15/5)",
+         "più 1 terzo meno, tra parentesi, meno 5 quarti più 15 quinti"},
+        {2, Valori({Tipo(6), Fr(2, 3), Fr(9, 4), Meno, Piu}), "(-2/3)x(+9/4)",
+         "meno 2 terzi per più 9 quarti"},
+        {2, Valori({Tipo(7), Fr(2, 3), Fr(9, 4), Meno, Meno}), "(-2/3):(-9/4)",
+         "meno 2 terzi diviso meno 9 quarti"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.mostrata);
         Apri(caso.contaTipo, caso.valori);
         EXPECT_EQ(Mostrata(), QString::fromUtf8(caso.mostrata));
+        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
         // The exponent is raised above the bar of the fractions.
         EXPECT_LT(Etichetta("lblF_Esp", 23)->geometry().bottom(), C("Line2(3)")->y());
         for (int i : {3, 0, 1}) {
@@ -651,6 +660,12 @@ TEST_F(FrazioniPannelloTest, LeIstruzioniSiLeggonoIntere) {
     EXPECT_GE(C("Line3(0)")->x(), segno->x());
     EXPECT_LE(C("Line3(0)")->x(), segno->geometry().right());
     EXPECT_GE(C("Line3(1)")->x(), frazione->x());
+}
+
+TEST_F(FrazioniPannelloTest, LeCaselleDiRispostaDiconoCosaChiedono) {
+    EXPECT_EQ(NomeAccessibile(Casella(3)), "Segno");
+    EXPECT_EQ(NomeAccessibile(Casella(0)), "Numeratore");
+    EXPECT_EQ(NomeAccessibile(Casella(1)), "Denominatore");
 }
 
 TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {

@@ -13,6 +13,7 @@
 
 #include "exercises/PannelloPotenze.h"
 #include "exercises/Potenze.h"
+#include "support/Accessibile.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -339,40 +340,50 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
         const char* mostrata;
         const char* base;
         const char* esponente;
+        const char* letta;  // what a screen reader is told of the question
     };
     const Caso casi[] = {
         // 1^4 x 1^3 is 1^7, not a plain 1; a draw with equal bases is made again.
         {false, Valori({Comune(4, 4, 1, 2, 3), Comune(1, 2, 4, 3, 5), Base(1)}), "1^4 x 1^3", "1",
-         "7"},
-        {false, Valori({Comune(5, 6, 0, 9, 1), Base(1)}), "5^0 x 5^9", "5", "9"},
+         "7", "1 elevato alla 4 per 1 elevato alla 3"},
+        {false, Valori({Comune(5, 6, 0, 9, 1), Base(1)}), "5^0 x 5^9", "5", "9",
+         "5 elevato alla 0 per 5 elevato alla 9"},
         // The greater exponent goes first.
-        {false, Valori({Comune(4, 6, 2, 9, 1), Base(2)}), "4^9 : 4^2", "4", "7"},
+        {false, Valori({Comune(4, 6, 2, 9, 1), Base(2)}), "4^9 : 4^2", "4", "7",
+         "4 elevato alla 9 diviso 4 elevato alla 2"},
         // Draws outside the level are made again.
-        {false, Valori({Comune(7, 8, 0, 5, 1), Base(0), Base(8), Base(3)}), "(7^0)^5", "7", "0"},
+        {false, Valori({Comune(7, 8, 0, 5, 1), Base(0), Base(8), Base(3)}), "(7^0)^5", "7", "0",
+         "7 elevato alla 0, tutto elevato alla 5"},
         // a = m is drawn again: 3 is the exponent.
         {false, Valori({Comune(7, 8, 3, 4, 5), Base(4), {{2, 9}, {4, 9}, {1, 9}, {4, 9}}}),
-         "2^3 x 5^3", "10", "3"},
-        {false, Valori({Comune(7, 8, 6, 4, 5), Base(4), {{0, 9}, {7, 9}}}), "1^6 x 8^6", "8", "6"},
+         "2^3 x 5^3", "10", "3", "2 elevato alla 3 per 5 elevato alla 3"},
+        {false, Valori({Comune(7, 8, 6, 4, 5), Base(4), {{0, 9}, {7, 9}}}), "1^6 x 8^6", "8", "6",
+         "1 elevato alla 6 per 8 elevato alla 6"},
         // A quotient base of 1 is drawn again.
         {false, Valori({Comune(7, 8, 3, 4, 5), Base(5), {{0, 5}, {3, 9}, {2, 5}, {3, 9}}}),
-         "12^3 : 4^3", "3", "3"},
+         "12^3 : 4^3", "3", "3", "12 elevato alla 3 diviso 4 elevato alla 3"},
         // The common draw is thrown away even when it would fit.
         {true,
          Valori({Comune(7, 8, 3, 4, 5), Avanzato(6), Comune(3, 5, 2, 1, 9), Comune(3, 5, 2, 6, 1)}),
-         "(3^2 x 3^6) : 3^1", "3", "7"},
+         "(3^2 x 3^6) : 3^1", "3", "7",
+         "3 elevato alla 2 per 3 elevato alla 6, tutto diviso 3 elevato alla 1"},
         {true, Valori({Comune(7, 8, 3, 4, 5), Avanzato(7), Comune(2, 5, 9, 3, 4)}),
-         "2^9 : (2^3 x 2^4)", "2", "2"},
+         "2^9 : (2^3 x 2^4)", "2", "2",
+         "2 elevato alla 9 diviso, tra parentesi, 2 elevato alla 3 per 2 elevato alla 4"},
         // A base above 10 is drawn again.
         {true,
          Valori(
              {Comune(7, 8, 3, 4, 5), Avanzato(8), Comune(12, 3, 5, 2, 0), Comune(2, 3, 5, 2, 0)}),
-         "2^5 x (6^2 : 3^2)", "2", "7"},
+         "2^5 x (6^2 : 3^2)", "2", "7",
+         "2 elevato alla 5 per, tra parentesi, 6 elevato alla 2 diviso 3 elevato alla 2"},
         {true, Valori({Comune(7, 8, 3, 4, 5), Avanzato(9), Comune(2, 3, 5, 2, 0)}),
-         "(6^5 : 2^5) x 3^2", "3", "7"},
+         "(6^5 : 2^5) x 3^2", "3", "7",
+         "6 elevato alla 5 diviso 2 elevato alla 5, tutto per 3 elevato alla 2"},
         {true,
          Valori({Comune(7, 8, 3, 4, 5), Avanzato(11), Avanzato(0), Avanzato(10),
                  Comune(3, 5, 11, 4, 6)}),
-         "3^11 : 3^4 : 3^6", "3", "1"},
+         "3^11 : 3^4 : 3^6", "3", "1",
+         "3 elevato alla 11 diviso 3 elevato alla 4 diviso 3 elevato alla 6"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.mostrata);
@@ -383,6 +394,7 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
         EXPECT_EQ(Espressione(Pannello().Domanda()), caso.mostrata);
         EXPECT_EQ(Pannello().Domanda().baseAttesa, caso.base);
         EXPECT_EQ(Pannello().Domanda().esponenteAttesa, caso.esponente);
+        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
 
         Campo("txtBase", 0)->setText(QString::fromUtf8(caso.base));
         Campo("txtEsp", 0)->setText(QString::fromUtf8(caso.esponente));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -164,6 +165,39 @@ TEST(Costruttore, RigheDaUnaRegolaEOpzioni) {
         {.nome = "txtDomanda", .tipo = TipoControllo::Testo, .opzioni = SolaLettura}};
     CostruisciControlli(&contenitore, domanda);
     EXPECT_EQ(Controllo(&contenitore, "txtDomanda")->focusPolicy(), Qt::NoFocus);
+}
+
+// A label of the Annuncio option is a notification to screen readers, which read out
+// a notification as it shows; a plain label is static text. Each is named by its text,
+// an answer field by its row.
+TEST(Costruttore, UnAnnuncioEUnaNotificaCheSiLeggeQuandoAppare) {
+    QWidget contenitore;
+    const RigaControllo righe[] = {
+        {.nome = "lblVerdetto", .testo = "GIUSTO", .opzioni = Nascosto | Annuncio},
+        {.nome = "lblTesto", .testo = "Risposta:"},
+        {.nome = "txtRisposta", .tipo = TipoControllo::Testo, .accessibile = "Base del risultato"},
+    };
+    CostruisciControlli(&contenitore, righe);
+    contenitore.show();
+    auto* verdetto = Controllo<QLabel>(&contenitore, "lblVerdetto");
+    QAccessibleInterface* annuncio = QAccessible::queryAccessibleInterface(verdetto);
+    ASSERT_NE(annuncio, nullptr);
+    EXPECT_EQ(annuncio->role(), QAccessible::Notification);
+    EXPECT_EQ(annuncio->text(QAccessible::Name), "GIUSTO");
+    EXPECT_TRUE(annuncio->state().invisible);
+
+    verdetto->setText(QStringLiteral("SBAGLIATO: 56"));
+    verdetto->show();
+    EXPECT_FALSE(annuncio->state().invisible);
+    EXPECT_EQ(annuncio->text(QAccessible::Name), "SBAGLIATO: 56");
+
+    QAccessibleInterface* testo =
+        QAccessible::queryAccessibleInterface(Controllo(&contenitore, "lblTesto"));
+    EXPECT_EQ(testo->role(), QAccessible::StaticText);
+    EXPECT_EQ(testo->text(QAccessible::Name), "Risposta:");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Controllo(&contenitore, "txtRisposta"))
+                  ->text(QAccessible::Name),
+              "Base del risultato");
 }
 
 TEST(Traduzione, IlMenuDeiCampiEInItaliano) {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "shell/Pannelli.h"
 #include "shell/frmOrbeda.h"
+#include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
 
 namespace {
@@ -27,6 +30,29 @@ TEST(Pannelli, OgniPannelloHaIControlliDellaTabellaDeiTipi) {
         }
         for (int etichetta : {info.punteggioEsatte, info.punteggioErrate}) {
             Controllo<QLabel>(pannello, NomeControllo("lblPunteggio", etichetta));
+        }
+    }
+}
+
+// What a screen reader is told of every panel: each answer field says what it is for,
+// and each verdict is a notification, read out whenever it shows.
+TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
+    for (int indice = 0; indice < NumeroTipi; ++indice) {
+        SCOPED_TRACE(indice);
+        QWidget area;
+        PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(indice), &area);
+        if (qobject_cast<PannelloVuoto*>(pannello)) {
+            continue;
+        }
+        for (QLineEdit* campo : pannello->findChildren<QLineEdit*>()) {
+            EXPECT_FALSE(NomeAccessibile(campo).isEmpty()) << campo->objectName().toStdString();
+        }
+        for (QLabel* verdetto : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato()}) {
+            QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(verdetto);
+            ASSERT_NE(interfaccia, nullptr);
+            EXPECT_EQ(interfaccia->role(), QAccessible::Notification)
+                << verdetto->objectName().toStdString();
+            EXPECT_EQ(interfaccia->text(QAccessible::Name), verdetto->text());
         }
     }
 }

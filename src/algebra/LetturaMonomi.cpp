@@ -1,0 +1,83 @@
+#include "algebra/LetturaMonomi.h"
+
+#include <array>
+
+#include "toolkit/Lettura.h"
+
+namespace {
+
+// "alla seconda" .. "alla decima"; a larger exponent in digits.
+QString EsponenteLetto(const QString& esponente) {
+    static constexpr std::array<const char*, 11> ordinali = {
+        "",      "",        "seconda", "terza", "quarta", "quinta",
+        "sesta", "settima", "ottava",  "nona",  "decima"};
+    if (esponente.isEmpty()) {
+        return QString();
+    }
+    bool numero = false;
+    const int e = esponente.toInt(&numero);
+    if (numero && e >= 2 && e <= 10) {
+        return QStringLiteral("alla ") + QString::fromLatin1(ordinali[static_cast<std::size_t>(e)]);
+    }
+    return QStringLiteral("alla ") + esponente;
+}
+
+bool HaLettere(const PostoMonomio& posto) {
+    for (const QString& lettera : posto.lettere) {
+        if (!lettera.isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QString LetturaPostoMonomio(const PostoMonomio& posto) {
+    QStringList parole = {LetturaSegno(posto.segno), posto.coefficiente};
+    for (std::size_t j = 1; j < posto.lettere.size(); ++j) {
+        if (!posto.lettere[j].isEmpty()) {
+            parole.append(posto.lettere[j]);
+            parole.append(EsponenteLetto(posto.esponenti[j]));
+        }
+    }
+    return Parole(parole);
+}
+
+QString LetturaMonomi(const DomandaMonomi& domanda) {
+    using namespace SottotipoMonomi;
+    LetturaEspressione lettura;
+    for (int k = 1; k <= DomandaMonomi::PostiDomanda; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (domanda.parentesi[2 * i - 1]) {
+            lettura.Apri();
+        }
+        const PostoMonomio& posto = domanda.Posto(k);
+        lettura.Termine(LetturaPostoMonomio(posto), HaLettere(posto));
+        if (domanda.parentesi[2 * i]) {
+            lettura.Chiudi(k == 1   ? domanda.esponenteParentesi1
+                           : k == 2 ? domanda.esponenteParentesi2
+                                    : QString());
+        }
+        if (k < DomandaMonomi::PostiDomanda) {
+            lettura.Operatore(domanda.operatori[i]);
+        }
+    }
+    const QString riga = lettura.Testo();
+    if (riga.isEmpty()) {
+        return riga;
+    }
+    switch (domanda.TipoMonomio) {
+        case GradoRelativo:
+            return QStringLiteral("grado rispetto alla lettera ") + domanda.letteraGrado +
+                   QStringLiteral(" del monomio ") + riga;
+        case GradoAssoluto:
+            return QStringLiteral("grado totale del monomio ") + riga;
+        case McmMonomi:
+            return QStringLiteral("minimo comune multiplo dei monomi ") + riga;
+        case McdMonomi:
+            return QStringLiteral("massimo comune divisore dei monomi ") + riga;
+        default:
+            return riga;
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include "algebra/EserciziMonomi.h"
+
+// The monomial questions as a screen reader reads them. A term is its sign, its
+// coefficient and its letters, each exponent as an ordinal from 2 to 10 and in digits
+// above ("più 3 a alla seconda b", "meno 2 x alla 12"); the question row is read as an
+// expression, its brackets where they matter, and the questions whose row alone does
+// not say what is asked name it: "grado rispetto alla lettera b del monomio ...",
+// "minimo comune multiplo dei monomi ... e ...".
+
+// One display place of the question.
+QString LetturaPostoMonomio(const PostoMonomio& posto);
+
+// The question row of the sub-kind; an empty question reads as nothing.
+QString LetturaMonomi(const DomandaMonomi& domanda);

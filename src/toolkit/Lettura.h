@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// The mathematics of a question in the words a screen reader speaks. Numbers stay in
+// digits, which the reader says in its own language; signs and operations become
+// Italian words, and a fraction is read as on paper ("2 terzi").
+
+// "più" for "+", "meno" for "-"; the empty text for anything else.
+QString LetturaSegno(const QString& segno);
+
+// The operation written between two terms: "più", "meno", "per" for any multiplication
+// sign, "diviso" for ":" and "/", "e" for the comma between the items of a list;
+// anything else as written.
+QString LetturaOperatore(const QString& operatore);
+
+// A whole number in digits, "meno 3" for a negative one.
+QString LetturaNumero(std::int64_t numero);
+
+// The numerator in digits and the denominator as its ordinal from 2 to 10, singular
+// after 1 ("1 mezzo", "3 quarti", "7 decimi"); any other denominator after "fratto"
+// ("5 fratto 12"). A negative term puts "meno" in front.
+QString LetturaFrazione(std::int64_t numeratore, std::int64_t denominatore);
+
+// "2 elevato alla 8".
+QString LetturaPotenza(const QString& base, const QString& esponente);
+
+// "12, 18 e 30".
+QString LetturaElenco(const QStringList& voci);
+
+// The words joined by one blank, the empty ones left out.
+QString Parole(const QStringList& parole);
+
+// An expression read from left to right: terms, the operations between them and groups
+// in parentheses one level deep, a group perhaps raised to a power. A listener cannot
+// see the parentheses, so they are said only where they change the meaning:
+//   a group that is the whole expression, or holds one term, needs none:
+//     "più 5 mezzi meno 2 terzi", "7 più meno 3";
+//   its power follows a pause, with "tutto" when the group is more than one plain
+//   number or fraction: "meno 2 terzi, elevato alla 3", "2 elevato alla 8, tutto
+//   elevato alla 3";
+//   a group of several terms that opens the expression ends with "tutto" before what
+//   follows: "2 elevato alla 8 per 2 elevato alla 7, tutto diviso 2 elevato alla 2";
+//   one that closes it starts with "tra parentesi": "più 1 mezzo meno, tra parentesi,
+//   meno 2 terzi più 3 quarti";
+//   any other is said as "aperta parentesi ... chiusa parentesi".
+class LetturaEspressione {
+  public:
+    // A term already in words; composto when it is itself a power or a product of
+    // several factors (a power, a monomial with letters).
+    void Termine(const QString& parole, bool composto = false);
+    // The operation as written: "+", "x", ":", ",".
+    void Operatore(const QString& operatore);
+    void Apri();
+    // Closes the group, raised to the exponent when there is one.
+    void Chiudi(const QString& esponente = QString());
+
+    QString Testo() const;
+
+  private:
+    struct Pezzo {
+        enum Tipo { Termine, Operatore, Apri, Chiudi } tipo;
+        QString testo;  // the words of a term or an operation, the exponent of a group
+        bool composto = false;
+    };
+    std::vector<Pezzo> pezzi_;
+};

@@ -1,0 +1,165 @@
+#include "algebra/LetturaMonomi.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+#include <utility>
+
+#include "algebra/PannelloMonomi.h"
+#include "support/Accessibile.h"
+#include "support/BancoCiclo.h"
+#include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
+
+[[maybe_unused]] static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace {
+
+// The question row written as algebra from the record, "(+3 a b^2)^3", to set beside
+// its reading.
+QString Scritta(const DomandaMonomi& d) {
+    QString testo;
+    for (int k = 1; k <= DomandaMonomi::PostiDomanda; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (d.parentesi[2 * i - 1]) {
+            testo += '(';
+        }
+        const PostoMonomio& posto = d.Posto(k);
+        testo += posto.segno + posto.coefficiente;
+        for (std::size_t j = 1; j < posto.lettere.size(); ++j) {
+            if (!posto.lettere[j].isEmpty()) {
+                testo += ' ' + posto.lettere[j] +
+                         (posto.esponenti[j].isEmpty() ? QString() : '^' + posto.esponenti[j]);
+            }
+        }
+        if (d.parentesi[2 * i]) {
+            testo += ')';
+            const QString& esponente = k == 1 ? d.esponenteParentesi1 : d.esponenteParentesi2;
+            if (k <= 2 && !esponente.isEmpty()) {
+                testo += '^' + esponente;
+            }
+        }
+        if (k < DomandaMonomi::PostiDomanda && !d.operatori[i].isEmpty()) {
+            testo += ' ' + d.operatori[i] + ' ';
+        }
+    }
+    return testo.trimmed();
+}
+
+struct MonomiLettura : ::testing::Test {
+    MonomiLettura()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
+          }) {}
+
+    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(Indice(TipoEsercizio::Monomi)); }
+    // The sub-kind opened from the menu, its question drawn with the seed.
+    void Apri(std::int16_t tipo, unsigned seme) {
+        sostituzione.reset();
+        sorgente = std::make_unique<SorgenteMescolata>(seme);
+        sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
+        banco.stato.TipoMonomio = tipo;
+        banco.Apri(Indice(TipoEsercizio::Monomi));
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    std::unique_ptr<SorgenteMescolata> sorgente;
+    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    BancoCiclo banco;
+};
+
+// Every sub-kind, its question drawn with a seed: the question row as the record writes
+// it and as a screen reader is told it.
+TEST_F(MonomiLettura, LaDescrizioneLeggeOgniSottotipo) {
+    struct Caso {
+        std::int16_t tipo;
+        unsigned seme;
+        const char* scritta;
+        const char* letta;
+    };
+    const Caso casi[] = {
+        {1, 42, "-1 a^3 b^5+4 x^2 y^5+6 a^3 b^5-7 x^2 y^5",
+         "meno 1 a alla terza b alla quinta più 4 x alla seconda y alla quinta più 6 a alla terza "
+         "b alla quinta meno 7 x alla seconda y alla quinta"},
+        {2, 1, "(-6 b^3 y^2-4 a^5 b^2) x (+6 b z-10 y^3 z^3)",
+         "aperta parentesi meno 6 b alla terza y alla seconda meno 4 a alla quinta b alla seconda "
+         "chiusa parentesi per aperta parentesi più 6 b z meno 10 y alla terza z alla terza "
+         "chiusa parentesi"},
+        {3, 7, "+1 a^2 y z^2",
+         "grado rispetto alla lettera y del monomio più 1 a alla seconda y z alla seconda"},
+        {4, 1, "-6 a^2 b^3 y^2",
+         "grado totale del monomio meno 6 a alla seconda b alla terza y alla seconda"},
+        {5, 42, "(+9 a^4 b y^3)^3", "più 9 a alla quarta b y alla terza, tutto elevato alla 3"},
+        {6, 7, "(+1 a^2 y-8 a^5 b^4) x (+1 a^2 y+8 a^5 b^4)",
+         "aperta parentesi più 1 a alla seconda y meno 8 a alla quinta b alla quarta chiusa "
+         "parentesi per aperta parentesi più 1 a alla seconda y più 8 a alla quinta b alla quarta "
+         "chiusa parentesi"},
+        {7, 42, "(-5 a^9 b^3 y^6) : (+1 a^4 b y^3)",
+         "meno 5 a alla nona b alla terza y alla sesta diviso più 1 a alla quarta b y alla terza"},
+        {8, 7, "(+1 a^2 y) x (-8 a^5 b^4)",
+         "più 1 a alla seconda y per meno 8 a alla quinta b alla quarta"},
+        {9, 1, "(-6 b^3 y^2-4 a^5 b^2)^2",
+         "meno 6 b alla terza y alla seconda meno 4 a alla quinta b alla seconda, tutto elevato "
+         "alla 2"},
+        {10, 7, "+1 a^2 y z^2 , -4 a^3 b z^4",
+         "minimo comune multiplo dei monomi più 1 a alla seconda y z alla seconda e meno 4 a alla "
+         "terza b z alla quarta"},
+        {11, 1, "+4 a^5 b z^4 , +2 a^3 b^4 z^2",
+         "massimo comune divisore dei monomi più 4 a alla quinta b z alla quarta e più 2 a alla "
+         "terza b alla quarta z alla seconda"},
+        {12, 42, "(+1 a^4 y^3-7 a^2 b^4)^3",
+         "più 1 a alla quarta y alla terza meno 7 a alla seconda b alla quarta, tutto elevato "
+         "alla 3"},
+        // No sub-kind chosen: nothing asked, nothing read.
+        {0, 1, "", ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(testing::Message() << "sub-kind " << caso.tipo);
+        Apri(caso.tipo, caso.seme);
+        EXPECT_EQ(Scritta(Pannello().Domanda()), QString::fromUtf8(caso.scritta));
+        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
+    }
+}
+
+// "Prossima domanda" draws the next question of the sub-kind, and its description.
+TEST_F(MonomiLettura, LaProssimaDomandaHaLaSuaDescrizione) {
+    Apri(SottotipoMonomi::Prodotto, 7);
+    const QString prima = DescrizioneAccessibile(&Pannello());
+    // A wrong answer, +1, then the next question.
+    for (const auto& [casella, testo] :
+         {std::pair{CasellaSegno(1), "+"}, std::pair{CasellaCoefficiente(1), "1"}}) {
+        static_cast<QLineEdit*>(banco.Controllo(NomeControllo("txtMonRisultato", casella)))
+            ->setText(QString::fromLatin1(testo));
+    }
+    static_cast<QPushButton*>(banco.Controllo("cmdConferma(5)"))->click();
+    ASSERT_EQ(banco.stato.RisposteErrate, 1);
+    static_cast<QPushButton*>(banco.Controllo("cmdProssima(5)"))->click();
+    EXPECT_NE(DescrizioneAccessibile(&Pannello()), prima);
+    EXPECT_EQ(DescrizioneAccessibile(&Pannello()), LetturaMonomi(Pannello().Domanda()));
+}
+
+TEST(MonomiLetturaPosto, EsponentiOrdinaliFinoADieci) {
+    struct Caso {
+        PostoMonomio posto;
+        const char* letto;
+    };
+    const Caso casi[] = {
+        {{"+", "3", {"", "a", "b"}, {"", "2", ""}}, "più 3 a alla seconda b"},
+        {{"-", "12", {"", "x", "y", "z", "w"}, {"", "10", "11", "", "7"}},
+         "meno 12 x alla decima y alla 11 z w alla settima"},
+        // Letters without a coefficient, a coefficient without letters.
+        {{"", "", {"", "", "b"}, {"", "", "3"}}, "b alla terza"},
+        {{"+", "0", {}, {}}, "più 0"},
+        {{}, ""},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(LetturaPostoMonomio(caso.posto), QString::fromUtf8(caso.letto));
+    }
+}
+
+}  // namespace

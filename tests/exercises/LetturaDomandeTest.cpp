@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "exercises/Equivalenze.h"
+#include "exercises/PannelloCriteriDivisibilita.h"
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloTabelline.h"
+#include "support/Accessibile.h"
+#include "support/BancoCiclo.h"
+#include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
+
+static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace {
+
+// The real panels of the number kinds, each question drawn from a seeded source, and
+// what a screen reader is told of the panel's question.
+class BancoLettura : public ::testing::Test {
+  protected:
+    BancoLettura()
+        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+              using enum TipoEsercizio;
+              switch (tipo) {
+                  case Tabelline:
+                      return new PannelloTabelline(genitore);
+                  case MinimoComuneMultiplo:
+                  case MassimoComunDivisore:
+                      return new PannelloMinimoMassimo(tipo, genitore);
+                  case NumeriRelativi:
+                      return new PannelloNumeriRelativi(genitore);
+                  case Equivalenze:
+                      return new PannelloEquivalenze(genitore);
+                  case InsiemiNumerici:
+                      return new PannelloInsiemiNumerici(genitore);
+                  case CriteriDivisibilita:
+                      return new PannelloCriteriDivisibilita(genitore);
+                  default:
+                      return nullptr;
+              }
+          }) {}
+
+    // The kind opened from the menu, its first question drawn with the seed.
+    void Apri(TipoEsercizio tipo, unsigned seme) {
+        sostituzione.reset();
+        sorgente = std::make_unique<SorgenteMescolata>(seme);
+        sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
+        banco.Apri(Indice(tipo));
+    }
+    QString Descrizione(TipoEsercizio tipo) {
+        return DescrizioneAccessibile(banco.pannelli[static_cast<std::size_t>(Indice(tipo))]);
+    }
+    QString Testo(const char* nome) {
+        QWidget* controllo = banco.Controllo(QString::fromLatin1(nome));
+        if (auto* campo = qobject_cast<QLineEdit*>(controllo)) {
+            return campo->text();
+        }
+        return static_cast<QLabel*>(controllo)->text();
+    }
+
+    struct Caso {
+        int variante;  // what the menu chose: the operation, the unit
+        unsigned seme;
+        const char* mostrata;  // the question as its label shows it
+        const char* letta;     // and as a screen reader reads it
+    };
+    // Every question of the table, shown in the label and described to a screen reader.
+    void Leggi(TipoEsercizio tipo, const char* etichetta, std::initializer_list<Caso> casi,
+               const std::function<void(int)>& scegli = {}) {
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(caso.mostrata);
+            if (scegli) {
+                scegli(caso.variante);
+            }
+            Apri(tipo, caso.seme);
+            EXPECT_EQ(Testo(etichetta), QString::fromUtf8(caso.mostrata));
+            EXPECT_EQ(Descrizione(tipo), QString::fromUtf8(caso.letta));
+        }
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    std::unique_ptr<SorgenteMescolata> sorgente;
+    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    BancoCiclo banco;
+};
+
+class TabellineLettura : public BancoLettura {};
+class MinimoMassimoLettura : public BancoLettura {};
+class NumeriRelativiLettura : public BancoLettura {};
+class EquivalenzeLettura : public BancoLettura {};
+class InsiemiNumericiLettura : public BancoLettura {};
+class CriteriDivisibilitaLettura : public BancoLettura {};
+
+// The description follows the questions through the answer cycle: a wrong answer,
+// then "Prossima domanda".
+TEST_F(TabellineLettura, LaDescrizioneSegueOgniDomanda) {
+    Apri(TipoEsercizio::Tabelline, 1);
+    const std::pair<const char*, const char*> domande[] = {
+        {"6  x  7", "6 per 7"}, {"8  x  5", "8 per 5"}, {"10  x  8", "10 per 8"}};
+    for (const auto& [mostrata, letta] : domande) {
+        EXPECT_EQ(Testo("lblmcm(7)"), mostrata);
+        EXPECT_EQ(Descrizione(TipoEsercizio::Tabelline), letta);
+        auto* campo = static_cast<QLineEdit*>(banco.Controllo("txtTabelline"));
+        campo->setText(QStringLiteral("0"));
+        QTest::keyClick(campo, Qt::Key_Return);
+        static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+    }
+    EXPECT_EQ(banco.stato.RisposteErrate, 3);
+}
+
+TEST_F(MinimoMassimoLettura, LaDescrizioneLeggeOgniDomanda) {
+    Leggi(TipoEsercizio::MinimoComuneMultiplo, "lblmcm(1)",
+          {{0, 1, "36          18", "minimo comune multiplo di 36 e 18"},
+           {0, 31337, "44          11", "minimo comune multiplo di 44 e 11"}});
+    Leggi(TipoEsercizio::MassimoComunDivisore, "lblmcm(4)",
+          {{0, 1, "44          36", "massimo comun divisore di 44 e 36"},
+           {0, 555, "30          14", "massimo comun divisore di 30 e 14"}});
+}
+
+TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
+    const char* const operazioni[] = {"S", "D", "M", "Q", "P", ""};
+    Leggi(TipoEsercizio::NumeriRelativi, "lblmcm(13)",
+          {{0, 7, "(-3 )   +    ( -10 )", "meno 3 più meno 10"},
+           {1, 1, "(1 )   -    ( -3 )", "1 meno meno 3"},
+           {2, 42, "(4 )   x    ( -9 )", "4 per meno 9"},
+           {3, 20240917, "(-4 )   :    ( -2 )", "meno 4 diviso meno 2"},
+           {4, 99, "(-10 ) ^    0", "meno 10, elevato alla 0"},
+           // An operation the menu does not give asks nothing, and nothing is read.
+           {5, 1, "", ""}},
+          [&](int i) { banco.stato.OperazioneRelativi = QString::fromLatin1(operazioni[i]); });
+}
+
+TEST_F(EquivalenzeLettura, LaDescrizioneLeggeOgniMisura) {
+    Leggi(TipoEsercizio::Equivalenze, "lblmcm(11)",
+          {{Misura::Metro, 1, "    680 mm =  _ _ _ _ _ _ _ _  km", "680 millimetri in chilometri"},
+           {Misura::Grammo, 31337, "    0,005 dag =  _ _ _ _ _ _ _ _  cg",
+            "0,005 decagrammi in centigrammi"},
+           {Misura::Litro, 7, "    0,42 l =  _ _ _ _ _ _ _ _  hl", "0,42 litri in ettolitri"},
+           {Misura::MetroQuadrato, 1, "    1 hm² =  _ _ _ _ _ _ _ _  cm²",
+            "1 ettometro quadrato in centimetri quadrati"},
+           {Misura::MetroCubo, 20240917, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
+            "21 decimetri cubi in ettometri cubi"}},
+          [&](int misura) { banco.stato.TipoMisura = static_cast<std::int16_t>(misura); });
+}
+
+// The unit of the quantity in the singular for 1 alone; an unknown unit is read as
+// metres, as the generator takes it.
+TEST(EquivalenzeLetturaUnita, SingolareSoloPerUno) {
+    struct Caso {
+        std::int16_t misura;
+        int partenza, arrivo;
+        double quantita;
+        const char* letta;
+    };
+    const Caso casi[] = {
+        {Misura::Metro, 3, 0, 1, "1 chilometro in metri"},
+        {Misura::Grammo, 2, -2, 1, "1 ettogrammo in centigrammi"},
+        {Misura::Litro, -1, 0, 0.5, "0,5 decilitri in litri"},
+        {Misura::MetroQuadrato, 0, -1, 1, "1 metro quadrato in decimetri quadrati"},
+        {Misura::MetroCubo, -3, 1, 1.5, "1,5 millimetri cubi in decametri cubi"},
+        {7, 1, -3, 2, "2 decametri in millimetri"},
+    };
+    for (const Caso& caso : casi) {
+        DomandaConversione domanda;
+        domanda.tipoMisura = caso.misura;
+        domanda.potenzaPartenza = caso.partenza;
+        domanda.potenzaArrivo = caso.arrivo;
+        domanda.quantita = caso.quantita;
+        EXPECT_EQ(LetturaConversione(domanda), QString::fromUtf8(caso.letta));
+    }
+}
+
+TEST_F(InsiemiNumericiLettura, LaDescrizioneLeggeOgniNumero) {
+    Leggi(TipoEsercizio::InsiemiNumerici, "txtNumero",
+          {{0, 20240917, " 42", "42"},
+           {0, 7, "-97", "meno 97"},
+           {0, 1234, " 5\n___\n 7", "5 settimi"},
+           {0, 42, " 21\n_ ___\n 9", "meno 21 noni"},
+           {0, 1, " 14\n___\n 30", "14 fratto 30"}});
+}
+
+TEST_F(CriteriDivisibilitaLettura, IlNumeroSiLeggeSenzaPuntoDelleMigliaia) {
+    Leggi(TipoEsercizio::CriteriDivisibilita, "txtNumDividendo",
+          {{0, 1, "21.208", "21208"}, {0, 7, "590", "590"}});
+}
+
+// Each box says what ticking it means, not its bare divisor.
+TEST_F(CriteriDivisibilitaLettura, OgniCasellaDiceIlSuoDivisore) {
+    Apri(TipoEsercizio::CriteriDivisibilita, 1);
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        QWidget* casella = banco.Controllo(NomeControllo("chkNumDivisibile", static_cast<int>(i)));
+        EXPECT_EQ(NomeAccessibile(casella),
+                  QStringLiteral("Divisibile per %1").arg(DivisoriCriteri[i]));
+    }
+}
+
+}  // namespace
