@@ -73,8 +73,18 @@ void PannelloEsercizio::NuovaDomanda(const StatoPartita& stato) {
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
-    // Qt tells the screen readers of the change itself.
+    // Qt tells the screen readers of the change itself. A screen reader reads the
+    // description of the control it lands on, not of the panel around it: every
+    // answer field carries the question as well.
     setAccessibleDescription(lettura);
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        if (!campo->isReadOnly()) {
+            campo->setAccessibleDescription(lettura);
+        }
+    }
+    for (QCheckBox* casella : findChildren<QCheckBox*>()) {
+        casella->setAccessibleDescription(lettura);
+    }
 }
 
 QString PannelloEsercizio::NomeEsercizio() const {

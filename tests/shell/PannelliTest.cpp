@@ -41,11 +41,19 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
         SCOPED_TRACE(indice);
         QWidget area;
         PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(indice), &area);
-        if (qobject_cast<PannelloVuoto*>(pannello)) {
-            continue;
-        }
+        StatoPartita stato;
+        stato.TipoMonomio = 1;
+        stato.OperazioneRelativi = QStringLiteral("S");
+        pannello->CreaDomanda(stato);
+        const QString domanda = pannello->accessibleDescription();
+        EXPECT_FALSE(domanda.isEmpty());
         for (QLineEdit* campo : pannello->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(NomeAccessibile(campo).isEmpty()) << campo->objectName().toStdString();
+            // Landing on an answer field, the pupil hears the question too.
+            if (!campo->isReadOnly()) {
+                EXPECT_EQ(campo->accessibleDescription(), domanda)
+                    << campo->objectName().toStdString();
+            }
         }
         for (QLabel* verdetto : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato()}) {
             QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(verdetto);
