@@ -68,8 +68,9 @@ std::vector<RigaControllo> RigheCriteri() {
         const Criterio& criterio = Criteri[static_cast<std::size_t>(i)];
         righe.push_back({.nome = "Shape1",
                          .indice = i + 3,
-                         .tipo = Riquadro,
+                         .tipo = Forma,
                          .posto = criterio.evidenziazione,
+                         .colore = Rgb(0, 192, 0),
                          .opzioni = Nascosto});
         righe.push_back({.nome = "chkNumDivisibile",
                          .indice = i,
@@ -92,7 +93,6 @@ PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
         chkNumDivisibile[i] = Trova<QCheckBox>(this, NomeControllo("chkNumDivisibile", int(i)));
         Shape1[i] = Trova<QWidget>(this, NomeControllo("Shape1", int(i) + 3));
-        FormaArrotondata(Shape1[i]);
     }
 }
 

@@ -17,18 +17,21 @@ constexpr Carattere Sans18{"MS Sans Serif", 18, true};
 constexpr RigaControllo Controlli[] = {
     {.nome = "Shape1",
      .indice = 0,
-     .tipo = Riquadro,
+     .tipo = Forma,
      .posto = {3000, 1920, 6255, 855},
+     .colore = Rgb(0, 192, 0),
      .opzioni = Nascosto},
     {.nome = "Shape1",
      .indice = 1,
-     .tipo = Riquadro,
+     .tipo = Forma,
      .posto = {3000, 2880, 6255, 855},
+     .colore = Rgb(0, 192, 0),
      .opzioni = Nascosto},
     {.nome = "Shape1",
      .indice = 2,
-     .tipo = Riquadro,
+     .tipo = Forma,
      .posto = {3000, 3840, 6255, 855},
+     .colore = Rgb(0, 192, 0),
      .opzioni = Nascosto},
     RigaRisposteEsatte("lblPunteggio(6)", 1320, 120),
     RigaRisposteErrate("lblPunteggio(7)", 4680, 120),
@@ -77,21 +80,11 @@ constexpr RigaControllo Controlli[] = {
 
 }  // namespace
 
-void FormaArrotondata(QWidget* forma) {
-    forma->setAttribute(Qt::WA_TransparentForMouseEvents);
-    forma->setStyleSheet(
-        QStringLiteral("QFrame { border: 2px solid rgb(0, 192, 0); border-radius: 10px; "
-                       "background: transparent; }"));
-}
-
 PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     : PannelloEsercizio(TipoEsercizio::InsiemiNumerici, Controlli, genitore) {
     txtNumero = Trova<QLabel>(this, QStringLiteral("txtNumero"));
     chkInsieme = TrovaSerie<QCheckBox, NumeroInsiemi>(this, "chkInsieme");
     Shape1 = TrovaSerie<QWidget, NumeroInsiemi>(this, "Shape1");
-    for (QWidget* forma : Shape1) {
-        FormaArrotondata(forma);
-    }
 }
 
 void PannelloInsiemiNumerici::CreaDomanda(const StatoPartita&) {

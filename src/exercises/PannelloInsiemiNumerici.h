@@ -30,7 +30,3 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     DomandaInsiemi domanda_;
     EsitoInsiemi esito_;
 };
-
-// A rounded rectangle drawn around a control: green, two pixels wide, hidden until
-// shown. It takes no clicks, so the control inside stays usable.
-void FormaArrotondata(QWidget* forma);

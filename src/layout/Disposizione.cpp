@@ -232,6 +232,16 @@ QWidget* NuovoControllo(const RigaControllo& riga, QWidget* contenitore) {
             linea->setFrameShadow(QFrame::Plain);
             return linea;
         }
+        case TipoControllo::Forma: {
+            auto* forma = new QFrame(contenitore);
+            forma->setAttribute(Qt::WA_TransparentForMouseEvents);
+            const QColor bordo = QColor::fromRgb(riga.colore);
+            forma->setStyleSheet(
+                QStringLiteral("QFrame { border: 2px solid %1; border-radius: 10px; "
+                               "background: transparent; }")
+                    .arg(bordo.name()));
+            return forma;
+        }
         case TipoControllo::Riquadro:
             break;
     }

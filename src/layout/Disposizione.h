@@ -18,7 +18,9 @@ constexpr int Twip(int unita) {
 }
 QRect RettangoloTwip(int left, int top, int width, int height);
 
-enum class TipoControllo { Etichetta, Testo, Pulsante, Casella, Immagine, Linea, Riquadro };
+// Forma is a rounded rectangle drawn around other controls, its border in the row's
+// colour; it takes no clicks, so the controls inside stay usable.
+enum class TipoControllo { Etichetta, Testo, Pulsante, Casella, Immagine, Linea, Riquadro, Forma };
 enum class Allineamento { Sinistra, Centro, Destra };
 
 struct Carattere {
