@@ -59,6 +59,13 @@ QString TestoDecimale(double valore, int decimali) {
 
 double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString& unita,
                      QString& testo, std::int16_t decimali, bool segnoCasuale, float escluso) {
+    const double v = ValoreCasuale(lo, hi, esponente, segnoCasuale, escluso);
+    testo = FormatoIngegneristico(v, decimali) + QLatin1Char(' ') + unita;
+    return v;
+}
+
+double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCasuale,
+                     float escluso) {
     RimescolaDaOrologio();
     double v = 0;
     for (int tentativo = 0; tentativo < tentativiMassimi; ++tentativo) {
@@ -79,7 +86,6 @@ double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString
         }
         v *= s;
     }
-    testo = FormatoIngegneristico(v, decimali) + QLatin1Char(' ') + unita;
     return v;
 }
 

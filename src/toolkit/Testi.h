@@ -11,6 +11,9 @@
 // A range that holds nothing but escluso gives up after many draws and keeps the last.
 double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString& unita,
                      QString& testo, std::int16_t decimali, bool segnoCasuale, float escluso);
+// The same draw, with no text: for callers that only want the number.
+double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCasuale,
+                     float escluso);
 
 // The value with a metric prefix ("1,5K"), rounded to decimali places with halves to
 // the even neighbour; decimali 0 becomes 2 and -1 becomes 0, and the caller's variable
