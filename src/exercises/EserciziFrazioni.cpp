@@ -285,27 +285,16 @@ DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer) {
 }
 
 QString LetturaFrazioni(const DomandaFrazioni& domanda) {
-    constexpr std::array<std::size_t, 4> apre = {0, 1, 3, 5};
-    constexpr std::array<std::size_t, 4> chiude = {0, 0, 4, 6};
-    LetturaEspressione lettura;
-    for (std::size_t k = 1; k <= 3; ++k) {
-        if (domanda.parentesi[apre[k]]) {
-            lettura.Apri();
-        }
-        const PostoFrazione& posto = domanda.posti[k];
-        if (!posto.numeratore.isEmpty()) {
-            const Frazione& f = domanda.operandi[k];
-            lettura.Termine(
-                Parole({LetturaSegno(posto.segno), LetturaFrazione(f.Numeratore, f.Denominatore)}));
-        }
-        if (chiude[k] && domanda.parentesi[chiude[k]]) {
-            lettura.Chiudi(k == 3 ? domanda.esponenteMostrato : QString());
-        }
-        if (k < 3) {
-            lettura.Operatore(domanda.operatori[k]);
-        }
-    }
-    return lettura.Testo();
+    return LetturaTrePosti(
+        domanda.parentesi, domanda.operatori, domanda.esponenteMostrato,
+        [&](LetturaEspressione& lettura, std::size_t k) {
+            const PostoFrazione& posto = domanda.posti[k];
+            if (!posto.numeratore.isEmpty()) {
+                const Frazione& f = domanda.operandi[k];
+                lettura.Termine(Parole(
+                    {LetturaSegno(posto.segno), LetturaFrazione(f.Numeratore, f.Denominatore)}));
+            }
+        });
 }
 
 Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,

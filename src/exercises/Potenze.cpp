@@ -205,26 +205,14 @@ QString EsponenteDelRisultato(const DomandaPotenze& domanda) {
 }
 
 QString LetturaPotenze(const DomandaPotenze& domanda) {
-    // Parentheses 1, 3 and 5 open before places 1, 2 and 3; 4 and 6 close after 2 and 3.
-    constexpr std::array<std::size_t, 4> apre = {0, 1, 3, 5};
-    constexpr std::array<std::size_t, 4> chiude = {0, 0, 4, 6};
-    LetturaEspressione lettura;
-    for (std::size_t k = 1; k <= 3; ++k) {
-        if (domanda.parentesi[apre[k]]) {
-            lettura.Apri();
-        }
-        const PotenzaMostrata& potenza = domanda.posti[k];
-        if (!potenza.base.isEmpty()) {
-            lettura.Termine(LetturaPotenza(potenza.base, potenza.esponente), true);
-        }
-        if (chiude[k] && domanda.parentesi[chiude[k]]) {
-            lettura.Chiudi(k == 3 ? domanda.esponenteEsterno : QString());
-        }
-        if (k < 3) {
-            lettura.Operatore(domanda.operatori[k]);
-        }
-    }
-    return lettura.Testo();
+    return LetturaTrePosti(domanda.parentesi, domanda.operatori, domanda.esponenteEsterno,
+                           [&](LetturaEspressione& lettura, std::size_t k) {
+                               const PotenzaMostrata& potenza = domanda.posti[k];
+                               if (!potenza.base.isEmpty()) {
+                                   lettura.Termine(LetturaPotenza(potenza.base, potenza.esponente),
+                                                   true);
+                               }
+                           });
 }
 
 Esito VerificaPotenze(const DomandaPotenze& domanda, const QString& base,

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -68,3 +69,30 @@ class LetturaEspressione {
     };
     std::vector<Pezzo> pezzi_;
 };
+
+// An expression laid out on three places, as the powers and the fractions write it:
+// parentheses 1, 3 and 5 open before places 1, 2 and 3, parentheses 4 and 6 close
+// after places 2 and 3 (the last raised to esponenteFinale, when there is one), and
+// operatori[k] stands between places k and k + 1. termine(lettura, k) adds the term
+// of place k, if the place holds one.
+template <typename Termine>
+QString LetturaTrePosti(const std::array<bool, 7>& parentesi,
+                        const std::array<QString, 3>& operatori, const QString& esponenteFinale,
+                        Termine termine) {
+    constexpr std::array<std::size_t, 4> apre = {0, 1, 3, 5};
+    constexpr std::array<std::size_t, 4> chiude = {0, 0, 4, 6};
+    LetturaEspressione lettura;
+    for (std::size_t k = 1; k <= 3; ++k) {
+        if (parentesi[apre[k]]) {
+            lettura.Apri();
+        }
+        termine(lettura, k);
+        if (chiude[k] && parentesi[chiude[k]]) {
+            lettura.Chiudi(k == 3 ? esponenteFinale : QString());
+        }
+        if (k < 3) {
+            lettura.Operatore(operatori[k]);
+        }
+    }
+    return lettura.Testo();
+}
