@@ -87,15 +87,10 @@ EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
         } else {
             esito.colori[i] = divisore ? ColoreCriterio::Rosso : ColoreCriterio::Invariato;
         }
-        if (spunte[i] != divisore) {
-            ++esito.errori;
-        }
     }
-    if (esito.errori > 0) {
-        for (std::size_t i = 0; i < spunte.size(); ++i) {
-            esito.evidenziati[i] = domanda.attesi[i] == Si;
-        }
-    }
+    const auto confronto = ConfrontaSpunte(domanda.attesi, spunte);
+    esito.errori = confronto.errori;
+    esito.evidenziati = confronto.daSegnare;
     esito.esito = Esito::Giudica(esito.errori == 0);
     return esito;
 }

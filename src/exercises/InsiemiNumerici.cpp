@@ -72,16 +72,9 @@ QString LetturaInsiemi(const DomandaInsiemi& domanda) {
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte) {
     EsitoInsiemi esito;
-    for (std::size_t i = 0; i < spunte.size(); ++i) {
-        if (spunte[i] != (domanda.attesi[i] == Si)) {
-            ++esito.errori;
-        }
-    }
-    if (esito.errori > 0) {
-        for (std::size_t i = 0; i < spunte.size(); ++i) {
-            esito.cornici[i] = domanda.attesi[i] == Si;
-        }
-    }
+    const auto confronto = ConfrontaSpunte(domanda.attesi, spunte);
+    esito.errori = confronto.errori;
+    esito.cornici = confronto.daSegnare;
     esito.esito = Esito::Giudica(esito.errori == 0);
     return esito;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 
 #include "scoring/Dialoghi.h"
 
@@ -36,6 +38,31 @@ inline QString SenzaSpaziEsterni(const QString& testo) {
         --fine;
     }
     return testo.mid(inizio, fine - inizio);
+}
+
+// Ticked boxes against their tags ("S" for a box that should be ticked): the number
+// of boxes that differ, and, when any does, the boxes to mark, every one that should
+// be ticked.
+template <std::size_t N>
+struct ConfrontoSpunte {
+    int errori = 0;
+    std::array<bool, N> daSegnare{};
+};
+template <std::size_t N>
+ConfrontoSpunte<N> ConfrontaSpunte(const std::array<QString, N>& attese,
+                                   const std::array<bool, N>& spunte) {
+    ConfrontoSpunte<N> confronto;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (spunte[i] != (attese[i] == QLatin1String("S"))) {
+            ++confronto.errori;
+        }
+    }
+    if (confronto.errori > 0) {
+        for (std::size_t i = 0; i < N; ++i) {
+            confronto.daSegnare[i] = attese[i] == QLatin1String("S");
+        }
+    }
+    return confronto;
 }
 
 inline bool StessoTesto(const QString& risposta, const QString& atteso) {
