@@ -74,7 +74,7 @@ void CambioMenu(benchmark::State& state, const VoceMenu* voce) {
         return;
     }
     ContaPitture conta;
-    finestra->PannelloDelTipo(Indice(*voce->tipo))->installEventFilter(&conta);
+    finestra->PannelloDelTipo(*voce->tipo)->installEventFilter(&conta);
 
     const auto inizio = std::chrono::steady_clock::now();
     Cambia(*azione);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/Disposizione.h"
+#include "layout/Caratteri.h"
 
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
     if (secondi.empty()) {

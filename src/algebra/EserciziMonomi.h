@@ -10,20 +10,22 @@
 // display place: places 1..4 are the question row, places 5..8 the solution row, which
 // holds the expected answer and is shown only after a wrong answer.
 
-// The sub-kinds, as the menu sets TipoMonomio.
+// The sub-kinds the menu chooses; the value is the TipoMonomio of the questions.
 namespace SottotipoMonomi {
-constexpr std::int16_t Somma = 1;
-constexpr std::int16_t ProdottoPolinomi = 2;
-constexpr std::int16_t GradoRelativo = 3;
-constexpr std::int16_t GradoAssoluto = 4;
-constexpr std::int16_t Potenza = 5;
-constexpr std::int16_t ProdottiNotevoli = 6;
-constexpr std::int16_t Divisione = 7;
-constexpr std::int16_t Prodotto = 8;
-constexpr std::int16_t Quadrato = 9;
-constexpr std::int16_t McmMonomi = 10;
-constexpr std::int16_t McdMonomi = 11;
-constexpr std::int16_t Cubo = 12;
+enum Sottotipo : std::int16_t {
+    Somma = 1,
+    ProdottoPolinomi = 2,
+    GradoRelativo = 3,
+    GradoAssoluto = 4,
+    Potenza = 5,
+    ProdottiNotevoli = 6,
+    Divisione = 7,
+    Prodotto = 8,
+    Quadrato = 9,
+    McmMonomi = 10,
+    McdMonomi = 11,
+    Cubo = 12,
+};
 }  // namespace SottotipoMonomi
 
 // One display place as the panel writes it: lblMonSegno(k), lblMonCoeff(k), and the

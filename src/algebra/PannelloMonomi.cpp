@@ -10,9 +10,23 @@
 #include <vector>
 
 #include "algebra/LetturaMonomi.h"
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
 
 namespace {
+
+enum Chiave : int {
+    SegnoPosto,  // indice: the place k, 1..8
+    CoefficientePosto,
+    LetteraPosto,  // indice: 10 k + the letter
+    EsponentePosto,
+    EsponenteParentesi,  // indice 14 and 24: after the brackets 2 and 4
+    ParentesiMonomi,     // indice 1..8
+    OperatoreMonomi,     // indice 1..3
+    DomandaMonomi_,
+    SuggerimentoSegno,  // the hint and its pointers
+    CasellaGriglia,     // indice: the box 1..40
+    Cornice,
+};
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -26,7 +40,7 @@ constexpr QRgb BluScuro = Rgb(0, 0, 192);
 // smaller, so that four terms of four letters with four-digit coefficients fit.
 constexpr Carattere Principale{"MS Sans Serif", 13.5, true};
 constexpr Carattere Apice{"MS Sans Serif", 9.75, true};
-constexpr Carattere Parentesi{"MS Sans Serif", 27};
+constexpr Carattere CarattereParentesi{"MS Sans Serif", 27};
 constexpr Carattere PrincipaleSoluzione{"MS Sans Serif", 12, true};
 constexpr Carattere ApiceSoluzione{"MS Sans Serif", 8.25, true};
 
@@ -70,15 +84,27 @@ constexpr int SinistraLettera(int j, int n) {
 // once its texts are known.
 void RighePosto(int k, int lettere, Carattere principale, Carattere apice,
                 std::vector<RigaControllo>& righe) {
-    righe.push_back(
-        {.nome = "lblMonSegno", .indice = k, .carattere = principale, .opzioni = Nascosto});
-    righe.push_back(
-        {.nome = "lblMonCoeff", .indice = k, .carattere = principale, .opzioni = Nascosto});
+    righe.push_back({.nome = "lblMonSegno",
+                     .indice = k,
+                     .carattere = principale,
+                     .opzioni = Nascosto,
+                     .chiave = SegnoPosto});
+    righe.push_back({.nome = "lblMonCoeff",
+                     .indice = k,
+                     .carattere = principale,
+                     .opzioni = Nascosto,
+                     .chiave = CoefficientePosto});
     for (int j = 1; j <= lettere; ++j) {
-        righe.push_back(
-            {.nome = "lblMon", .indice = 10 * k + j, .carattere = principale, .opzioni = Nascosto});
-        righe.push_back(
-            {.nome = "lblMonEsp", .indice = 10 * k + j, .carattere = apice, .opzioni = Nascosto});
+        righe.push_back({.nome = "lblMon",
+                         .indice = 10 * k + j,
+                         .carattere = principale,
+                         .opzioni = Nascosto,
+                         .chiave = LetteraPosto});
+        righe.push_back({.nome = "lblMonEsp",
+                         .indice = 10 * k + j,
+                         .carattere = apice,
+                         .opzioni = Nascosto,
+                         .chiave = EsponentePosto});
     }
 }
 
@@ -95,16 +121,23 @@ std::vector<RigaControllo> RigheDelPannello() {
         righe.push_back({.nome = "lblMonParentesi",
                          .indice = i,
                          .testo = i % 2 == 1 ? "(" : ")",
-                         .carattere = Parentesi,
-                         .opzioni = Nascosto});
+                         .carattere = CarattereParentesi,
+                         .opzioni = Nascosto,
+                         .chiave = ParentesiMonomi});
     }
     for (int i = 1; i <= 3; ++i) {
-        righe.push_back(
-            {.nome = "lblMonOperatore", .indice = i, .carattere = Principale, .opzioni = Nascosto});
+        righe.push_back({.nome = "lblMonOperatore",
+                         .indice = i,
+                         .carattere = Principale,
+                         .opzioni = Nascosto,
+                         .chiave = OperatoreMonomi});
     }
     for (int i : {14, 24}) {
-        righe.push_back(
-            {.nome = "lblMonEsp", .indice = i, .carattere = Apice, .opzioni = Nascosto});
+        righe.push_back({.nome = "lblMonEsp",
+                         .indice = i,
+                         .carattere = Apice,
+                         .opzioni = Nascosto,
+                         .chiave = EsponenteParentesi});
     }
     const RigaControllo altre[] = {
         {.nome = "lblMonDomanda",
@@ -112,21 +145,29 @@ std::vector<RigaControllo> RigheDelPannello() {
          .testo = "Label3",
          .colore = BluScuro,
          .carattere = {"MS Sans Serif", 12, true},
-         .opzioni = Nascosto},
+         .opzioni = Nascosto,
+         .chiave = DomandaMonomi_},
         {.nome = "Label1(2)",
          .posto = {SinistraGriglia, 2805, 2400, 255},
-         .testo = "Inserire segno  + o -"},
+         .testo = "Inserire segno  + o -",
+         .chiave = SuggerimentoSegno},
         // Pointers from the hint up to the sign boxes of the first two answer monomials.
         {.nome = "Line3(2)",
          .tipo = Linea,
-         .posto = {SinistraGriglia + 112, AltoCasella + AltezzaCasella, 30, 300}},
+         .posto = {SinistraGriglia + 112, AltoCasella + AltezzaCasella, 30, 300},
+         .chiave = SuggerimentoSegno},
         {.nome = "Line3(3)",
          .tipo = Linea,
          .posto = {SinistraMonomio(2) + 112, AltoCasella + AltezzaCasella, 30, 300},
-         .opzioni = Nascosto},
+         .opzioni = Nascosto,
+         .chiave = SuggerimentoSegno},
         RigaVerdetto("lblRisultato(10)", Verdetto::Giusto, {2640, 2520, 5160, 900}, "CORRETTO"),
         RigaVerdetto("lblRisultato(11)", Verdetto::Sbagliato, {2640, 2520, 5160, 900}),
-        {.nome = "FrameMonomi", .tipo = Riquadro, .posto = PostoFrame, .opzioni = Bordo | Nascosto},
+        {.nome = "FrameMonomi",
+         .tipo = Riquadro,
+         .posto = PostoFrame,
+         .opzioni = Bordo | Nascosto,
+         .chiave = Cornice},
     };
     righe.insert(righe.end(), std::begin(altre), std::end(altre));
 
@@ -143,7 +184,8 @@ std::vector<RigaControllo> RigheDelPannello() {
                      .sfondo = Arancio,
                      .carattere = CarattereSegno,
                      .allineamento = Centro,
-                     .opzioni = Nascosto});
+                     .opzioni = Nascosto,
+                     .chiave = CasellaGriglia});
         r.push_back({.nome = "txtMonRisultato",
                      .indice = CasellaCoefficiente(j),
                      .tipo = Testo,
@@ -152,7 +194,8 @@ std::vector<RigaControllo> RigheDelPannello() {
                      .sfondo = GialloPallido,
                      .carattere = CarattereCoeff,
                      .allineamento = Centro,
-                     .opzioni = Nascosto});
+                     .opzioni = Nascosto,
+                     .chiave = CasellaGriglia});
         for (int n = 1; n <= LettereGriglia; ++n) {
             const int lettera = SinistraLettera(j, n);
             r.push_back({.nome = "txtMonRisultato",
@@ -162,7 +205,8 @@ std::vector<RigaControllo> RigheDelPannello() {
                          .sfondo = GialloPallido,
                          .carattere = CarattereLettera,
                          .allineamento = Centro,
-                         .opzioni = Nascosto});
+                         .opzioni = Nascosto,
+                         .chiave = CasellaGriglia});
             r.push_back({.nome = "txtMonRisultato",
                          .indice = CasellaEsponente(j, n),
                          .tipo = Testo,
@@ -171,7 +215,8 @@ std::vector<RigaControllo> RigheDelPannello() {
                          .sfondo = GialloPallido,
                          .carattere = CarattereEsponente,
                          .allineamento = Centro,
-                         .opzioni = Nascosto});
+                         .opzioni = Nascosto,
+                         .chiave = CasellaGriglia});
         }
     });
     righe.insert(righe.end(), griglia.begin(), griglia.end());
@@ -278,14 +323,12 @@ int ImpaginaRiga(const std::vector<Pezzo>& pezzi, int sinistra, int linea,
 }
 
 // A sign stands apart from the term before it, and close to a bracket opened before it.
-void AggiungiPosto(std::vector<Pezzo>& pezzi, int k, int lettere, int spazioSegno,
-                   QLabel* const* segno, QLabel* const* coeff, QLabel* const* lettera,
-                   QLabel* const* esponente) {
-    pezzi.push_back({segno[k], Quota::Linea, spazioSegno});
-    pezzi.push_back({coeff[k], Quota::Linea, 1});
-    for (int j = 1; j <= lettere; ++j) {
-        pezzi.push_back({lettera[10 * k + j], Quota::Linea, 1});
-        pezzi.push_back({esponente[10 * k + j], Quota::Esponente, 0});
+void AggiungiPosto(std::vector<Pezzo>& pezzi, const PostoScritto& posto, int spazioSegno) {
+    pezzi.push_back({posto.segno, Quota::Linea, spazioSegno});
+    pezzi.push_back({posto.coefficiente, Quota::Linea, 1});
+    for (std::size_t j = 0; j < posto.lettere.size(); ++j) {
+        pezzi.push_back({posto.lettere[j], Quota::Linea, 1});
+        pezzi.push_back({posto.esponenti[j], Quota::Esponente, 0});
     }
 }
 
@@ -325,21 +368,38 @@ void Mostra(QLabel* etichetta, const QString& testo) {
 
 PannelloMonomi::PannelloMonomi(QWidget* genitore)
     : PannelloEsercizio(TipoEsercizio::Monomi, Righe(), genitore) {
-    FrameMonomi = Trova<QFrame>(this, QStringLiteral("FrameMonomi"));
-    CostruisciControlli(FrameMonomi, RigheSoluzione());
+    FrameMonomi = Controlli().Di<QFrame>(Cornice);
+    const ControlliCostruiti soluzione = CostruisciControlli(FrameMonomi, RigheSoluzione());
     // The pointers from the hint run upwards.
-    for (const char* nome : {"Line3(2)", "Line3(3)"}) {
-        Trova<QFrame>(this, QString::fromLatin1(nome))->setFrameShape(QFrame::VLine);
+    suggerimentoSegno_ = Controlli().Tutti<QWidget>(SuggerimentoSegno);
+    for (QWidget* controllo : suggerimentoSegno_) {
+        if (auto* linea = qobject_cast<QFrame*>(controllo)) {
+            linea->setFrameShape(QFrame::VLine);
+        }
     }
 
-    txtMonRisultato = TrovaSerie<QLineEdit, NumeroCaselle + 1>(this, "txtMonRisultato");
-    lblMonSegno = TrovaSerie<QLabel, 9>(this, "lblMonSegno");
-    lblMonCoeff = TrovaSerie<QLabel, 9>(this, "lblMonCoeff");
-    lblMon = TrovaSerie<QLabel, 89>(this, "lblMon");
-    lblMonEsp = TrovaSerie<QLabel, 89>(this, "lblMonEsp");
-    lblMonParentesi = TrovaSerie<QLabel, 9>(this, "lblMonParentesi");
-    lblMonOperatore = TrovaSerie<QLabel, 4>(this, "lblMonOperatore");
-    lblMonDomanda = Trova<QLabel>(this, QStringLiteral("lblMonDomanda"));
+    for (const ControlliCostruiti* costruiti : {&Controlli(), &soluzione}) {
+        for (const auto& [k, segno] : costruiti->ConIndici<QLabel>(SegnoPosto)) {
+            Posto(k).segno = segno;
+        }
+        for (const auto& [k, coefficiente] : costruiti->ConIndici<QLabel>(CoefficientePosto)) {
+            Posto(k).coefficiente = coefficiente;
+        }
+        for (const auto& [l, lettera] : costruiti->ConIndici<QLabel>(LetteraPosto)) {
+            Posto(l / 10).lettere.push_back(lettera);
+        }
+        for (const auto& [l, esponente] : costruiti->ConIndici<QLabel>(EsponentePosto)) {
+            Posto(l / 10).esponenti.push_back(esponente);
+        }
+    }
+    const auto caselle = Controlli().ConIndici<QLineEdit>(CasellaGriglia);
+    for (const auto& [i, casella] : caselle) {
+        txtMonRisultato[static_cast<std::size_t>(i)] = casella;
+    }
+    lblMonParentesi = Controlli().Tutti<QLabel>(ParentesiMonomi);
+    lblMonOperatore = Controlli().Tutti<QLabel>(OperatoreMonomi);
+    lblEspParentesi = Controlli().Tutti<QLabel>(EsponenteParentesi);
+    lblMonDomanda = Controlli().Di<QLabel>(DomandaMonomi_);
 
     for (int i = 1; i <= NumeroCaselle; ++i) {
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
@@ -354,33 +414,33 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
     }
 }
 
+PostoScritto& PannelloMonomi::Posto(int k) {
+    return posti_[static_cast<std::size_t>(k - 1)];
+}
+
 void PannelloMonomi::Pulisci() {
     ApriDomanda();
     lblMonDomanda->hide();
-    for (auto* serie : {&lblMonSegno, &lblMonCoeff, &lblMonParentesi}) {
-        for (QLabel* etichetta : *serie) {
-            if (etichetta) {
-                etichetta->hide();
-            }
+    for (const PostoScritto& posto : posti_) {
+        for (QLabel* etichetta : {posto.segno, posto.coefficiente}) {
+            etichetta->clear();
+            etichetta->hide();
         }
-    }
-    for (auto* serie : {&lblMon, &lblMonEsp}) {
-        for (QLabel* etichetta : *serie) {
-            if (etichetta) {
+        for (const auto* serie : {&posto.lettere, &posto.esponenti}) {
+            for (QLabel* etichetta : *serie) {
                 etichetta->clear();
                 etichetta->hide();
             }
         }
     }
-    for (QLabel* etichetta : lblMonOperatore) {
-        if (etichetta) {
+    for (QLabel* parentesi : lblMonParentesi) {
+        parentesi->hide();
+    }
+    for (const auto* serie : {&lblMonOperatore, &lblEspParentesi}) {
+        for (QLabel* etichetta : *serie) {
             etichetta->clear();
             etichetta->hide();
         }
-    }
-    for (std::size_t k = 1; k <= 8; ++k) {
-        lblMonSegno[k]->clear();
-        lblMonCoeff[k]->clear();
     }
     for (int i = 1; i <= NumeroCaselle; ++i) {
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
@@ -390,8 +450,8 @@ void PannelloMonomi::Pulisci() {
     FrameMonomi->hide();
 }
 
-void PannelloMonomi::CreaDomanda(const StatoPartita& stato) {
-    domanda_ = CreaProblemiMonomi(stato.TipoMonomio, stato.SegnoPer);
+void PannelloMonomi::CreaDomanda(ServiziCiclo& servizi) {
+    domanda_ = CreaProblemiMonomi(sottotipo_, servizi.Stato().SegnoPer);
     Pulisci();
     MostraDomanda();
 }
@@ -400,25 +460,25 @@ void PannelloMonomi::MostraDomanda() {
     const DomandaMonomi& d = domanda_;
     for (int k = 1; k <= 8; ++k) {
         const PostoMonomio& posto = d.Posto(k);
-        const auto i = static_cast<std::size_t>(k);
-        Mostra(lblMonSegno[i], posto.segno);
-        Mostra(lblMonCoeff[i], posto.coefficiente);
+        PostoScritto& scritto = Posto(k);
+        Mostra(scritto.segno, posto.segno);
+        Mostra(scritto.coefficiente, posto.coefficiente);
         for (int j = 1; j <= LettereDelPosto(k); ++j) {
-            const auto l = static_cast<std::size_t>(10 * k + j);
+            const auto l = static_cast<std::size_t>(j - 1);
             const QString& lettera = posto.lettere[static_cast<std::size_t>(j)];
-            Mostra(lblMon[l], lettera);
-            lblMonEsp[l]->setText(posto.esponenti[static_cast<std::size_t>(j)]);
-            lblMonEsp[l]->setVisible(!lettera.isEmpty());
+            Mostra(scritto.lettere[l], lettera);
+            scritto.esponenti[l]->setText(posto.esponenti[static_cast<std::size_t>(j)]);
+            scritto.esponenti[l]->setVisible(!lettera.isEmpty());
         }
     }
-    for (std::size_t i = 1; i < lblMonParentesi.size(); ++i) {
-        lblMonParentesi[i]->setVisible(d.parentesi[i]);
+    for (std::size_t i = 0; i < lblMonParentesi.size(); ++i) {
+        lblMonParentesi[i]->setVisible(d.parentesi[i + 1]);
     }
-    for (std::size_t i = 1; i < lblMonOperatore.size(); ++i) {
-        Mostra(lblMonOperatore[i], d.operatori[i]);
+    for (std::size_t i = 0; i < lblMonOperatore.size(); ++i) {
+        Mostra(lblMonOperatore[i], d.operatori[i + 1]);
     }
-    Mostra(lblMonEsp[14], d.esponenteParentesi1);
-    Mostra(lblMonEsp[24], d.esponenteParentesi2);
+    Mostra(lblEspParentesi[0], d.esponenteParentesi1);
+    Mostra(lblEspParentesi[1], d.esponenteParentesi2);
     if (!d.testoDomanda.isEmpty()) {
         Mostra(lblMonDomanda, d.testoDomanda);
     }
@@ -435,8 +495,8 @@ void PannelloMonomi::MostraDomanda() {
     if (d.domandaGrado) {
         // The sign hint has nothing to point at in a degree question, and stays away
         // for the rest of the run.
-        for (const char* nome : {"Label1(2)", "Line3(2)", "Line3(3)"}) {
-            Trova<QWidget>(this, QString::fromLatin1(nome))->hide();
+        for (QWidget* controllo : suggerimentoSegno_) {
+            controllo->hide();
         }
         txtMonRisultato[CasellaCoefficiente(4)]->setFocus(Qt::OtherFocusReason);
     }
@@ -457,32 +517,30 @@ void PannelloMonomi::MonomiVisControlliSoluzione(int monomi, int lettere) {
 void PannelloMonomi::ImpaginaDomanda() {
     std::vector<Pezzo> pezzi;
     for (int k = 1; k <= 4; ++k) {
-        pezzi.push_back(
-            {lblMonParentesi[static_cast<std::size_t>(2 * k - 1)], Quota::Parentesi, 6});
-        const bool aperta = domanda_.parentesi[static_cast<std::size_t>(2 * k - 1)];
-        AggiungiPosto(pezzi, k, 3, aperta ? 1 : 6, lblMonSegno.data(), lblMonCoeff.data(),
-                      lblMon.data(), lblMonEsp.data());
-        pezzi.push_back({lblMonParentesi[static_cast<std::size_t>(2 * k)], Quota::Parentesi, 1});
+        const auto apre = static_cast<std::size_t>(2 * k - 1);
+        pezzi.push_back({lblMonParentesi[apre - 1], Quota::Parentesi, 6});
+        const bool aperta = domanda_.parentesi[apre];
+        AggiungiPosto(pezzi, Posto(k), aperta ? 1 : 6);
+        pezzi.push_back({lblMonParentesi[apre], Quota::Parentesi, 1});
         if (k <= 2) {
-            pezzi.push_back({lblMonEsp[static_cast<std::size_t>(10 * k + 4)], Quota::Potenza, 0});
+            pezzi.push_back({lblEspParentesi[static_cast<std::size_t>(k - 1)], Quota::Potenza, 0});
         }
         if (k <= 3) {
-            pezzi.push_back({lblMonOperatore[static_cast<std::size_t>(k)], Quota::Linea, 6});
+            pezzi.push_back({lblMonOperatore[static_cast<std::size_t>(k - 1)], Quota::Linea, 6});
         }
     }
-    const QFontMetrics principale(lblMonCoeff[1]->font());
+    const QFontMetrics principale(Posto(1).coefficiente->font());
     ImpaginaRiga(pezzi, Twip(Margine), Twip(LineaDomanda), principale);
 }
 
 void PannelloMonomi::ImpaginaSoluzione() {
     std::vector<Pezzo> pezzi;
     for (int k = SoluzioneMonomi::PrimoPosto; k <= 8; ++k) {
-        AggiungiPosto(pezzi, k, 4, 6, lblMonSegno.data(), lblMonCoeff.data(), lblMon.data(),
-                      lblMonEsp.data());
+        AggiungiPosto(pezzi, Posto(k), 6);
         // Terms apart from each other, as the signs between them are read.
         pezzi.push_back({nullptr, Quota::Linea, 10});
     }
-    const QFontMetrics principale(lblMonCoeff[SoluzioneMonomi::PrimoPosto]->font());
+    const QFontMetrics principale(Posto(SoluzioneMonomi::PrimoPosto).coefficiente->font());
     ImpaginaRiga(pezzi, Twip(Margine - PostoFrame.left), Twip(LineaSoluzione), principale);
 }
 
@@ -507,12 +565,13 @@ void PannelloMonomi::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     }
 }
 
-void PannelloMonomi::ProssimaPremuta(ServiziCiclo& servizi) {
-    const bool daProssima = window()->focusWidget() == Prossima();
-    CreaDomanda(servizi.Stato());
-    if (daProssima) {
-        FuocoSullaRisposta();
+void PannelloMonomi::ProssimaDomanda(ServiziCiclo& servizi) {
+    // An open question has nothing to move on from: only "Prossima domanda" of an
+    // answered one draws the next.
+    if (Conferma() && Visibile(Conferma())) {
+        return;
     }
+    PannelloEsercizio::ProssimaDomanda(servizi);
 }
 
 QString PannelloMonomi::NomeEsercizio() const {

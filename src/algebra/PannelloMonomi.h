@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "algebra/EserciziMonomi.h"
 #include "algebra/VerificaMonomi.h"
@@ -9,6 +10,15 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+
+// The labels of one written place of a row: sign, coefficient, and each letter with its
+// exponent.
+struct PostoScritto {
+    QLabel* segno = nullptr;
+    QLabel* coefficiente = nullptr;
+    std::vector<QLabel*> lettere;
+    std::vector<QLabel*> esponenti;
+};
 
 // The monomials and polynomials: the question written as algebra on paper, the answer
 // built box by box in a grid of four signed monomials, and the expected answer in a
@@ -19,14 +29,16 @@ class PannelloMonomi : public PannelloEsercizio {
     explicit PannelloMonomi(QWidget* genitore);
 
     // A new question of the sub-kind the menu chose.
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
+    // The sub-kind the menu chose, for the questions from the next one on; until one
+    // is chosen the questions are empty.
+    void ScegliSottotipo(SottotipoMonomi::Sottotipo sottotipo) { sottotipo_ = sottotipo; }
+    SottotipoMonomi::Sottotipo Sottotipo() const { return sottotipo_; }
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
-    // "Prossima domanda" draws the next question of the sub-kind at once; the
-    // generator reopens the panel itself.
-    void ProssimaPremuta(ServiziCiclo& servizi) override;
-    // The cycle's next-question step has nothing to do here.
-    void ProssimaDomanda(const StatoPartita&) override {}
+    // "Prossima domanda" draws the next question of the sub-kind; a question still
+    // open stays as it is.
+    void ProssimaDomanda(ServiziCiclo& servizi) override;
 
     QString NomeEsercizio() const override;
     QString FineComplimento() const override;
@@ -45,16 +57,19 @@ class PannelloMonomi : public PannelloEsercizio {
     void ImpaginaDomanda();
     void ImpaginaSoluzione();
 
-    // Elements by their index in the control arrays; the others stay null.
+    PostoScritto& Posto(int k);
+
+    // The boxes by their number 1..40, as the grid's rules count them.
     std::array<QLineEdit*, NumeroCaselle + 1> txtMonRisultato{};
-    std::array<QLabel*, 9> lblMonSegno{};
-    std::array<QLabel*, 9> lblMonCoeff{};
-    std::array<QLabel*, 89> lblMon{};
-    std::array<QLabel*, 89> lblMonEsp{};
-    std::array<QLabel*, 9> lblMonParentesi{};
-    std::array<QLabel*, 4> lblMonOperatore{};
+    // The places 1..4 of the question and 5..8 of the solution row.
+    std::array<PostoScritto, 8> posti_;
+    std::vector<QLabel*> lblMonParentesi;      // the brackets 1..8, opening and closing by turns
+    std::vector<QLabel*> lblMonOperatore;      // between the places 1..4
+    std::vector<QLabel*> lblEspParentesi;      // the powers of the brackets 2 and 4
+    std::vector<QWidget*> suggerimentoSegno_;  // "Inserire segno + o -" and its pointers
     QLabel* lblMonDomanda = nullptr;
     QFrame* FrameMonomi = nullptr;
 
+    SottotipoMonomi::Sottotipo sottotipo_{};
     DomandaMonomi domanda_;
 };

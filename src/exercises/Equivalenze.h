@@ -9,13 +9,15 @@
 // grams, litres, square and cubic metres ("    5 km =  _ _ _ _ _ _ _ _  m").
 // The pupil types the number only.
 
-// The values of TipoMisura, the unit the menu chooses.
+// The unit the menu chooses; the value is the tipoMisura of the questions.
 namespace Misura {
-constexpr std::int16_t Metro = 0;
-constexpr std::int16_t Grammo = 1;
-constexpr std::int16_t Litro = 2;
-constexpr std::int16_t MetroQuadrato = 3;
-constexpr std::int16_t MetroCubo = 4;
+enum Unita : std::int16_t {
+    Metro = 0,
+    Grammo = 1,
+    Litro = 2,
+    MetroQuadrato = 3,
+    MetroCubo = 4,
+};
 }  // namespace Misura
 
 struct DomandaConversione {

@@ -16,6 +16,17 @@ struct DomandaRelativi {
     QString atteso;  // the result in plain digits
 };
 
+// The operations the menu chooses, by the letter their questions carry.
+namespace OperazioneRelativi {
+enum Operazione : char {
+    Somme = 'S',
+    Differenze = 'D',
+    Prodotti = 'M',
+    Divisioni = 'Q',
+    Potenze = 'P',
+};
+}  // namespace OperazioneRelativi
+
 // A question of the operation OperazioneRelativi; any other letter gives an empty
 // question whose result is 0. Draws without reseeding the random source.
 DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi);

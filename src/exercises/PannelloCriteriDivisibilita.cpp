@@ -6,9 +6,11 @@
 #include <QPushButton>
 
 #include "exercises/PannelloInsiemiNumerici.h"
-#include "layout/Disposizione.h"
+#include "layout/Righe.h"
 
 namespace {
+
+enum Chiave : int { Numero, Cornice, Evidenziazione, CasellaCriterio };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -17,7 +19,7 @@ constexpr QRgb Verde = Rgb(0, 255, 0);
 constexpr QRgb Rosso = Rgb(255, 0, 0);
 constexpr Carattere Sans18{"MS Sans Serif", 18, true};
 
-constexpr RigaControllo Controlli[] = {
+constexpr RigaControllo Controlli_[] = {
     RigaRisposteEsatte("lblPunteggio(13)", 1320, 120),
     RigaRisposteErrate("lblPunteggio(12)", 4680, 120),
     {.nome = "Line5", .tipo = Linea, .posto = {0, 720, 10000, 15}},
@@ -34,8 +36,13 @@ constexpr RigaControllo Controlli[] = {
      .carattere = Sans18,
      .allineamento = Centro,
      .opzioni = SolaLettura,
-     .accessibile = "Numero"},
-    {.nome = "FrameCriteri", .tipo = Riquadro, .posto = {2520, 1440, 7215, 3375}, .opzioni = Bordo},
+     .accessibile = "Numero",
+     .chiave = Numero},
+    {.nome = "FrameCriteri",
+     .tipo = Riquadro,
+     .posto = {2520, 1440, 7215, 3375},
+     .opzioni = Bordo,
+     .chiave = Cornice},
     RigaVerdetto("lblRisultato(13)", Verdetto::Giusto, {120, 4800, 5535, 855}),
     RigaVerdetto("lblRisultato(12)", Verdetto::Sbagliato, {0, 5040, 5895, 855}),
     RigaConferma("cmdConferma(6)", {5400, 5040, 1815, 615}),
@@ -71,7 +78,8 @@ std::vector<RigaControllo> RigheCriteri() {
                          .tipo = Forma,
                          .posto = criterio.evidenziazione,
                          .colore = Rgb(0, 192, 0),
-                         .opzioni = Nascosto});
+                         .opzioni = Nascosto,
+                         .chiave = Evidenziazione});
         righe.push_back({.nome = "chkNumDivisibile",
                          .indice = i,
                          .tipo = Casella,
@@ -79,20 +87,23 @@ std::vector<RigaControllo> RigheCriteri() {
                          .testo = criterio.didascalia,
                          .colore = BluScuro,
                          .carattere = Sans18,
-                         .accessibile = criterio.accessibile});
+                         .accessibile = criterio.accessibile,
+                         .chiave = CasellaCriterio});
     });
 }
 
 }  // namespace
 
 PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::CriteriDivisibilita, Controlli, genitore) {
-    txtNumDividendo = Trova<QLineEdit>(this, QStringLiteral("txtNumDividendo"));
-    FrameCriteri = Trova<QFrame>(this, QStringLiteral("FrameCriteri"));
-    CostruisciControlli(FrameCriteri, RigheCriteri());
+    : PannelloEsercizio(TipoEsercizio::CriteriDivisibilita, Controlli_, genitore) {
+    txtNumDividendo = Controlli().Di<QLineEdit>(Numero);
+    FrameCriteri = Controlli().Di<QFrame>(Cornice);
+    const ControlliCostruiti criteri = CostruisciControlli(FrameCriteri, RigheCriteri());
+    const std::vector<QCheckBox*> caselle = criteri.Tutti<QCheckBox>(CasellaCriterio);
+    const std::vector<QWidget*> evidenziazioni = criteri.Tutti<QWidget>(Evidenziazione);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
-        chkNumDivisibile[i] = Trova<QCheckBox>(this, NomeControllo("chkNumDivisibile", int(i)));
-        Shape1[i] = Trova<QWidget>(this, NomeControllo("Shape1", int(i) + 3));
+        chkNumDivisibile[i] = caselle[i];
+        Shape1[i] = evidenziazioni[i];
     }
 }
 
@@ -104,7 +115,7 @@ void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore)
     casella->setPalette(tavolozza);
 }
 
-void PannelloCriteriDivisibilita::CreaDomanda(const StatoPartita&) {
+void PannelloCriteriDivisibilita::CreaDomanda(ServiziCiclo& servizi) {
     domanda_ = CreaProblemiCriteridiDivisibilita();
     FrameCriteri->setEnabled(true);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
@@ -112,7 +123,7 @@ void PannelloCriteriDivisibilita::CreaDomanda(const StatoPartita&) {
         Shape1[i]->hide();
         ColoraCasella(chkNumDivisibile[i], BluScuro);
     }
-    emit AvvisoRichiesto(domanda_.avviso);
+    servizi.Avviso(domanda_.avviso);
     txtNumDividendo->setText(domanda_.testoNumero);
     DescriviDomanda(LetturaCriteri(domanda_));
     Conferma()->setEnabled(true);

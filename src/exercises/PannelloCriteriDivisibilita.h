@@ -17,7 +17,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
   public:
     explicit PannelloCriteriDivisibilita(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

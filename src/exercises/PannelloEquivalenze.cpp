@@ -3,18 +3,20 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
 
 namespace {
+
+enum Chiave : int { TestoDomanda, CampoConversione, RispostaGiusta };
 
 using enum TipoControllo;
 using enum Allineamento;
 
 // In tab order: the answer, "Conferma", "Prossima domanda"; the labels take no focus.
-constexpr RigaControllo Controlli[] = {
-    RigaTestoDomanda("lblmcm(11)", {120, 960, 9255, 735}, "Convertire "),
+constexpr RigaControllo Controlli_[] = {
+    ConChiave(RigaTestoDomanda("lblmcm(11)", {120, 960, 9255, 735}, "Convertire "), TestoDomanda),
     RigaEtichettaRisposta("lblmcm(9)", {120, 1920, 3135, 735}),
-    RigaCampoRisposta("txtConversione", {720, 2640, 4815, 615}),
+    ConChiave(RigaCampoRisposta("txtConversione", {720, 2640, 4815, 615}), CampoConversione),
     RigaConferma("cmdConferma(8)", {5760, 2640, 1215, 615}),
     RigaProssima("cmdProssima(8)", {7320, 2640, 1695, 615}),
     RigaVerdetto("lblRisultato(16)", Verdetto::Giusto, {960, 3840, 5535, 855}),
@@ -25,7 +27,8 @@ constexpr RigaControllo Controlli[] = {
      .colore = Rgb(0, 192, 0),
      .carattere = CarattereDomanda,
      .allineamento = Centro,
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = RispostaGiusta},
     RigaRisposteEsatte("lblPunteggio(16)", 1200, 120),
     RigaRisposteErrate("lblPunteggio(17)", 4560, 120),
 };
@@ -33,18 +36,18 @@ constexpr RigaControllo Controlli[] = {
 }  // namespace
 
 PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Equivalenze, Controlli, genitore) {
-    lblDomanda = Trova<QLabel>(this, QStringLiteral("lblmcm(11)"));
-    lblRispostaGiusta = Trova<QLabel>(this, QStringLiteral("lblmcm(10)"));
-    txtConversione = Trova<QLineEdit>(this, QStringLiteral("txtConversione"));
+    : PannelloEsercizio(TipoEsercizio::Equivalenze, Controlli_, genitore) {
+    lblDomanda = Controlli().Di<QLabel>(TestoDomanda);
+    lblRispostaGiusta = Controlli().Di<QLabel>(RispostaGiusta);
+    txtConversione = Controlli().Di<QLineEdit>(CampoConversione);
     SuInvio(txtConversione, [this] { ConfermaSeAperta(); });
 }
 
-void PannelloEquivalenze::CreaDomanda(const StatoPartita& stato) {
+void PannelloEquivalenze::CreaDomanda(ServiziCiclo&) {
     RisultatoGiusto()->hide();
     RisultatoSbagliato()->hide();
     lblRispostaGiusta->hide();
-    domanda_ = equivalenze_.CreaEsercizioConversioneUnita(stato.TipoMisura);
+    domanda_ = equivalenze_.CreaEsercizioConversioneUnita(misura_);
     lblDomanda->setText(domanda_.testo);
     lblRispostaGiusta->setText(domanda_.rispostaConUnita);
     DescriviDomanda(LetturaConversione(domanda_));

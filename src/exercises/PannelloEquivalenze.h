@@ -15,7 +15,10 @@ class PannelloEquivalenze : public PannelloEsercizio {
 
     // A new question in the unit the menu chose; the verdicts and the right answer
     // are hidden, the buttons stay as they are.
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
+    // The unit the menu chose, for the questions from the next one on.
+    void ScegliMisura(Misura::Unita misura) { misura_ = misura; }
+    Misura::Unita Unita() const { return misura_; }
     Esito Verifica() override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
@@ -29,6 +32,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     QLabel* lblDomanda;         // lblmcm(11)
     QLabel* lblRispostaGiusta;  // lblmcm(10)
     QLineEdit* txtConversione;
+    Misura::Unita misura_ = Misura::Metro;
     Equivalenze equivalenze_;
     DomandaConversione domanda_;
 };

@@ -7,9 +7,25 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
 
 namespace {
+
+enum Chiave : int {
+    ParentesiFrazioni,  // the places 1 and 3..6 of the question, named 20 + place
+    OperatoreFrazioni,
+    SegnoFrazione,  // the fractions 1..3 of the question, then the correct result
+    NumeratoreFrazione,
+    BarraFrazione,
+    DenominatoreFrazione,
+    EsponenteFrazioni,
+    BarraRisposta,
+    Didascalia,
+    Filo,
+    CampoSegno,
+    CampoNumeratore,
+    CampoDenominatore,
+};
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -17,19 +33,21 @@ constexpr QRgb GialloPallido = Rgb(255, 255, 192);
 constexpr QRgb VerdePallido = Rgb(192, 255, 192);
 constexpr Carattere Termine{"MS Sans Serif", 18};
 constexpr Carattere Segno{"MS Sans Serif", 18, true};
-constexpr Carattere Parentesi{"MS Sans Serif", 67.5};
+constexpr Carattere CarattereParentesi{"MS Sans Serif", 67.5};
 constexpr Carattere Risposta{"MS Sans Serif", 12, true};
 
 // The widest number an answer box must show whole: the expected numerator reaches
 // five digits.
 const QString CifreRisposta = QStringLiteral("00000");
 
-constexpr RigaControllo RigaParentesi(const char* nome, int left, const char* testo) {
+constexpr RigaControllo RigaParentesi(const char* nome, int indice, int left, const char* testo) {
     return {.nome = nome,
+            .indice = indice,
             .posto = {left, 840, 495, 2415},
             .testo = testo,
-            .carattere = Parentesi,
-            .opzioni = Nascosto};
+            .carattere = CarattereParentesi,
+            .opzioni = Nascosto,
+            .chiave = ParentesiFrazioni};
 }
 constexpr RigaControllo RigaSegno(const char* nome, Posto posto, unsigned opzioni = 0) {
     return {.nome = nome,
@@ -72,55 +90,62 @@ constexpr RigaControllo RigaProssimaVerde(const char* nome, Posto posto) {
 
 // The labels come first, the answer boxes and buttons follow in the panel's tab
 // order: sign, numerator, denominator, Conferma, Prossima domanda.
-constexpr RigaControllo Controlli[] = {
-    RigaParentesi("lblParentesi(21)", 240, "("),
-    RigaSegno("lblSegno(21)", {600, 1680, 255, 495}),
-    RigaTermine("lblF_Num(1)", {960, 1440, 735, 495}),
-    RigaBarra("Line2(1)", 840, 1920, 960),
-    RigaTermine("lblF_Denom(1)", {960, 2040, 735, 375}),
-    RigaSegno("lblOperatore(21)", {2160, 1680, 255, 495}),
-    RigaParentesi("lblParentesi(23)", 2400, "("),
-    RigaSegno("lblSegno(22)", {2760, 1680, 255, 495}),
-    RigaTermine("lblF_Num(2)", {3120, 1440, 735, 495}),
-    RigaBarra("Line2(2)", 3000, 1920, 960),
-    RigaTermine("lblF_Denom(2)", {3120, 2040, 735, 375}),
-    RigaParentesi("lblParentesi(24)", 3840, ")"),
-    RigaSegno("lblOperatore(22)", {4320, 1680, 255, 495}),
-    RigaParentesi("lblParentesi(25)", 4560, "("),
-    RigaSegno("lblSegno(23)", {4920, 1680, 255, 495}, Nascosto),
-    RigaTermine("lblF_Num(3)", {5280, 1440, 735, 495}),
-    RigaBarra("Line2(3)", 5160, 1920, 960),
-    RigaTermine("lblF_Denom(3)", {5280, 2040, 735, 375}),
-    RigaParentesi("lblParentesi(26)", 6120, ")"),
-    RigaTermine("lblF_Esp(23)", {6480, 1080, 495, 375}, Nascosto),
+constexpr RigaControllo Controlli_[] = {
+    RigaParentesi("lblParentesi", 21, 240, "("),
+    ConChiave(RigaSegno("lblSegno(21)", {600, 1680, 255, 495}), SegnoFrazione),
+    ConChiave(RigaTermine("lblF_Num(1)", {960, 1440, 735, 495}), NumeratoreFrazione),
+    ConChiave(RigaBarra("Line2(1)", 840, 1920, 960), BarraFrazione),
+    ConChiave(RigaTermine("lblF_Denom(1)", {960, 2040, 735, 375}), DenominatoreFrazione),
+    ConChiave(RigaSegno("lblOperatore(21)", {2160, 1680, 255, 495}), OperatoreFrazioni),
+    RigaParentesi("lblParentesi", 23, 2400, "("),
+    ConChiave(RigaSegno("lblSegno(22)", {2760, 1680, 255, 495}), SegnoFrazione),
+    ConChiave(RigaTermine("lblF_Num(2)", {3120, 1440, 735, 495}), NumeratoreFrazione),
+    ConChiave(RigaBarra("Line2(2)", 3000, 1920, 960), BarraFrazione),
+    ConChiave(RigaTermine("lblF_Denom(2)", {3120, 2040, 735, 375}), DenominatoreFrazione),
+    RigaParentesi("lblParentesi", 24, 3840, ")"),
+    ConChiave(RigaSegno("lblOperatore(22)", {4320, 1680, 255, 495}), OperatoreFrazioni),
+    RigaParentesi("lblParentesi", 25, 4560, "("),
+    ConChiave(RigaSegno("lblSegno(23)", {4920, 1680, 255, 495}, Nascosto), SegnoFrazione),
+    ConChiave(RigaTermine("lblF_Num(3)", {5280, 1440, 735, 495}), NumeratoreFrazione),
+    ConChiave(RigaBarra("Line2(3)", 5160, 1920, 960), BarraFrazione),
+    ConChiave(RigaTermine("lblF_Denom(3)", {5280, 2040, 735, 375}), DenominatoreFrazione),
+    RigaParentesi("lblParentesi", 26, 6120, ")"),
+    ConChiave(RigaTermine("lblF_Esp(23)", {6480, 1080, 495, 375}, Nascosto), EsponenteFrazioni),
     {.nome = "lblOperatore(5)",
      .posto = {6720, 1680, 375, 375},
      .testo = "=",
      .carattere = {"MS Sans Serif", 24, true},
      .allineamento = Centro},
-    RigaBarra("Line2(0)", 7920, 1920, 960),
+    ConChiave(RigaBarra("Line2(0)", 7920, 1920, 960), BarraRisposta),
     {.nome = "Label1(0)",
      .posto = {7080, 3000, 855, 495},
      .testo = "Inserire segno  + o -",
-     .opzioni = ACapo},
-    RigaFilo("Line3(0)", 7560, 2280, 720),
+     .opzioni = ACapo,
+     .chiave = Didascalia},
+    ConChiave(RigaFilo("Line3(0)", 7560, 2280, 720), Filo),
     {.nome = "Label1(1)",
      .posto = {8040, 3120, 1575, 615},
      .testo = "Inserire la frazione ridotta ai minimi termini",
-     .opzioni = ACapo},
-    RigaFilo("Line3(1)", 8400, 2520, 600),
+     .opzioni = ACapo,
+     .chiave = Didascalia},
+    ConChiave(RigaFilo("Line3(1)", 8400, 2520, 600), Filo),
     RigaRisposteEsatte("lblPunteggio(8)", 1560, 120),
     RigaRisposteErrate("lblPunteggio(9)", 4680, 120),
     RigaVerdetto("lblRisultato(9)", Verdetto::Giusto, {600, 3480, 3975, 855}),
     RigaVerdetto("lblRisultato(8)", Verdetto::Sbagliato, {120, 4320, 4935, 855}),
-    RigaSegno("lblSegno(24)", {5640, 4560, 255, 495}, Nascosto),
-    RigaTermine("lblF_Num(24)", {5880, 4200, 735, 375}, Nascosto),
-    RigaBarra("Line2(4)", 5880, 4800, 960, Nascosto),
-    RigaTermine("lblF_Denom(24)", {5880, 4920, 735, 375}, Nascosto),
+    ConChiave(RigaSegno("lblSegno(24)", {5640, 4560, 255, 495}, Nascosto), SegnoFrazione),
+    ConChiave(RigaTermine("lblF_Num(24)", {5880, 4200, 735, 375}, Nascosto), NumeratoreFrazione),
+    ConChiave(RigaBarra("Line2(4)", 5880, 4800, 960, Nascosto), BarraFrazione),
+    ConChiave(RigaTermine("lblF_Denom(24)", {5880, 4920, 735, 375}, Nascosto),
+              DenominatoreFrazione),
 
-    RigaRisposta("txtFrac(3)", {7320, 1800, 495, 300}, {"MS Sans Serif", 9.75, true}, "Segno"),
-    RigaRisposta("txtFrac(0)", {8040, 1440, 615, 420}, Risposta, "Numeratore"),
-    RigaRisposta("txtFrac(1)", {8040, 2040, 615, 420}, Risposta, "Denominatore"),
+    ConChiave(
+        RigaRisposta("txtFrac(3)", {7320, 1800, 495, 300}, {"MS Sans Serif", 9.75, true}, "Segno"),
+        CampoSegno),
+    ConChiave(RigaRisposta("txtFrac(0)", {8040, 1440, 615, 420}, Risposta, "Numeratore"),
+              CampoNumeratore),
+    ConChiave(RigaRisposta("txtFrac(1)", {8040, 2040, 615, 420}, Risposta, "Denominatore"),
+              CampoDenominatore),
     RigaConferma("cmdConferma(4)", {7920, 3840, 1695, 615}),
     RigaProssimaVerde("cmdProssima(4)", {7920, 4680, 1695, 615}),
 };
@@ -180,51 +205,53 @@ EffettoTasto RegolaSegno(int codice) {
 }  // namespace
 
 PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Frazioni, Controlli, genitore) {
-    txtFrac = TrovaSerie<QLineEdit, 4>(this, "txtFrac");
-    lblOperatore = TrovaSerie<QLabel, 23>(this, "lblOperatore");
-    lblParentesi = TrovaSerie<QLabel, 27>(this, "lblParentesi");
-    lblF_Esp23 = Trova<QLabel>(this, QStringLiteral("lblF_Esp(23)"));
+    : PannelloEsercizio(TipoEsercizio::Frazioni, Controlli_, genitore) {
+    txtSegno = Controlli().Di<QLineEdit>(CampoSegno);
+    txtNumeratore = Controlli().Di<QLineEdit>(CampoNumeratore);
+    txtDenominatore = Controlli().Di<QLineEdit>(CampoDenominatore);
+    lblOperatore = Controlli().Tutti<QLabel>(OperatoreFrazioni);
+    lblParentesi = Controlli().ConIndici<QLabel>(ParentesiFrazioni);
+    lblF_Esp23 = Controlli().Di<QLabel>(EsponenteFrazioni);
 
-    const auto segni = TrovaSerie<QLabel, 25>(this, "lblSegno");
-    const auto numeratori = TrovaSerie<QLabel, 25>(this, "lblF_Num");
-    const auto denominatori = TrovaSerie<QLabel, 25>(this, "lblF_Denom");
-    const auto barre = TrovaSerie<QFrame, 5>(this, "Line2");
+    const auto segni = Controlli().Tutti<QLabel>(SegnoFrazione);
+    const auto numeratori = Controlli().Tutti<QLabel>(NumeratoreFrazione);
+    const auto barre = Controlli().Tutti<QFrame>(BarraFrazione);
+    const auto denominatori = Controlli().Tutti<QLabel>(DenominatoreFrazione);
     for (std::size_t k = 1; k <= 4; ++k) {
-        const std::size_t indice = k == 4 ? 24 : k;
         FrazioneScritta& f = frazioni[k];
-        f.segno = segni[k == 4 ? 24 : 20 + k];
-        f.numeratore = numeratori[indice];
-        f.barra = barre[k];
-        f.denominatore = denominatori[indice];
+        f.segno = segni[k - 1];
+        f.numeratore = numeratori[k - 1];
+        f.barra = barre[k - 1];
+        f.denominatore = denominatori[k - 1];
         f.postoSegno = f.segno->geometry();
         f.postoNumeratore = f.numeratore->geometry();
         f.postoBarra = f.barra->geometry();
         f.postoDenominatore = f.denominatore->geometry();
     }
+    QFrame* barraRisposta = Controlli().Di<QFrame>(BarraRisposta);
     for (QFrame* barra : barre) {
         barra->setLineWidth(2);
     }
-    for (const char* filo : {"Line3(0)", "Line3(1)"}) {
-        Trova<QFrame>(this, QString::fromLatin1(filo))->setFrameShape(QFrame::VLine);
+    barraRisposta->setLineWidth(2);
+    for (QFrame* filo : Controlli().Tutti<QFrame>(Filo)) {
+        filo->setFrameShape(QFrame::VLine);
     }
 
     // The boxes of the numerator and the denominator take the widest expected number
     // whole; the bar of the answer covers them.
-    QFrame* barraRisposta = barre[0];
     QRect barra = barraRisposta->geometry();
-    for (QLineEdit* campo : {txtFrac[0], txtFrac[1]}) {
+    for (QLineEdit* campo : {txtNumeratore, txtDenominatore}) {
         campo->setGeometry(AlmenoLargo(campo->geometry(), LarghezzaPerTesto(campo, CifreRisposta)));
         barra.setLeft(std::min(barra.left(), campo->geometry().left()));
         barra.setRight(std::max(barra.right(), campo->geometry().right()));
     }
     barraRisposta->setGeometry(barra);
 
-    for (const char* didascalia : {"Label1(0)", "Label1(1)"}) {
-        ContieniDidascalia(Trova<QLabel>(this, QString::fromLatin1(didascalia)));
+    for (QLabel* didascalia : Controlli().Tutti<QLabel>(Didascalia)) {
+        ContieniDidascalia(didascalia);
     }
 
-    SuTasto(txtFrac[3], RegolaSegno);
+    SuTasto(txtSegno, RegolaSegno);
 }
 
 void PannelloFrazioni::Scrivi(FrazioneScritta& frazione, const QString& segno,
@@ -259,20 +286,16 @@ void PannelloFrazioni::MostraFrazione(const FrazioneScritta& frazione, bool most
     frazione.denominatore->setVisible(mostra);
 }
 
-void PannelloFrazioni::CreaDomanda(const StatoPartita& stato) {
-    domanda_ = CreaProblemiFrazioni(stato.SegnoPer);
+void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
+    domanda_ = CreaProblemiFrazioni(servizi.Stato().SegnoPer);
 
-    for (QLineEdit* campo : txtFrac) {
-        if (campo) {
-            campo->clear();
-        }
+    for (QLineEdit* campo : {txtNumeratore, txtDenominatore, txtSegno}) {
+        campo->clear();
     }
     frazioni[4].segno->hide();
     MostraFrazione(frazioni[4], false);
-    for (QLabel* parentesi : lblParentesi) {
-        if (parentesi) {
-            parentesi->hide();
-        }
+    for (const auto& parentesi : lblParentesi) {
+        parentesi.controllo->hide();
     }
     lblF_Esp23->clear();
     lblF_Esp23->hide();
@@ -282,8 +305,9 @@ void PannelloFrazioni::CreaDomanda(const StatoPartita& stato) {
         f.segno->hide();
         MostraFrazione(f, false);
     }
-    lblOperatore[21]->hide();
-    lblOperatore[22]->hide();
+    for (QLabel* operatore : lblOperatore) {
+        operatore->hide();
+    }
 
     for (std::size_t k = 1; k <= 3; ++k) {
         const PostoFrazione& posto = domanda_.posti[k];
@@ -296,28 +320,29 @@ void PannelloFrazioni::CreaDomanda(const StatoPartita& stato) {
         MostraFrazione(f, true);
     }
     for (std::size_t i = 1; i <= 2; ++i) {
-        QLabel* operatore = lblOperatore[20 + i];
+        QLabel* operatore = lblOperatore[i - 1];
         operatore->setText(domanda_.operatori[i]);
         operatore->setVisible(!domanda_.operatori[i].isEmpty());
     }
-    for (std::size_t j = 1; j < domanda_.parentesi.size(); ++j) {
-        if (lblParentesi[20 + j]) {
-            lblParentesi[20 + j]->setVisible(domanda_.parentesi[j]);
-        }
+    // The labels are named after their place: lblParentesi(20 + place).
+    for (const auto& parentesi : lblParentesi) {
+        parentesi.controllo->setVisible(
+            domanda_.parentesi[static_cast<std::size_t>(parentesi.indice - 20)]);
     }
     if (!domanda_.esponenteMostrato.isEmpty()) {
         lblF_Esp23->setText(domanda_.esponenteMostrato);
         lblF_Esp23->show();
     }
 
-    txtFrac[3]->show();
+    txtSegno->show();
     Scrivi(frazioni[4], domanda_.segnoAtteso, domanda_.numeratoreAtteso,
            domanda_.denominatoreAtteso);
     DescriviDomanda(LetturaFrazioni(domanda_));
 }
 
 Esito PannelloFrazioni::Verifica() {
-    return VerificaFrazioni(domanda_, txtFrac[3]->text(), txtFrac[0]->text(), txtFrac[1]->text());
+    return VerificaFrazioni(domanda_, txtSegno->text(), txtNumeratore->text(),
+                            txtDenominatore->text());
 }
 
 void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

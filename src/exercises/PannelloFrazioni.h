@@ -17,7 +17,7 @@ class PannelloFrazioni : public PannelloEsercizio {
   public:
     explicit PannelloFrazioni(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
@@ -38,11 +38,12 @@ class PannelloFrazioni : public PannelloEsercizio {
     void MostraFrazione(const FrazioneScritta& frazione, bool mostra);
     static void TieniInteri(FrazioneScritta& frazione);
 
-    // Answer boxes by their index: 0 numerator, 1 denominator, 3 sign.
-    std::array<QLineEdit*, 4> txtFrac{};
+    QLineEdit* txtSegno;
+    QLineEdit* txtNumeratore;
+    QLineEdit* txtDenominatore;
     std::array<FrazioneScritta, 5> frazioni;
-    std::array<QLabel*, 23> lblOperatore{};  // 21 and 22
-    std::array<QLabel*, 27> lblParentesi{};  // 21 and 23..26
+    std::vector<QLabel*> lblOperatore;  // between the places 1 and 2, 2 and 3
+    std::vector<ControlliCostruiti::ConIndice<QLabel>> lblParentesi;
     QLabel* lblF_Esp23 = nullptr;
     DomandaFrazioni domanda_;
 };

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "layout/Disposizione.h"
+#include "layout/Righe.h"
 
 namespace {
+
+enum Chiave : int { Cornice, Numero, CasellaInsieme };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -14,25 +16,28 @@ constexpr QRgb BluScuro = Rgb(0, 0, 192);
 constexpr Carattere Sans18{"MS Sans Serif", 18, true};
 
 // The frames come first, so that each lies beneath the box it surrounds.
-constexpr RigaControllo Controlli[] = {
+constexpr RigaControllo Controlli_[] = {
     {.nome = "Shape1",
      .indice = 0,
      .tipo = Forma,
      .posto = {3000, 1920, 6255, 855},
      .colore = Rgb(0, 192, 0),
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = Cornice},
     {.nome = "Shape1",
      .indice = 1,
      .tipo = Forma,
      .posto = {3000, 2880, 6255, 855},
      .colore = Rgb(0, 192, 0),
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = Cornice},
     {.nome = "Shape1",
      .indice = 2,
      .tipo = Forma,
      .posto = {3000, 3840, 6255, 855},
      .colore = Rgb(0, 192, 0),
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = Cornice},
     RigaRisposteEsatte("lblPunteggio(6)", 1320, 120),
     RigaRisposteErrate("lblPunteggio(7)", 4680, 120),
     {.nome = "Line1", .tipo = Linea, .posto = {-120, 720, 9840, 15}},
@@ -50,7 +55,8 @@ constexpr RigaControllo Controlli[] = {
      .sfondo = Rgb(255, 255, 255),
      .carattere = Sans18,
      .allineamento = Centro,
-     .opzioni = ACapo | Bordo},
+     .opzioni = ACapo | Bordo,
+     .chiave = Numero},
     RigaVerdetto("lblRisultato(6)", Verdetto::Giusto, {240, 4800, 5535, 855}),
     RigaVerdetto("lblRisultato(7)", Verdetto::Sbagliato, {120, 5040, 5895, 855}),
     {.nome = "chkInsieme",
@@ -59,21 +65,24 @@ constexpr RigaControllo Controlli[] = {
      .posto = {3360, 2040, 5415, 615},
      .testo = "Insieme N (numeri naturali)",
      .colore = BluScuro,
-     .carattere = Sans18},
+     .carattere = Sans18,
+     .chiave = CasellaInsieme},
     {.nome = "chkInsieme",
      .indice = 1,
      .tipo = Casella,
      .posto = {3360, 3000, 5295, 495},
      .testo = "Insieme Z  (numeri relativi)",
      .colore = BluScuro,
-     .carattere = Sans18},
+     .carattere = Sans18,
+     .chiave = CasellaInsieme},
     {.nome = "chkInsieme",
      .indice = 2,
      .tipo = Casella,
      .posto = {3360, 4080, 5535, 435},
      .testo = "Insieme Q (numeri razionali)",
      .colore = BluScuro,
-     .carattere = Sans18},
+     .carattere = Sans18,
+     .chiave = CasellaInsieme},
     RigaConferma("cmdConferma(3)", {6000, 5040, 1215, 615}),
     RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
 };
@@ -81,13 +90,13 @@ constexpr RigaControllo Controlli[] = {
 }  // namespace
 
 PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::InsiemiNumerici, Controlli, genitore) {
-    txtNumero = Trova<QLabel>(this, QStringLiteral("txtNumero"));
-    chkInsieme = TrovaSerie<QCheckBox, NumeroInsiemi>(this, "chkInsieme");
-    Shape1 = TrovaSerie<QWidget, NumeroInsiemi>(this, "Shape1");
+    : PannelloEsercizio(TipoEsercizio::InsiemiNumerici, Controlli_, genitore) {
+    txtNumero = Controlli().Di<QLabel>(Numero);
+    chkInsieme = Controlli().Serie<QCheckBox, NumeroInsiemi>(CasellaInsieme);
+    Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
 }
 
-void PannelloInsiemiNumerici::CreaDomanda(const StatoPartita&) {
+void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
     domanda_ = CreaProblemiInsiemiAppartenenza();
     for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
         chkInsieme[i]->setChecked(false);

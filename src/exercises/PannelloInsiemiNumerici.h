@@ -17,7 +17,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
   public:
     explicit PannelloInsiemiNumerici(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
+#include "scoring/PannelloUnNumero.h"
 
 namespace {
 
@@ -11,33 +12,37 @@ using enum TipoControllo;
 using enum Allineamento;
 constexpr QRgb RossoScuro = Rgb(192, 0, 0);
 
-// The rows are in tab order.
-constexpr RigaControllo ControlliMcm[] = {
-    RigaTestoDomanda("lblmcm(0)", {120, 960, 9255, 735}, "Calcolare il minimo comune multiplo tra"),
-    RigaTestoDomanda("lblmcm(1)", {360, 1920, 9255, 735}, "", BluDomanda, Centro),
-    RigaEtichettaRisposta("lblmcm(2)", {0, 3240, 3135, 735}),
-    RigaCampoRisposta("txtmcm", {3240, 3240, 1695, 615}),
-    RigaConferma("cmdConferma(1)", {5760, 3240, 1215, 615}),
-    RigaProssima("cmdProssima(1)", {7320, 3240, 1695, 615}),
-    RigaRisposteEsatte("lblPunteggio(2)", 1200, 120),
-    RigaRisposteErrate("lblPunteggio(3)", 4560, 120),
-    RigaVerdetto("lblRisultato(2)", Verdetto::Giusto, {960, 4320, 5535, 855}),
-    RigaVerdetto("lblRisultato(3)", Verdetto::Sbagliato, {1320, 4560, 7215, 855}),
-};
+const std::vector<RigaControllo> ControlliMcm = RigheUnNumero({
+    .titolo = RigaTestoDomanda("lblmcm(0)", {120, 960, 9255, 735},
+                               "Calcolare il minimo comune multiplo tra"),
+    .domanda = RigaTestoDomanda("lblmcm(1)", {360, 1920, 9255, 735}, "", BluDomanda, Centro),
+    .risposta = "lblmcm(2)",
+    .campo = "txtmcm",
+    .pulsanti = 1,
+    .esatte = 2,
+    .errate = 3,
+    .giusto = 2,
+    .sbagliato = 3,
+});
 
-constexpr RigaControllo ControlliMcd[] = {
-    RigaTestoDomanda("lblmcm(5)", {120, 960, 9495, 735}, "Calcolare il Massimo Comun Divisore tra",
-                     RossoScuro),
-    RigaTestoDomanda("lblmcm(4)", {120, 1920, 9255, 735}, "", RossoScuro, Centro),
-    RigaEtichettaRisposta("lblmcm(3)", {0, 3240, 3135, 735}, RossoScuro),
-    RigaConferma("cmdConferma(2)", {5760, 3240, 1215, 615}),
-    RigaCampoRisposta("txtMCD", {3240, 3240, 1695, 615}),
-    RigaProssima("cmdProssima(2)", {7440, 3240, 1695, 615}),
-    RigaRisposteEsatte("lblPunteggio(4)", 1320, 120),
-    RigaRisposteErrate("lblPunteggio(5)", 4560, 120),
-    RigaVerdetto("lblRisultato(4)", Verdetto::Giusto, {2160, 4320, 5535, 855}),
-    RigaVerdetto("lblRisultato(5)", Verdetto::Sbagliato, {960, 4560, 7215, 855}),
-};
+const std::vector<RigaControllo> ControlliMcd = RigheUnNumero({
+    .titolo = RigaTestoDomanda("lblmcm(5)", {120, 960, 9495, 735},
+                               "Calcolare il Massimo Comun Divisore tra", RossoScuro),
+    .domanda = RigaTestoDomanda("lblmcm(4)", {120, 1920, 9255, 735}, "", RossoScuro, Centro),
+    .risposta = "lblmcm(3)",
+    .campo = "txtMCD",
+    .pulsanti = 2,
+    .esatte = 4,
+    .errate = 5,
+    .giusto = 4,
+    .sbagliato = 5,
+    .ordine = FormaUnNumero::Ordine::ConfermaCampoProssima,
+    .colore = RossoScuro,
+    .leftProssima = 7440,
+    .leftEsatte = 1320,
+    .postoGiusto = {2160, 4320, 5535, 855},
+    .postoSbagliato = {960, 4560, 7215, 855},
+});
 
 bool DelMinimo(TipoEsercizio tipo) {
     return tipo == TipoEsercizio::MinimoComuneMultiplo;
@@ -51,17 +56,15 @@ PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genito
                                         : std::span<const RigaControllo>(ControlliMcd),
                         genitore) {
     Q_ASSERT(DelMinimo(tipo) || tipo == TipoEsercizio::MassimoComunDivisore);
-    domanda_ = Trova<QLabel>(
-        this, DelMinimo(tipo) ? QStringLiteral("lblmcm(1)") : QStringLiteral("lblmcm(4)"));
-    risposta_ = Trova<QLineEdit>(
-        this, DelMinimo(tipo) ? QStringLiteral("txtmcm") : QStringLiteral("txtMCD"));
+    domanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
+    risposta_ = Controlli().Di<QLineEdit>(CampoUnNumero);
     if (DelMinimo(tipo)) {
         // Enter in the LCM field does nothing at all; only the button confirms.
         SuInvio(risposta_, [] {});
     }
 }
 
-void PannelloMinimoMassimo::CreaDomanda(const StatoPartita&) {
+void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo&) {
     risposta_->clear();
     risposta_->setReadOnly(false);
     attuale_ =

@@ -14,7 +14,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
   public:
     PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     // The answer field stays locked until the next question.
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;

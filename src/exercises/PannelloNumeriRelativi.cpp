@@ -3,44 +3,44 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
+#include "scoring/PannelloUnNumero.h"
 
 namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
 
-// The rows are in tab order.
-constexpr RigaControllo Controlli[] = {
-    RigaTestoDomanda("lblmcm(12)", {120, 960, 9255, 735}, "Numeri relativi. Calcolare:"),
-    {.nome = "lblmcm(13)",
-     .posto = {360, 1800, 9255, 1095},
-     .colore = Rgb(192, 0, 192),
-     .carattere = {"Arial", 48, true},
-     .allineamento = Centro},
-    RigaEtichettaRisposta("lblmcm(14)", {0, 3240, 3135, 735}),
-    RigaCampoRisposta("txtNumRelativi", {3240, 3240, 1695, 615}),
-    RigaConferma("cmdConferma(9)", {5760, 3240, 1215, 615}),
-    RigaProssima("cmdProssima(9)", {7320, 3240, 1695, 615}),
-    RigaRisposteEsatte("lblPunteggio(19)", 1200, 120),
-    RigaRisposteErrate("lblPunteggio(18)", 4560, 120),
-    RigaVerdetto("lblRisultato(19)", Verdetto::Giusto, {960, 4320, 5535, 855}),
-    RigaVerdetto("lblRisultato(18)", Verdetto::Sbagliato, {1320, 4560, 7215, 855}),
-};
+const std::vector<RigaControllo> Controlli = RigheUnNumero({
+    .titolo = RigaTestoDomanda("lblmcm(12)", {120, 960, 9255, 735}, "Numeri relativi. Calcolare:"),
+    .domanda = {.nome = "lblmcm(13)",
+                .posto = {360, 1800, 9255, 1095},
+                .colore = Rgb(192, 0, 192),
+                .carattere = {"Arial", 48, true},
+                .allineamento = Centro},
+    .risposta = "lblmcm(14)",
+    .campo = "txtNumRelativi",
+    .pulsanti = 9,
+    .esatte = 19,
+    .errate = 18,
+    .giusto = 19,
+    .sbagliato = 18,
+});
 
 }  // namespace
 
 PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::NumeriRelativi, Controlli, genitore) {
-    lblDomanda_ = Trova<QLabel>(this, QStringLiteral("lblmcm(13)"));
-    txtNumRelativi = Trova<QLineEdit>(this, QStringLiteral("txtNumRelativi"));
+    : PannelloEsercizio(TipoEsercizio::NumeriRelativi, ::Controlli, genitore) {
+    lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
+    txtNumRelativi = Controlli().Di<QLineEdit>(CampoUnNumero);
     SuInvio(txtNumRelativi, [this] { ConfermaSeAperta(); });
 }
 
-void PannelloNumeriRelativi::CreaDomanda(const StatoPartita& stato) {
+void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
     txtNumRelativi->clear();
     txtNumRelativi->setReadOnly(false);
-    domanda_ = CreaProblemi_NumRelativiSomme(stato.OperazioneRelativi);
+    domanda_ = CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
+                                                         : QString());
     lblDomanda_->setText(domanda_.testo);
     DescriviDomanda(LetturaNumeriRelativi(domanda_));
 }

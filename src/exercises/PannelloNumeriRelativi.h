@@ -13,7 +13,11 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
   public:
     explicit PannelloNumeriRelativi(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
+    // The operation the menu chose, for the questions from the next one on; until
+    // one is chosen the questions are empty.
+    void ScegliOperazione(OperazioneRelativi::Operazione operazione) { operazione_ = operazione; }
+    OperazioneRelativi::Operazione Operazione() const { return operazione_; }
     Esito Verifica() override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
@@ -25,5 +29,6 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
   private:
     QLabel* lblDomanda_;
     QLineEdit* txtNumRelativi;
+    OperazioneRelativi::Operazione operazione_{};
     DomandaRelativi domanda_;
 };

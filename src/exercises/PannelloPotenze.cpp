@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
 
 namespace {
 
@@ -14,180 +14,225 @@ constexpr QRgb GialloPallido = Rgb(255, 255, 192);
 constexpr Carattere Base{"MS Sans Serif", 12, true};
 constexpr Carattere Esponente{"MS Sans Serif", 9.75, true};
 constexpr Carattere Operatore{"MS Sans Serif", 13.5, true};
-constexpr Carattere Parentesi{"MS Sans Serif", 67.5};
+constexpr Carattere CarattereParentesi{"MS Sans Serif", 67.5};
 constexpr unsigned DiDomanda = SolaLettura | Nascosto;
+
+enum Chiave : int {
+    ParentesiPotenze,
+    OperatorePotenze,
+    RisultatoAtteso,
+    BasePotenze,
+    EsponentePotenze
+};
 
 // The labels come first, so that the fields lie above the tall parentheses; the
 // fields follow in the panel's tab order.
 
-constexpr RigaControllo Controlli[] = {
-    {.nome = "lblParentesi(1)",
+constexpr RigaControllo Controlli_[] = {
+    {.nome = "lblParentesi",
+     .indice = 1,
      .tipo = Etichetta,
      .posto = {0, 840, 495, 2415},
      .testo = "(",
-     .carattere = Parentesi,
-     .opzioni = Nascosto},
-    {.nome = "lblParentesi(3)",
+     .carattere = CarattereParentesi,
+     .opzioni = Nascosto,
+     .chiave = ParentesiPotenze},
+    {.nome = "lblParentesi",
+     .indice = 3,
      .tipo = Etichetta,
      .posto = {2040, 840, 495, 2415},
      .testo = "(",
-     .carattere = Parentesi,
-     .opzioni = Nascosto},
-    {.nome = "lblParentesi(5)",
+     .carattere = CarattereParentesi,
+     .opzioni = Nascosto,
+     .chiave = ParentesiPotenze},
+    {.nome = "lblParentesi",
+     .indice = 5,
      .tipo = Etichetta,
      .posto = {4080, 840, 495, 2415},
      .testo = "(",
-     .carattere = Parentesi,
-     .opzioni = Nascosto},
-    {.nome = "lblParentesi(4)",
+     .carattere = CarattereParentesi,
+     .opzioni = Nascosto,
+     .chiave = ParentesiPotenze},
+    {.nome = "lblParentesi",
+     .indice = 4,
      .tipo = Etichetta,
      .posto = {3360, 840, 495, 2415},
      .testo = ")",
-     .carattere = Parentesi,
-     .opzioni = Nascosto},
-    {.nome = "lblParentesi(6)",
+     .carattere = CarattereParentesi,
+     .opzioni = Nascosto,
+     .chiave = ParentesiPotenze},
+    {.nome = "lblParentesi",
+     .indice = 6,
      .tipo = Etichetta,
      .posto = {5400, 840, 495, 2415},
      .testo = ")",
-     .carattere = Parentesi,
-     .opzioni = Nascosto},
-    {.nome = "lblOperatore(1)",
+     .carattere = CarattereParentesi,
+     .opzioni = Nascosto,
+     .chiave = ParentesiPotenze},
+    {.nome = "lblOperatore",
+     .indice = 1,
      .tipo = Etichetta,
      .posto = {1680, 1680, 495, 495},
      .carattere = Operatore,
      .allineamento = Centro,
-     .opzioni = Nascosto},
-    {.nome = "lblOperatore(2)",
+     .opzioni = Nascosto,
+     .chiave = OperatorePotenze},
+    {.nome = "lblOperatore",
+     .indice = 2,
      .tipo = Etichetta,
      .posto = {3720, 1680, 495, 495},
      .carattere = Operatore,
      .allineamento = Centro,
-     .opzioni = Nascosto},
-    {.nome = "lblOperatore(0)",
+     .opzioni = Nascosto,
+     .chiave = OperatorePotenze},
+    {.nome = "lblOperatore",
+     .indice = 0,
      .tipo = Etichetta,
      .posto = {6120, 1680, 375, 375},
      .testo = "=",
      .carattere = {"MS Sans Serif", 24, true},
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = OperatorePotenze},
     RigaRisposteEsatte("lblPunteggio(0)", 1440, 120),
     RigaRisposteErrate("lblPunteggio(1)", 4560, 120),
     RigaVerdetto("lblRisultato(0)", Verdetto::Giusto, {1920, 2880, 5535, 855}),
     RigaVerdetto("lblRisultato(1)", Verdetto::Sbagliato, {2280, 3120, 5535, 855}),
-    {.nome = "lblProprPot(0)",
+    {.nome = "lblProprPot",
+     .indice = 0,
      .tipo = Etichetta,
      .posto = {4560, 4920, 855, 495},
      .carattere = {"MS Sans Serif", 24},
-     .opzioni = Nascosto},
-    {.nome = "lblProprPot(1)",
+     .opzioni = Nascosto,
+     .chiave = RisultatoAtteso},
+    {.nome = "lblProprPot",
+     .indice = 1,
      .tipo = Etichetta,
      .posto = {4800, 4560, 735, 375},
      .carattere = {"MS Sans Serif", 13.5},
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = RisultatoAtteso},
 
-    {.nome = "txtBase(0)",
+    {.nome = "txtBase",
+     .indice = 0,
      .tipo = Testo,
      .posto = {6720, 1680, 615, 420},
      .sfondo = GialloPallido,
      .carattere = Base,
      .allineamento = Centro,
-     .accessibile = "Base del risultato"},
-    {.nome = "txtEsp(0)",
+     .accessibile = "Base del risultato",
+     .chiave = BasePotenze},
+    {.nome = "txtEsp",
+     .indice = 0,
      .tipo = Testo,
      .posto = {7200, 1200, 495, 300},
      .sfondo = GialloPallido,
      .carattere = Esponente,
      .allineamento = Centro,
-     .accessibile = "Esponente del risultato"},
+     .accessibile = "Esponente del risultato",
+     .chiave = EsponentePotenze},
     RigaConferma("cmdConferma(0)", {8040, 1560, 1215, 615}),
     RigaProssima("cmdProssima(0)", {7680, 2280, 1695, 615}),
-    {.nome = "txtBase(1)",
+    {.nome = "txtBase",
+     .indice = 1,
      .tipo = Testo,
      .posto = {360, 1680, 615, 420},
      .sfondo = GialloPallido,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Base della prima potenza"},
-    {.nome = "txtBase(2)",
+     .accessibile = "Base della prima potenza",
+     .chiave = BasePotenze},
+    {.nome = "txtBase",
+     .indice = 2,
      .tipo = Testo,
      .posto = {2400, 1680, 615, 420},
      .sfondo = GialloPallido,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Base della seconda potenza"},
-    {.nome = "txtBase(3)",
+     .accessibile = "Base della seconda potenza",
+     .chiave = BasePotenze},
+    {.nome = "txtBase",
+     .indice = 3,
      .tipo = Testo,
      .posto = {4440, 1680, 615, 420},
      .sfondo = GialloPallido,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Base della terza potenza"},
-    {.nome = "txtEsp(1)",
+     .accessibile = "Base della terza potenza",
+     .chiave = BasePotenze},
+    {.nome = "txtEsp",
+     .indice = 1,
      .tipo = Testo,
      .posto = {840, 1200, 495, 300},
      .sfondo = GialloPallido,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Esponente della prima potenza"},
-    {.nome = "txtEsp(2)",
+     .accessibile = "Esponente della prima potenza",
+     .chiave = EsponentePotenze},
+    {.nome = "txtEsp",
+     .indice = 2,
      .tipo = Testo,
      .posto = {2880, 1200, 495, 300},
      .sfondo = GialloPallido,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Esponente della seconda potenza"},
-    {.nome = "txtEsp(3)",
+     .accessibile = "Esponente della seconda potenza",
+     .chiave = EsponentePotenze},
+    {.nome = "txtEsp",
+     .indice = 3,
      .tipo = Testo,
      .posto = {4920, 1200, 495, 300},
      .sfondo = GialloPallido,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Esponente della terza potenza"},
-    {.nome = "txtEsp(4)",
+     .accessibile = "Esponente della terza potenza",
+     .chiave = EsponentePotenze},
+    {.nome = "txtEsp",
+     .indice = 4,
      .tipo = Testo,
      .posto = {5760, 960, 495, 300},
      .sfondo = GialloPallido,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
-     .accessibile = "Esponente della parentesi"},
+     .accessibile = "Esponente della parentesi",
+     .chiave = EsponentePotenze},
 };
 
 }  // namespace
 
 PannelloPotenze::PannelloPotenze(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::ProprietaPotenze, Controlli, genitore) {
+    : PannelloEsercizio(TipoEsercizio::ProprietaPotenze, Controlli_, genitore) {
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, QColor::fromRgb(Grigio));
     setPalette(tavolozza);
 
-    txtBase = TrovaSerie<QLineEdit, 4>(this, "txtBase");
-    txtEsp = TrovaSerie<QLineEdit, 5>(this, "txtEsp");
-    lblOperatore = TrovaSerie<QLabel, 3>(this, "lblOperatore");
-    lblParentesi = TrovaSerie<QLabel, 7>(this, "lblParentesi");
-    lblProprPot = TrovaSerie<QLabel, 2>(this, "lblProprPot");
+    txtBase = Controlli().Serie<QLineEdit, 4>(BasePotenze);
+    txtEsp = Controlli().Serie<QLineEdit, 5>(EsponentePotenze);
+    lblOperatore = Controlli().Serie<QLabel, 3>(OperatorePotenze);
+    lblProprPot = Controlli().Serie<QLabel, 2>(RisultatoAtteso);
+    lblParentesi = Controlli().ConIndici<QLabel>(ParentesiPotenze);
     for (QLineEdit* campo : txtBase) {
-        SuInvio(campo, [campo] { InviaTab(campo); });
+        SuInvio(campo, [campo] { PassaFuocoAvanti(campo); });
     }
     for (QLineEdit* campo : txtEsp) {
-        SuInvio(campo, [campo] { InviaTab(campo); });
+        SuInvio(campo, [campo] { PassaFuocoAvanti(campo); });
     }
 }
 
-void PannelloPotenze::CreaDomanda(const StatoPartita& stato) {
-    domanda_ = CreaProblemiProprietaPotenze(stato.PotenzeAvanzate, stato.SegnoPer);
+void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
+    domanda_ = CreaProblemiProprietaPotenze(livello_ == LivelloPotenze::Avanzato,
+                                            servizi.Stato().SegnoPer);
 
     txtBase[0]->clear();
     txtEsp[0]->clear();
-    for (QLabel* parentesi : lblParentesi) {
-        if (parentesi) {
-            parentesi->hide();
-        }
+    for (const auto& parentesi : lblParentesi) {
+        parentesi.controllo->hide();
     }
     for (std::size_t i = 1; i < txtBase.size(); ++i) {
         txtBase[i]->clear();
@@ -222,10 +267,9 @@ void PannelloPotenze::CreaDomanda(const StatoPartita& stato) {
             lblOperatore[i]->show();
         }
     }
-    for (std::size_t i = 0; i < lblParentesi.size(); ++i) {
-        if (lblParentesi[i] && domanda_.parentesi[i]) {
-            lblParentesi[i]->show();
-        }
+    for (const auto& parentesi : lblParentesi) {
+        parentesi.controllo->setVisible(
+            domanda_.parentesi[static_cast<std::size_t>(parentesi.indice)]);
     }
 
     lblProprPot[0]->setText(domanda_.baseAttesa);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "exercises/Potenze.h"
 #include "scoring/PannelloEsercizio.h"
@@ -15,7 +16,10 @@ class PannelloPotenze : public PannelloEsercizio {
   public:
     explicit PannelloPotenze(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
+    // The level the menu chose, for the questions from the next one on.
+    void ScegliLivello(LivelloPotenze livello) { livello_ = livello; }
+    LivelloPotenze Livello() const { return livello_; }
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
@@ -27,7 +31,10 @@ class PannelloPotenze : public PannelloEsercizio {
     std::array<QLineEdit*, 4> txtBase{};
     std::array<QLineEdit*, 5> txtEsp{};
     std::array<QLabel*, 3> lblOperatore{};
-    std::array<QLabel*, 7> lblParentesi{};  // 1 and 3..6
+    // The parentheses the expression may show, each with its place in the question's
+    // parentheses (1 and 3..6).
+    std::vector<ControlliCostruiti::ConIndice<QLabel>> lblParentesi;
     std::array<QLabel*, 2> lblProprPot{};
+    LivelloPotenze livello_ = LivelloPotenze::Base;
     DomandaPotenze domanda_;
 };

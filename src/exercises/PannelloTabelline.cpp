@@ -3,43 +3,45 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
+#include "scoring/PannelloUnNumero.h"
 
 namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
 
-constexpr RigaControllo Controlli[] = {
-    RigaTestoDomanda("lblmcm(8)", {120, 960, 9255, 735}, "Esercizio sulle tabelline"),
-    {.nome = "lblmcm(7)",
-     .tipo = Etichetta,
-     .posto = {360, 1800, 9255, 1095},
-     .testo = "7  x  8",
-     .colore = Rgb(192, 0, 192),
-     .carattere = {"Arial", 48, true},
-     .allineamento = Centro},
-    RigaEtichettaRisposta("lblmcm(6)", {0, 3240, 3135, 735}),
-    RigaProssima("cmdProssima(7)", {7320, 3240, 1695, 615}),
-    RigaConferma("cmdConferma(7)", {5760, 3240, 1215, 615}),
-    RigaCampoRisposta("txtTabelline", {3240, 3240, 1695, 615}),
-    RigaRisposteEsatte("lblPunteggio(14)", 1200, 120),
-    RigaRisposteErrate("lblPunteggio(15)", 4560, 120),
-    RigaVerdetto("lblRisultato(14)", Verdetto::Giusto, {960, 4320, 5535, 855}),
-    RigaVerdetto("lblRisultato(15)", Verdetto::Sbagliato, {1320, 4560, 7215, 855}),
-};
+const std::vector<RigaControllo> Controlli = RigheUnNumero({
+    .titolo = RigaTestoDomanda("lblmcm(8)", {120, 960, 9255, 735}, "Esercizio sulle tabelline"),
+    .domanda = {.nome = "lblmcm(7)",
+                .tipo = Etichetta,
+                .posto = {360, 1800, 9255, 1095},
+                .testo = "7  x  8",
+                .colore = Rgb(192, 0, 192),
+                .carattere = {"Arial", 48, true},
+                .allineamento = Centro},
+    .risposta = "lblmcm(6)",
+    .campo = "txtTabelline",
+    .pulsanti = 7,
+    .esatte = 14,
+    .errate = 15,
+    .giusto = 14,
+    .sbagliato = 15,
+    .ordine = FormaUnNumero::Ordine::ProssimaConfermaCampo,
+});
 
 }  // namespace
 
 PannelloTabelline::PannelloTabelline(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Tabelline, Controlli, genitore) {
-    txtTabelline = Trova<QLineEdit>(this, QStringLiteral("txtTabelline"));
+    : PannelloEsercizio(TipoEsercizio::Tabelline, ::Controlli, genitore) {
+    lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
+    txtTabelline = Controlli().Di<QLineEdit>(CampoUnNumero);
     SuInvio(txtTabelline, [this] { ConfermaSeAperta(); });
 }
 
-void PannelloTabelline::CreaDomanda(const StatoPartita&) {
+void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
     domanda_ = tabelline_.CreaEserciziTabelline(QStringLiteral("M"));
-    Trova<QLabel>(this, QStringLiteral("lblmcm(7)"))->setText(domanda_.testo);
+    lblDomanda_->setText(domanda_.testo);
     DescriviDomanda(LetturaTabellina(domanda_));
 }
 

@@ -3,6 +3,7 @@
 #include "exercises/Tabelline.h"
 #include "scoring/PannelloEsercizio.h"
 
+class QLabel;
 class QLineEdit;
 
 // The multiplication tables: one product at a time, typed and confirmed.
@@ -11,7 +12,7 @@ class PannelloTabelline : public PannelloEsercizio {
   public:
     explicit PannelloTabelline(QWidget* genitore);
 
-    void CreaDomanda(const StatoPartita& stato) override;
+    void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
@@ -20,6 +21,7 @@ class PannelloTabelline : public PannelloEsercizio {
     void SvuotaRisposta() override;
 
   private:
+    QLabel* lblDomanda_;
     QLineEdit* txtTabelline;
     Tabelline tabelline_;
     DomandaTabellina domanda_;

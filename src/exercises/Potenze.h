@@ -40,6 +40,9 @@ struct DomandaPotenze {
 // source from the clock first.
 DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer);
 
+// The two levels the menu chooses.
+enum class LivelloPotenze { Base, Avanzato };
+
 // The exponent of the correct result as the panel raises it beside the base: three
 // blanks before it clear a two-digit base.
 QString EsponenteDelRisultato(const DomandaPotenze& domanda);

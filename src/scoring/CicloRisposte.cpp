@@ -1,15 +1,16 @@
 #include "scoring/CicloRisposte.h"
 
 #include <QApplication>
+#include <QStackedWidget>
 
-#include "layout/Disposizione.h"
+#include "layout/Tasti.h"
 #include "scoring/Coppe.h"
 #include "scoring/Punteggio.h"
 
 // The services of the cycle for one kind's panel.
 class CicloRisposte::Servizi : public ServiziCiclo {
   public:
-    Servizi(CicloRisposte& ciclo, int tipo) : ciclo_(ciclo), tipo_(tipo) {}
+    Servizi(CicloRisposte& ciclo, TipoEsercizio tipo) : ciclo_(ciclo), tipo_(tipo) {}
     const StatoPartita& Stato() const override { return ciclo_.stato_; }
     void AggiornaPunteggio() override { ciclo_.AggiornaPunteggio(tipo_); }
     void Avviso(const QString& testo) override { ciclo_.finestra_.Avviso(testo); }
@@ -18,57 +19,54 @@ class CicloRisposte::Servizi : public ServiziCiclo {
 
   private:
     CicloRisposte& ciclo_;
-    int tipo_;
+    TipoEsercizio tipo_;
 };
 
 Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie) {
     return {pannello.NomeEsercizio(),
             QStringLiteral("Hai fatto ") + QString::number(serie) + pannello.FineComplimento(),
-            pannello.Info().Pannello()};
+            pannello.Tipo()};
 }
 
 CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
+                             QStackedWidget& pila,
                              std::array<PannelloEsercizio*, NumeroTipi> pannelli,
                              PannelloPremio& premio, ColonnaCoppe& colonna)
     : stato_(stato),
       dialoghi_(dialoghi),
       finestra_(finestra),
+      pila_(pila),
       pannelli_(pannelli),
       premio_(premio),
       colonna_(colonna) {
     for (PannelloEsercizio* pannello : pannelli_) {
+        const TipoEsercizio tipo = pannello->Tipo();
         QObject::connect(pannello, &PannelloEsercizio::ConfermaRichiesta, pannello,
-                         [this](int tipo) { Conferma(tipo); });
+                         [this, tipo] { Conferma(tipo); });
         QObject::connect(pannello, &PannelloEsercizio::ProssimaRichiesta, pannello,
-                         [this](int tipo) { cmdProssima_Click(tipo); });
-        QObject::connect(pannello, &PannelloEsercizio::AvvisoRichiesto, pannello,
-                         [this](const QString& testo) { finestra_.Avviso(testo); });
+                         [this, tipo] { ProssimaDomanda(tipo); });
     }
     QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
-                     [this](int pannello) { cmdContinua_Click(pannello); });
+                     [this](TipoEsercizio ritorno) { Continua(ritorno); });
 }
 
-PannelloEsercizio* CicloRisposte::Pannello(int tipo) const {
-    return TipoValido(tipo) ? pannelli_[static_cast<std::size_t>(tipo)] : nullptr;
+PannelloEsercizio* CicloRisposte::Pannello(TipoEsercizio tipo) const {
+    return TipoValido(Indice(tipo)) ? pannelli_[static_cast<std::size_t>(Indice(tipo))] : nullptr;
 }
 
-void CicloRisposte::Esercizio(int tipo) {
-    premio_.hide();
-    for (PannelloEsercizio* pannello : pannelli_) {
-        pannello->hide();
-    }
-    if (!TipoValido(tipo)) {
+void CicloRisposte::Esercizio(TipoEsercizio tipo) {
+    PannelloEsercizio* pannello = Pannello(tipo);
+    if (!pannello) {
         return;
     }
-    PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
-    pannello.show();
+    pila_.setCurrentWidget(pannello);
     AggiornaPunteggio(tipo);
-    pannello.NuovaDomanda(stato_);
-    pannello.FuocoSullaRisposta();
+    Servizi servizi(*this, tipo);
+    pannello->NuovaDomanda(servizi);
+    pannello->FuocoSullaRisposta();
 }
 
-void CicloRisposte::Conferma(int tipo) {
-    stato_.SogliaCoppa = 10;
+void CicloRisposte::Conferma(TipoEsercizio tipo) {
     Incrementa(stato_.EserciziFatti);
 
     QString nomeEsercizio;
@@ -97,41 +95,33 @@ void CicloRisposte::Conferma(int tipo) {
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
-    InviaTab(&premio_);
-    // Wherever the Tab took the focus, an answered question goes on with Enter on
+    PassaFuocoAvanti(&premio_);
+    // Wherever the focus went, an answered question goes on with Enter on
     // "Prossima domanda".
     if (daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
         QApplication::focusWidget() &&
         QApplication::focusWidget()->window() == daGiudicare->window()) {
         daGiudicare->Prossima()->setFocus(Qt::TabFocusReason);
     }
-    // An award stands in front of the exercise: Enter goes to "CONTINUA", not to a
-    // button hidden behind it.
-    if (Visibile(&premio_)) {
+    // An award stands in front of the exercise: Enter goes to "CONTINUA".
+    if (pila_.currentWidget() == &premio_) {
         premio_.FuocoSuContinua();
     }
 }
 
-void CicloRisposte::cmdProssima_Click(int tipo) {
+void CicloRisposte::ProssimaDomanda(TipoEsercizio tipo) {
     if (PannelloEsercizio* pannello = Pannello(tipo)) {
         Servizi servizi(*this, tipo);
-        pannello->ProssimaPremuta(servizi);
+        pannello->ProssimaDomanda(servizi);
     }
 }
 
-void CicloRisposte::ProssimaDomanda(int tipo) {
-    if (PannelloEsercizio* pannello = Pannello(tipo)) {
-        pannello->ProssimaDomanda(stato_);
-    }
-}
-
-void CicloRisposte::AggiornaPunteggio(int tipo) {
-    if (TipoValido(tipo)) {
-        const PannelloEsercizio& pannello = *pannelli_[static_cast<std::size_t>(tipo)];
-        if (QLabel* esatte = pannello.PunteggioEsatte()) {
+void CicloRisposte::AggiornaPunteggio(TipoEsercizio tipo) {
+    if (const PannelloEsercizio* pannello = Pannello(tipo)) {
+        if (QLabel* esatte = pannello->PunteggioEsatte()) {
             esatte->setText(TestoRisposteEsatte(stato_));
         }
-        if (QLabel* errate = pannello.PunteggioErrate()) {
+        if (QLabel* errate = pannello->PunteggioErrate()) {
             errate->setText(TestoRisposteErrate(stato_));
         }
     }
@@ -140,23 +130,17 @@ void CicloRisposte::AggiornaPunteggio(int tipo) {
     }
 }
 
-void CicloRisposte::cmdContinua_Click(int pannello) {
-    if (pannello == 0) {
-        premio_.show();
-        premio_.raise();
+void CicloRisposte::Continua(TipoEsercizio ritorno) {
+    PannelloEsercizio* pannello = Pannello(ritorno);
+    if (!pannello) {
         return;
     }
-    if (!TipoValido(pannello - 1)) {
-        return;
-    }
-    PannelloEsercizio* ritorno = pannelli_[static_cast<std::size_t>(pannello - 1)];
-    ritorno->show();
-    ritorno->raise();
+    pila_.setCurrentWidget(pannello);
     // Back at the answered question, Enter brings the next one.
-    if (Visibile(ritorno->Prossima())) {
-        ritorno->Prossima()->setFocus(Qt::OtherFocusReason);
+    if (pannello->Prossima() && Visibile(pannello->Prossima())) {
+        pannello->Prossima()->setFocus(Qt::OtherFocusReason);
     } else {
-        ritorno->FuocoSullaRisposta();
+        pannello->FuocoSullaRisposta();
     }
 }
 
@@ -167,5 +151,6 @@ void CicloRisposte::PassoCoppa(const Consegna& consegna) {
     }
     AssegnaPremio(stato_, premio, consegna.NomeEsercizio);
     colonna_.Aggiungi(premio, stato_);
-    premio_.Mostra(premio, consegna.Complimento, consegna.PannelloRitorno);
+    premio_.Mostra(premio, consegna.Complimento, consegna.Ritorno);
+    pila_.setCurrentWidget(&premio_);
 }

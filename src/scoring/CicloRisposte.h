@@ -8,6 +8,8 @@
 #include "scoring/PannelloPremio.h"
 #include "scoring/StatoPartita.h"
 
+class QStackedWidget;
+
 // What the answer cycle needs of the main window.
 class FinestraEsercizi {
   public:
@@ -24,41 +26,42 @@ class FinestraEsercizi {
 struct Consegna {
     QString NomeEsercizio;
     QString Complimento;
-    int PannelloRitorno = 0;
+    TipoEsercizio Ritorno;
 };
 
 Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie);
 
 // The confirm and next-question cycle shared by every kind, with the cups it awards.
+// The panels of the kinds and the award panel are pages of one stack: the one in front
+// is the only one shown.
 class CicloRisposte {
   public:
     CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
-                  std::array<PannelloEsercizio*, NumeroTipi> pannelli, PannelloPremio& premio,
-                  ColonnaCoppe& colonna);
+                  QStackedWidget& pila, std::array<PannelloEsercizio*, NumeroTipi> pannelli,
+                  PannelloPremio& premio, ColonnaCoppe& colonna);
 
-    // Switches to the kind's panel (the award panel and every other one hidden),
-    // refreshes its score and draws its first question.
-    void Esercizio(int tipo);
+    // Brings the kind's panel to the front, refreshes its score and draws its first
+    // question.
+    void Esercizio(TipoEsercizio tipo);
     // "Conferma" of the kind (also Enter in the fields that confirm).
-    void Conferma(int tipo);
-    // The click of the kind's "Prossima domanda".
-    void cmdProssima_Click(int tipo);
-    // The next question of the kind: its panel reopened, a new question drawn; a kind
-    // without that step changes nothing.
-    void ProssimaDomanda(int tipo);
+    void Conferma(TipoEsercizio tipo);
+    // "Prossima domanda" of the kind, and the next question of a kind that moves on
+    // by itself: its panel reopened, a new question drawn.
+    void ProssimaDomanda(TipoEsercizio tipo);
     // The kind's score labels and the progress notice.
-    void AggiornaPunteggio(int tipo);
+    void AggiornaPunteggio(TipoEsercizio tipo);
 
   private:
     class Servizi;
-    PannelloEsercizio* Pannello(int tipo) const;
+    PannelloEsercizio* Pannello(TipoEsercizio tipo) const;
     void PassoCoppa(const Consegna& consegna);
     // "CONTINUA" on the award panel: back to the panel that won the cup.
-    void cmdContinua_Click(int pannello);
+    void Continua(TipoEsercizio ritorno);
 
     StatoPartita& stato_;
     Dialoghi& dialoghi_;
     FinestraEsercizi& finestra_;
+    QStackedWidget& pila_;
     std::array<PannelloEsercizio*, NumeroTipi> pannelli_;
     PannelloPremio& premio_;
     ColonnaCoppe& colonna_;

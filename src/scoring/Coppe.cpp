@@ -2,8 +2,7 @@
 
 Premio PremioVinto(const StatoPartita& stato) {
     const int serie = stato.RisposteConsecutive;
-    const int soglia = stato.SogliaCoppa > 0 ? stato.SogliaCoppa : 10;
-    if (serie <= 0 || serie % soglia != 0) {
+    if (serie <= 0 || serie % SogliaCoppa != 0) {
         return Premio::Nessuno;
     }
     if (serie == 30) {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "layout/Attesa.h"
+
 namespace {
 
 void MostraSeEsiste(QWidget* controllo, bool mostra) {
@@ -15,18 +17,33 @@ void MostraSeEsiste(QWidget* controllo, bool mostra) {
 
 PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
                                      QWidget* genitore)
-    : QWidget(genitore), tipo_(tipo) {
+    : QWidget(genitore),
+      tipo_(tipo),
+      controlli_(CostruisciControlli(this, controlli)),
+      conferma_(controlli_.DelRuolo<QPushButton>(RuoloConferma)),
+      prossima_(controlli_.DelRuolo<QPushButton>(RuoloProssima)),
+      risultatoGiusto_(controlli_.DelRuolo<QLabel>(RuoloGiusto)),
+      risultatoSbagliato_(controlli_.DelRuolo<QLabel>(RuoloSbagliato)),
+      punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
+      punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
-    // Panels are opaque: the one in front hides the start text and the others.
+    // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
-    CostruisciControlli(this, controlli);
-    if (QPushButton* conferma = Conferma()) {
-        connect(conferma, &QPushButton::clicked, this,
-                [this] { emit ConfermaRichiesta(Indice(tipo_)); });
+    // A press that reaches a button while a wait runs or a box stands in front of the
+    // window (a screen reader's action does) is not the pupil's answer to this panel.
+    if (conferma_) {
+        connect(conferma_, &QPushButton::clicked, this, [this] {
+            if (!FinestraOccupata()) {
+                emit ConfermaRichiesta();
+            }
+        });
     }
-    if (QPushButton* prossima = Prossima()) {
-        connect(prossima, &QPushButton::clicked, this,
-                [this] { emit ProssimaRichiesta(Indice(tipo_)); });
+    if (prossima_) {
+        connect(prossima_, &QPushButton::clicked, this, [this] {
+            if (!FinestraOccupata()) {
+                emit ProssimaRichiesta();
+            }
+        });
     }
 }
 
@@ -52,24 +69,20 @@ void PannelloEsercizio::MostraEsito(const Esito& esito, ServiziCiclo&) {
     ChiudiDomanda();
 }
 
-void PannelloEsercizio::ProssimaPremuta(ServiziCiclo& servizi) {
-    servizi.ProssimaDomanda();
-}
-
-void PannelloEsercizio::ProssimaDomanda(const StatoPartita& stato) {
+void PannelloEsercizio::ProssimaDomanda(ServiziCiclo& servizi) {
     // The button about to hide would pass the focus on to whatever follows it; the
     // pupil pressing it wants to answer the next question.
     const bool daProssima = Prossima() && window()->focusWidget() == Prossima();
-    NuovaDomanda(stato);
+    NuovaDomanda(servizi);
     if (daProssima) {
         FuocoSullaRisposta();
     }
 }
 
-void PannelloEsercizio::NuovaDomanda(const StatoPartita& stato) {
+void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
     ApriDomanda();
     SvuotaRisposta();
-    CreaDomanda(stato);
+    CreaDomanda(servizi);
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
@@ -109,33 +122,9 @@ void PannelloEsercizio::ChiudiDomanda() {
     }
 }
 
-QPushButton* PannelloEsercizio::Conferma() const {
-    return findChild<QPushButton*>(NomeControllo("cmdConferma", Indice(tipo_)));
-}
-
-QPushButton* PannelloEsercizio::Prossima() const {
-    return findChild<QPushButton*>(NomeControllo("cmdProssima", Indice(tipo_)));
-}
-
-QLabel* PannelloEsercizio::RisultatoGiusto() const {
-    return findChild<QLabel*>(NomeControllo("lblRisultato", Info().risultatoGiusto));
-}
-
-QLabel* PannelloEsercizio::RisultatoSbagliato() const {
-    return findChild<QLabel*>(NomeControllo("lblRisultato", Info().risultatoSbagliato));
-}
-
-QLabel* PannelloEsercizio::PunteggioEsatte() const {
-    return findChild<QLabel*>(NomeControllo("lblPunteggio", Info().punteggioEsatte));
-}
-
-QLabel* PannelloEsercizio::PunteggioErrate() const {
-    return findChild<QLabel*>(NomeControllo("lblPunteggio", Info().punteggioErrate));
-}
-
 void PannelloEsercizio::ConfermaSeAperta() {
-    if (Conferma() && Visibile(Conferma())) {
-        emit ConfermaRichiesta(Indice(tipo_));
+    if (Conferma() && Visibile(Conferma()) && !FinestraOccupata()) {
+        emit ConfermaRichiesta();
     }
 }
 

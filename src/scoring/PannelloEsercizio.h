@@ -5,11 +5,22 @@
 #include <QWidget>
 #include <span>
 
-#include "layout/Disposizione.h"
+#include "layout/Righe.h"
 #include "scoring/Esito.h"
 #include "scoring/ServiziCiclo.h"
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
+
+// The controls every kind's panel has, which the panel base links itself: a row made by
+// the makers below carries its role.
+enum RuoloPannello : int {
+    RuoloConferma,
+    RuoloProssima,
+    RuoloGiusto,
+    RuoloSbagliato,
+    RuoloEsatte,
+    RuoloErrate,
+};
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
 // the two verdicts, "Conferma" and "Prossima domanda". Only places and names differ.
@@ -21,14 +32,16 @@ constexpr RigaControllo RigaRisposteEsatte(const char* nome, int left, int top) 
             .posto = {left, top, 2535, 375},
             .testo = "Risposte esatte:",
             .colore = Rgb(0, 128, 0),
-            .carattere = CarattereRisposte};
+            .carattere = CarattereRisposte,
+            .ruolo = RuoloEsatte};
 }
 constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) {
     return {.nome = nome,
             .posto = {left, top, 2535, 375},
             .testo = "Risposte errate:",
             .colore = Rgb(192, 0, 0),
-            .carattere = CarattereRisposte};
+            .carattere = CarattereRisposte,
+            .ruolo = RuoloErrate};
 }
 
 // A verdict label, hidden until the answer is judged: green for a right answer
@@ -46,14 +59,16 @@ constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto 
             .colore = giusto ? Rgb(0, 192, 0) : Rgb(192, 0, 0),
             .carattere = CarattereVerdetto,
             .allineamento = Allineamento::Centro,
-            .opzioni = Nascosto | Annuncio};
+            .opzioni = Nascosto | Annuncio,
+            .ruolo = giusto ? RuoloGiusto : RuoloSbagliato};
 }
 constexpr RigaControllo RigaConferma(const char* nome, Posto posto) {
     return {.nome = nome,
             .tipo = TipoControllo::Pulsante,
             .posto = posto,
             .testo = "Conferma",
-            .sfondo = Rgb(192, 255, 192)};
+            .sfondo = Rgb(192, 255, 192),
+            .ruolo = RuoloConferma};
 }
 constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
     return {.nome = nome,
@@ -61,7 +76,8 @@ constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
             .posto = posto,
             .testo = "Prossima domanda",
             .sfondo = Rgb(255, 192, 255),
-            .opzioni = Nascosto};
+            .opzioni = Nascosto,
+            .ruolo = RuoloProssima};
 }
 
 // The kinds whose answer is one typed number share the look of their texts: the
@@ -96,22 +112,25 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around
-// them, and lends the panel its services (ServiziCiclo) for the verdict step.
+// them, and lends the panel its services (ServiziCiclo) for the question and the
+// verdict steps.
 //
 // A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
 // answered (Conferma hidden, Prossima domanda and one verdict shown).
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
-    // Builds the controls of the table and connects "Conferma" and "Prossima domanda".
+    // Builds the controls of the table; "Conferma" and "Prossima domanda" ask the
+    // cycle through the signals below.
     PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
                       QWidget* genitore);
 
     TipoEsercizio Tipo() const { return tipo_; }
     const InfoTipo& Info() const { return InfoDelTipo(tipo_); }
 
-    // The generator: a new question written into the controls.
-    virtual void CreaDomanda(const StatoPartita& stato) = 0;
+    // The generator: a new question written into the controls. A kind that asks its
+    // question in the notice band too writes it through the services.
+    virtual void CreaDomanda(ServiziCiclo& servizi) = 0;
     // The check of what the pupil typed or ticked.
     virtual Esito Verifica() = 0;
     // After the missing-answer message; a kind may put the focus into the empty field.
@@ -120,14 +139,13 @@ class PannelloEsercizio : public QWidget {
     // label (with the caption the kind table gives it) and puts the panel into the
     // answered state; kinds add what they show beside it.
     virtual void MostraEsito(const Esito& esito, ServiziCiclo& servizi);
-    // "Prossima domanda" pressed: by default the kind's ProssimaDomanda.
-    virtual void ProssimaPremuta(ServiziCiclo& servizi);
-    // "Prossima domanda" of the kind: by default NuovaDomanda.
-    virtual void ProssimaDomanda(const StatoPartita& stato);
+    // The next question: the panel reopened, the answer cleared, a question drawn.
+    // The focus goes into the answer when the pupil pressed "Prossima domanda".
+    virtual void ProssimaDomanda(ServiziCiclo& servizi);
     // Reopens the panel, clears the answer and asks the generator: a question opened
     // from the menu starts this way too, so that no verdict of an earlier question
     // stays beside it.
-    void NuovaDomanda(const StatoPartita& stato);
+    void NuovaDomanda(ServiziCiclo& servizi);
 
     // The hand-over to the cups.
     virtual QString NomeEsercizio() const;
@@ -136,13 +154,13 @@ class PannelloEsercizio : public QWidget {
     void ApriDomanda();
     void ChiudiDomanda();
 
-    // The controls the kind table names; null on a panel that lacks them.
-    QPushButton* Conferma() const;
-    QPushButton* Prossima() const;
-    QLabel* RisultatoGiusto() const;
-    QLabel* RisultatoSbagliato() const;
-    QLabel* PunteggioEsatte() const;
-    QLabel* PunteggioErrate() const;
+    // The controls every panel has; a panel built without one of them has null here.
+    QPushButton* Conferma() const { return conferma_; }
+    QPushButton* Prossima() const { return prossima_; }
+    QLabel* RisultatoGiusto() const { return risultatoGiusto_; }
+    QLabel* RisultatoSbagliato() const { return risultatoSbagliato_; }
+    QLabel* PunteggioEsatte() const { return punteggioEsatte_; }
+    QLabel* PunteggioErrate() const { return punteggioErrate_; }
 
     // Confirms as the button does, while the button is showing: Enter in the
     // fields that confirm, and nothing once the answer is judged.
@@ -153,12 +171,12 @@ class PannelloEsercizio : public QWidget {
     void FuocoSullaRisposta();
 
   signals:
-    void ConfermaRichiesta(int tipo);
-    void ProssimaRichiesta(int tipo);
-    // The notice band, for a kind whose generator asks its question there too.
-    void AvvisoRichiesto(const QString& testo);
+    void ConfermaRichiesta();
+    void ProssimaRichiesta();
 
   protected:
+    // What the table made, for the kind's own typed links.
+    const ControlliCostruiti& Controlli() const { return controlli_; }
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
     // The question read as words, for screen readers: the panel's accessible
@@ -167,4 +185,11 @@ class PannelloEsercizio : public QWidget {
 
   private:
     TipoEsercizio tipo_;
+    ControlliCostruiti controlli_;
+    QPushButton* conferma_;
+    QPushButton* prossima_;
+    QLabel* risultatoGiusto_;
+    QLabel* risultatoSbagliato_;
+    QLabel* punteggioEsatte_;
+    QLabel* punteggioErrate_;
 };

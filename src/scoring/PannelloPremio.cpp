@@ -5,10 +5,13 @@
 #include <QPalette>
 #include <QPushButton>
 
-#include "layout/Disposizione.h"
-#include "scoring/TabellaTipi.h"
+#include "layout/Attesa.h"
+#include "layout/Righe.h"
 
 namespace {
+
+enum ChiavePremio : int { ImmagineCoppa, NomeCoppa, Complimento, BottoneContinua };
+enum ChiaveColonna : int { CoppaMondo, ContoMondo, SuperCoppa, ContoSuper, CoppaOro };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -23,24 +26,28 @@ constexpr RigaControllo ControlliPremio[] = {
     {.nome = "imCoppa(0)",
      .tipo = Immagine,
      .posto = {3240, 120, 3045, 3975},
-     .testo = ":/coppa-oro.svg"},
+     .testo = ":/coppa-oro.svg",
+     .chiave = ImmagineCoppa},
     {.nome = "imCoppa(1)",
      .tipo = Immagine,
      .posto = {3240, 120, 3045, 3975},
      .testo = ":/super-coppa.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = ImmagineCoppa},
     {.nome = "imCoppa(2)",
      .tipo = Immagine,
      .posto = {3240, 120, 3045, 3975},
      .testo = ":/coppa-mondo.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = ImmagineCoppa},
     {.nome = "lblNomeCoppa",
      .tipo = Etichetta,
      .posto = {840, 4200, 8415, 615},
      .testo = "C O N G R A T U L A Z I O N I",
      .colore = Rosso,
      .carattere = SansGrassetto24,
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = NomeCoppa},
     {.nome = "lblCommendation",
      .tipo = Etichetta,
      .posto = {360, 4800, 9135, 855},
@@ -48,12 +55,14 @@ constexpr RigaControllo ControlliPremio[] = {
      .colore = Rosso,
      .carattere = SansGrassetto18,
      .allineamento = Centro,
-     .opzioni = ACapo},
+     .opzioni = ACapo,
+     .chiave = Complimento},
     {.nome = "cmdContinua",
      .tipo = Pulsante,
      .posto = {2280, 5640, 5295, 495},
      .testo = "CONTINUA",
-     .sfondo = Rgb(192, 255, 192)},
+     .sfondo = Rgb(192, 255, 192),
+     .chiave = BottoneContinua},
 };
 
 constexpr RigaControllo ControlliColonna[] = {
@@ -62,69 +71,79 @@ constexpr RigaControllo ControlliColonna[] = {
      .posto = {240, 240, 1095, 1215},
      .testo = ":/coppa-mondo.svg",
      .opzioni = Nascosto,
-     .suggerimento = "Coppa del Mondo"},
+     .suggerimento = "Coppa del Mondo",
+     .chiave = CoppaMondo},
     {.nome = "lblSumWCup",
      .tipo = Etichetta,
      .posto = {1440, 1200, 135, 255},
      .colore = BluScuro,
      .sfondo = Bianco,
-     .carattere = SansGrassetto975},
+     .carattere = SansGrassetto975,
+     .chiave = ContoMondo},
     {.nome = "imCup(11)",
      .tipo = Immagine,
      .posto = {280, 1800, 1095, 1215},
      .testo = ":/super-coppa.svg",
      .opzioni = Nascosto,
-     .suggerimento = "SuperCoppa"},
+     .suggerimento = "SuperCoppa",
+     .chiave = SuperCoppa},
     {.nome = "lblNumSCup",
      .tipo = Etichetta,
      .posto = {1440, 2640, 135, 255},
      .colore = BluScuro,
      .sfondo = Bianco,
-     .carattere = SansGrassetto975},
+     .carattere = SansGrassetto975,
+     .chiave = ContoSuper},
     {.nome = "Line4", .tipo = Linea, .posto = {0, 3120, 1680, 15}},
     {.nome = "imCup(0)",
      .tipo = Immagine,
      .posto = {120, 3240, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(1)",
      .tipo = Immagine,
      .posto = {960, 3240, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(2)",
      .tipo = Immagine,
      .posto = {120, 3960, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(3)",
      .tipo = Immagine,
      .posto = {960, 3960, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(4)",
      .tipo = Immagine,
      .posto = {120, 4680, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(5)",
      .tipo = Immagine,
      .posto = {960, 4680, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(6)",
      .tipo = Immagine,
      .posto = {120, 5400, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
     {.nome = "imCup(7)",
      .tipo = Immagine,
      .posto = {960, 5400, 615, 735},
      .testo = ":/coppa-oro.svg",
-     .opzioni = Nascosto},
+     .opzioni = Nascosto,
+     .chiave = CoppaOro},
 };
-
-const char* const NomeRitorno = "PannelloRitorno";
 
 void Sfondo(QWidget* pannello, QPalette::ColorRole ruolo) {
     QPalette tavolozza = pannello->palette();
@@ -150,51 +169,55 @@ PannelloPremio::PannelloPremio(QWidget* genitore) : QWidget(genitore) {
     // The system's active-border colour; Qt has no such role, and the classic border
     // colour is the face colour of the buttons.
     Sfondo(this, QPalette::Button);
-    CostruisciControlli(this, ControlliPremio);
-    connect(Trova<QPushButton>(this, QStringLiteral("cmdContinua")), &QPushButton::clicked, this,
-            [this] {
-                hide();
-                emit Continua(PannelloRitorno());
-            });
+    const ControlliCostruiti controlli = CostruisciControlli(this, ControlliPremio);
+    imCoppa_ = controlli.Tutti<QWidget>(ImmagineCoppa);
+    lblNomeCoppa_ = controlli.Di<QLabel>(NomeCoppa);
+    lblCommendation_ = controlli.Di<QLabel>(Complimento);
+    cmdContinua_ = controlli.Di<QPushButton>(BottoneContinua);
+    connect(cmdContinua_, &QPushButton::clicked, this, [this] {
+        if (!FinestraOccupata()) {
+            emit Continua(ritorno_);
+        }
+    });
 }
 
-void PannelloPremio::Mostra(Premio premio, const QString& complimento, int pannelloRitorno) {
-    const int mostrata = premio == Premio::SuperCoppa ? 1 : premio == Premio::CoppaDelMondo ? 2 : 0;
-    for (int i = 0; i < 3; ++i) {
-        Trova<QWidget>(this, NomeControllo("imCoppa", i))->setVisible(i == mostrata);
+void PannelloPremio::Mostra(Premio premio, const QString& complimento, TipoEsercizio ritorno) {
+    const std::size_t mostrata = premio == Premio::SuperCoppa      ? 1
+                                 : premio == Premio::CoppaDelMondo ? 2
+                                                                   : 0;
+    for (std::size_t i = 0; i < imCoppa_.size(); ++i) {
+        imCoppa_[i]->setVisible(i == mostrata);
     }
     const QString titolo =
         premio == Premio::SuperCoppa      ? QStringLiteral("Hai conquistato la Super Coppa")
         : premio == Premio::CoppaDelMondo ? QStringLiteral("Sei Campione del Mondo!!")
                                           : QStringLiteral("C O N G R A T U L A Z I O N I !!!");
-    Trova<QLabel>(this, QStringLiteral("lblNomeCoppa"))->setText(titolo);
-    Trova<QLabel>(this, QStringLiteral("lblCommendation"))->setText(complimento);
-    setProperty(NomeRitorno, QString::number(pannelloRitorno));
-    show();
-    raise();
+    lblNomeCoppa_->setText(titolo);
+    lblCommendation_->setText(complimento);
+    ritorno_ = ritorno;
 }
 
 void PannelloPremio::FuocoSuContinua() {
-    Trova<QPushButton>(this, QStringLiteral("cmdContinua"))->setFocus(Qt::OtherFocusReason);
-}
-
-int PannelloPremio::PannelloRitorno() const {
-    return qRound(property(NomeRitorno).toString().toDouble());
+    cmdContinua_->setFocus(Qt::OtherFocusReason);
 }
 
 ColonnaCoppe::ColonnaCoppe(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("pictureCups"));
     Sfondo(this, QPalette::Base);
-    CostruisciControlli(this, ControlliColonna);
+    const ControlliCostruiti controlli = CostruisciControlli(this, ControlliColonna);
+    imCupMondo_ = controlli.Di<QWidget>(CoppaMondo);
+    lblSumWCup_ = controlli.Di<QLabel>(ContoMondo);
+    imCupSuper_ = controlli.Di<QWidget>(SuperCoppa);
+    lblNumSCup_ = controlli.Di<QLabel>(ContoSuper);
+    imCupOro_ = controlli.Tutti<QWidget>(CoppaOro);
     hide();
 }
 
 // A special cup has one picture; from the second on, its count stands beside it.
-void ColonnaCoppe::MostraCoppaSpeciale(const QString& immagine, const QString& etichetta,
-                                       int conteggio) {
-    Trova<QWidget>(this, immagine)->show();
+void ColonnaCoppe::MostraCoppaSpeciale(QWidget* immagine, QLabel* etichetta, int conteggio) {
+    immagine->show();
     if (conteggio > 1) {
-        ScriviConteggio(Trova<QLabel>(this, etichetta), conteggio);
+        ScriviConteggio(etichetta, conteggio);
     }
 }
 
@@ -202,16 +225,14 @@ void ColonnaCoppe::Aggiungi(Premio premio, const StatoPartita& statoDopo) {
     show();
     switch (premio) {
         case Premio::SuperCoppa:
-            MostraCoppaSpeciale(QStringLiteral("imCup(11)"), QStringLiteral("lblNumSCup"),
-                                statoDopo.SuperCoppe);
+            MostraCoppaSpeciale(imCupSuper_, lblNumSCup_, statoDopo.SuperCoppe);
             break;
         case Premio::CoppaDelMondo:
-            MostraCoppaSpeciale(QStringLiteral("imCup(10)"), QStringLiteral("lblSumWCup"),
-                                statoDopo.CoppeDelMondo);
+            MostraCoppaSpeciale(imCupMondo_, lblSumWCup_, statoDopo.CoppeDelMondo);
             break;
         case Premio::CoppaOro:
             if (CoppaOroConImmagine(statoDopo)) {
-                Trova<QWidget>(this, NomeControllo("imCup", statoDopo.CoppeOro - 1))->show();
+                imCupOro_[static_cast<std::size_t>(statoDopo.CoppeOro - 1)]->show();
             }
             break;
         case Premio::Nessuno:

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "scoring/Coppe.h"
+#include "scoring/TabellaTipi.h"
+
+class QLabel;
+class QPushButton;
 
 // The award panel: the cup won, the congratulations and "CONTINUA".
 class PannelloPremio : public QWidget {
@@ -10,14 +15,22 @@ class PannelloPremio : public QWidget {
   public:
     explicit PannelloPremio(QWidget* genitore);
 
-    // Shows the award in front of the exercise and remembers the panel to go back to.
-    void Mostra(Premio premio, const QString& complimento, int pannelloRitorno);
-    int PannelloRitorno() const;
+    // Writes the award and remembers the kind to go back to; the cycle brings the
+    // panel to the front.
+    void Mostra(Premio premio, const QString& complimento, TipoEsercizio ritorno);
+    TipoEsercizio Ritorno() const { return ritorno_; }
     void FuocoSuContinua();
 
   signals:
-    // "CONTINUA": the panel to bring back.
-    void Continua(int pannello);
+    // "CONTINUA": the kind to bring back.
+    void Continua(TipoEsercizio ritorno);
+
+  private:
+    std::vector<QWidget*> imCoppa_;  // gold cup, Super Coppa, Coppa del Mondo
+    QLabel* lblNomeCoppa_;
+    QLabel* lblCommendation_;
+    QPushButton* cmdContinua_;
+    TipoEsercizio ritorno_ = TipoEsercizio::Tabelline;
 };
 
 // The column of the cups won in the run.
@@ -30,5 +43,11 @@ class ColonnaCoppe : public QWidget {
     void Aggiungi(Premio premio, const StatoPartita& statoDopo);
 
   private:
-    void MostraCoppaSpeciale(const QString& immagine, const QString& etichetta, int conteggio);
+    void MostraCoppaSpeciale(QWidget* immagine, QLabel* etichetta, int conteggio);
+
+    QWidget* imCupMondo_;
+    QLabel* lblSumWCup_;
+    QWidget* imCupSuper_;
+    QLabel* lblNumSCup_;
+    std::vector<QWidget*> imCupOro_;  // the eight places of the gold cups, in order
 };

@@ -9,8 +9,7 @@ QString TestoRisposteErrate(const StatoPartita& stato) {
 }
 
 std::optional<QString> TestoAvanzamento(const StatoPartita& stato) {
-    const int soglia = stato.SogliaCoppa > 0 ? stato.SogliaCoppa : 10;
-    const int mancano = soglia - stato.RisposteConsecutive % soglia;
+    const int mancano = SogliaCoppa - stato.RisposteConsecutive % SogliaCoppa;
     const QString fatti = QString::number(stato.EserciziFatti);
     if (stato.CoppeVinte <= 0) {
         if (stato.RisposteConsecutive <= 0) {

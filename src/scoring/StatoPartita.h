@@ -5,6 +5,9 @@
 #include <cstdint>
 
 // Everything the main window keeps for the run; nothing of it is saved.
+// Every full run of this many right answers wins a cup.
+constexpr int SogliaCoppa = 10;
+
 struct StatoPartita {
     // Score of the kind in progress; every exercise menu entry zeroes it.
     std::int16_t RisposteEsatte = 0;
@@ -12,7 +15,6 @@ struct StatoPartita {
     std::int16_t RisposteConsecutive = 0;
     // Presses of "Conferma" in the run, missing answers included.
     std::int16_t EserciziFatti = 0;
-    std::int16_t SogliaCoppa = 10;
 
     // Cups of the run: CoppeVinte = CoppeOro + SuperCoppe + CoppeDelMondo.
     std::int16_t CoppeVinte = 0;
@@ -20,12 +22,6 @@ struct StatoPartita {
     std::int16_t SuperCoppe = 0;
     std::int16_t CoppeDelMondo = 0;
     QStringList ElencoCoppe;
-
-    // Sub-kinds chosen from the menu.
-    std::int16_t TipoMonomio = 0;
-    std::int16_t TipoMisura = 0;
-    QString OperazioneRelativi;
-    bool PotenzeAvanzate = false;
 
     QString SegnoPer = QStringLiteral("x");
 };

@@ -7,25 +7,25 @@ using enum TipoEsercizio;
 
 // clang-format off
 const std::array<InfoTipo, NumeroTipi> TabellaTipi = {{
-    {ProprietaPotenze, 0,  1,  0,  1, "Proprietà delle potenze",
+    {ProprietaPotenze, "Proprietà delle potenze",
          " esercizi  sulle proprietà delle potenze senza commettere errori.", DiProgetto},
-    {MinimoComuneMultiplo, 2,  3,  2,  3, "Minimo comune multiplo",
+    {MinimoComuneMultiplo, "Minimo comune multiplo",
          " esercizi sul m.c.m. senza commettere errori.", ConAtteso},
-    {MassimoComunDivisore, 4,  5,  4,  5, "Massimo comun divisore",
+    {MassimoComunDivisore, "Massimo comun divisore",
          " esercizi sul M.C.D. senza commettere errori.", ConAtteso},
-    {InsiemiNumerici, 6,  7,  6,  7, "Appartenenza agli insiemi",
+    {InsiemiNumerici, "Appartenenza agli insiemi",
          " esercizi sull'appartenenza agli insiemi senza commettere errori.", DiProgetto},
-    {Frazioni, 9,  8,  8,  9, "Esercizi sulle frazioni",
+    {Frazioni, "Esercizi sulle frazioni",
          " esercizi sulle frazioni senza commettere errori.", DiProgetto},
     // The monomial panel names the sub-kind in progress itself.
-    {Monomi, 10, 11, 10, 11, "", "", DiProgetto},
-    {CriteriDivisibilita, 13, 12, 13, 12, "Criteri di divisibilità",
+    {Monomi, "", "", DiProgetto},
+    {CriteriDivisibilita, "Criteri di divisibilità",
          " esercizi sui criteri di divisibilità senza commettere errori.", Semplice},
-    {Tabelline, 14, 15, 14, 15, "Tabeline  ",
+    {Tabelline, "Tabeline  ",
          " esercizi su tabelline senza commettere errori.", ConAtteso},
-    {Equivalenze, 16, 17, 16, 17, "Equivalenze  ",
+    {Equivalenze, "Equivalenze  ",
          " esercizi su equivalenze senza commettere errori.", Semplice},
-    {NumeriRelativi, 19, 18, 19, 18, "Numeri relativi  ",
+    {NumeriRelativi, "Numeri relativi  ",
          " esercizi sui  numeri relativi senza commettere errori.", ConAtteso},
 }};
 // clang-format on

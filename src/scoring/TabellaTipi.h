@@ -3,8 +3,8 @@
 #include <QString>
 #include <array>
 
-// The exercise kinds. The value is the index of the kind's "Conferma" and
-// "Prossima domanda" buttons; the kind's panel is Pct(value + 1).
+// The exercise kinds. The value is the index in the names of the kind's "Conferma"
+// and "Prossima domanda" buttons; the kind's panel is Pct(value + 1).
 enum class TipoEsercizio : int {
     ProprietaPotenze = 0,
     MinimoComuneMultiplo = 1,
@@ -30,13 +30,9 @@ enum class DidascaliaSbagliato {
     Semplice,    // "SBAGLIATO"
 };
 
-// One exercise kind: its controls (by index) and the texts it hands to the cups.
+// One exercise kind: the texts it hands to the cups and its wrong verdict.
 struct InfoTipo {
     TipoEsercizio tipo;
-    int risultatoGiusto;  // lblRisultato(i) shown on a right answer
-    int risultatoSbagliato;
-    int punteggioEsatte;  // lblPunteggio(i) for right answers
-    int punteggioErrate;
     const char* nomeEsercizio;
     const char* fineComplimento;  // what follows "Hai fatto <streak>"
     DidascaliaSbagliato didascalia;
@@ -49,6 +45,6 @@ extern const std::array<InfoTipo, NumeroTipi> TabellaTipi;
 // The kind's row of the table.
 const InfoTipo& InfoDelTipo(TipoEsercizio tipo);
 
-// The kind with that index, for the indices 0..9 of the buttons.
+// Whether a value is one of the kinds, for the indices 0..9 of the buttons.
 bool TipoValido(int indice);
 TipoEsercizio TipoDaIndice(int indice);

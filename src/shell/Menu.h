@@ -2,11 +2,20 @@
 
 #include <optional>
 #include <span>
+#include <variant>
 
+#include "algebra/EserciziMonomi.h"
+#include "exercises/Equivalenze.h"
+#include "exercises/NumeriRelativi.h"
+#include "exercises/Potenze.h"
 #include "scoring/TabellaTipi.h"
 
-// Which sub-kind an exercise entry sets before it opens its kind.
-enum class Selettore { Nessuno, PotenzeAvanzate, TipoMisura, OperazioneRelativi, TipoMonomio };
+// The sub-kind an exercise entry chooses before it opens its kind, as the kind names it.
+using Sottotipo = std::variant<std::monostate, LivelloPotenze, Misura::Unita,
+                               OperazioneRelativi::Operazione, SottotipoMonomi::Sottotipo>;
+
+// What an entry that opens no exercise does.
+enum class Comando { Nessuno, Coppe, Esci, Info };
 
 // One entry of the menu bar. An entry with a kind is an exercise entry; the others
 // are menus (with entries under them) or commands of their own.
@@ -15,11 +24,11 @@ struct VoceMenu {
     const char* padre;                       // the menu it belongs to; nullptr for the menu bar
     const char* testo;                       // caption with its access key
     std::optional<TipoEsercizio> tipo = {};  // the exercise kind of an exercise entry
-    Selettore selettore = Selettore::Nessuno;
-    int valore = 0;                // the sub-kind value (the letter's code for OperazioneRelativi)
+    Sottotipo sottotipo = {};
     const char* avviso = nullptr;  // start notice, before " Vediamo se riesci..."
     const char* stato = nullptr;   // status-line text
     bool nascosta = false;
+    Comando comando = Comando::Nessuno;
 };
 
 std::span<const VoceMenu> VociMenu();

@@ -1,13 +1,16 @@
 #include "shell/frmInfo.h"
 
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "layout/Disposizione.h"
+#include "layout/Righe.h"
 #include "shell/Versione.h"
 
 namespace {
+
+enum Chiave : int { Versione };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -24,7 +27,8 @@ constexpr RigaControllo Controlli[] = {
      .tipo = Etichetta,
      .posto = {1080, 1200, 1935, 375},
      .carattere = {"MS Sans Serif", 12, true},
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = Versione},
     {.nome = "lblCrediti(0)",
      .tipo = Etichetta,
      .posto = {240, 1800, 4095, 300},
@@ -45,9 +49,9 @@ frmInfo::frmInfo(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Informazioni"));
-    CostruisciControlli(this, Controlli);
-    Trova<QWidget>(this, QStringLiteral("lblVersione"))
-        ->setProperty("text", QStringLiteral("Ver. %1.%2").arg(VersioneMinore).arg(Revisione));
+    CostruisciControlli(this, Controlli)
+        .Di<QLabel>(Versione)
+        ->setText(QStringLiteral("Ver. %1.%2").arg(VersioneMinore).arg(Revisione));
     setFixedSize(Twip(4725), Twip(2910));
 }
 

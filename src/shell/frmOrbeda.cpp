@@ -7,15 +7,25 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <map>
+#include <type_traits>
+#include <variant>
 
-#include "layout/Disposizione.h"
+#include "algebra/PannelloMonomi.h"
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloPotenze.h"
+#include "layout/Attesa.h"
+#include "layout/Righe.h"
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
 #include "shell/Pannelli.h"
 #include "shell/frmInfo.h"
 
 namespace {
+
+enum Chiave : int { News, Esercizio_, Avviso_ };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -32,13 +42,15 @@ constexpr RigaControllo Controlli[] = {
      .posto = {293, 360, 9615, 4815},
      .colore = Rgb(192, 0, 0),
      .carattere = {"Script MT Bold", 20, true},
-     .opzioni = ACapo},
+     .opzioni = ACapo,
+     .chiave = News},
     {.nome = "lblEsercizio",
      .tipo = Etichetta,
      .posto = {120, 6420, 11655, 375},
      .testo = "Esercizio in corso:....",
      .carattere = {"MS Sans Serif", 9.75},
-     .opzioni = Bordo | SfondoFinestra},
+     .opzioni = Bordo | SfondoFinestra,
+     .chiave = Esercizio_},
     {.nome = "lblAvviso",
      .tipo = Etichetta,
      .posto = {120, 6840, 11655, 495},
@@ -46,7 +58,8 @@ constexpr RigaControllo Controlli[] = {
          "Orbeda - esercizi di aritmetica e di algebra per la scuola secondaria di primo grado.",
      .sfondo = Rgb(255, 255, 128),
      .carattere = {"MS Sans Serif", 9.75},
-     .opzioni = Bordo | ACapo},
+     .opzioni = Bordo | ACapo,
+     .chiave = Avviso_},
 };
 
 const QString TestoNews = QStringLiteral(
@@ -66,22 +79,31 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
     setObjectName(QStringLiteral("frmOrbeda"));
     auto* area = new QWidget(this);
     setCentralWidget(area);
-    // The start text lies under the panels: any panel shown covers it.
-    CostruisciControlli(area, Controlli);
-    lblNews = Trova<QLabel>(area, QStringLiteral("lblNews"));
-    lblEsercizio = Trova<QLabel>(area, QStringLiteral("lblEsercizio"));
-    lblAvviso = Trova<QLabel>(area, QStringLiteral("lblAvviso"));
+    // The start text lies under the panels: any panel in front covers it.
+    const ControlliCostruiti controlli = CostruisciControlli(area, Controlli);
+    lblNews = controlli.Di<QLabel>(News);
+    lblEsercizio = controlli.Di<QLabel>(Esercizio_);
+    lblAvviso = controlli.Di<QLabel>(Avviso_);
 
-    premio_ = new PannelloPremio(area);
+    // The panels are the pages of one stack, the award panel first; until an exercise
+    // is chosen an empty, see-through page stands in front, so that the start text
+    // shows.
+    pila_ = new QStackedWidget(area);
+    pila_->setObjectName(QStringLiteral("pilaPannelli"));
+    pila_->addWidget(new QWidget(pila_));
+    premio_ = new PannelloPremio(pila_);
+    pila_->addWidget(premio_);
     pannelli_[0] = premio_;
     std::array<PannelloEsercizio*, NumeroTipi> esercizi{};
     for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        esercizi[static_cast<std::size_t>(tipo)] = CreaPannello(TipoDaIndice(tipo), area);
-        pannelli_[static_cast<std::size_t>(tipo + 1)] = esercizi[static_cast<std::size_t>(tipo)];
+        PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(tipo), pila_);
+        pila_->addWidget(pannello);
+        esercizi[static_cast<std::size_t>(tipo)] = pannello;
+        pannelli_[static_cast<std::size_t>(tipo + 1)] = pannello;
     }
     pictureCups = new ColonnaCoppe(area);
-    ciclo_ =
-        std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, esercizi, *premio_, *pictureCups);
+    ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
+                                             *pictureCups);
 
     CostruisciMenu();
     Carica();
@@ -89,16 +111,18 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
 
 frmOrbeda::~frmOrbeda() = default;
 
-PannelloEsercizio* frmOrbeda::PannelloDelTipo(int tipo) const {
-    return static_cast<PannelloEsercizio*>(Pct(tipo + 1));
+PannelloEsercizio* frmOrbeda::PannelloDelTipo(TipoEsercizio tipo) const {
+    return static_cast<PannelloEsercizio*>(Pct(Indice(tipo) + 1));
 }
 
 void frmOrbeda::Carica() {
     stato_.SegnoPer = QStringLiteral("x");
 
-    for (QWidget* pannello : pannelli_) {
-        pannello->setGeometry(RettangoloTwip(LeftPannelli, 0, LarghezzaPannello, AltezzaPannello));
-        pannello->hide();
+    pila_->setGeometry(RettangoloTwip(LeftPannelli, 0, LarghezzaPannello, AltezzaPannello));
+    // The stack sizes only the page in front; every page has its size from the start,
+    // as a panel lays out some of its labels by its width.
+    for (int pagina = 0; pagina < pila_->count(); ++pagina) {
+        pila_->widget(pagina)->setGeometry(pila_->rect());
     }
     pictureCups->setGeometry(
         RettangoloTwip(LeftPannelli + LarghezzaPannello, 0, LarghezzaColonna, AltezzaPannello));
@@ -107,7 +131,6 @@ void frmOrbeda::Carica() {
     setFixedSize(Twip(larghezza), Twip(AltezzaFinestra) + menuBar()->sizeHint().height());
 
     lblNews->setText(QString(TestoNews).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    stato_.SogliaCoppa = 10;
     lblEsercizio->setText(QStringLiteral("Orbeda ti dà il benvenuto..."));
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
@@ -128,7 +151,14 @@ void frmOrbeda::CostruisciMenu() {
     for (const VoceMenu& voce : voci) {
         const QString nome = QString::fromLatin1(voce.nome);
         const QString testo = QString::fromUtf8(voce.testo);
-        QMenu* padre = voce.padre ? menu.at(QString::fromLatin1(voce.padre)) : nullptr;
+        const auto trovato = voce.padre ? menu.find(QString::fromLatin1(voce.padre)) : menu.end();
+        // An entry whose menu comes later in the table, or does not exist, has nowhere
+        // to go: the table is written parents first.
+        if (voce.padre && trovato == menu.end()) {
+            Q_ASSERT_X(false, "CostruisciMenu", voce.nome);
+            continue;
+        }
+        QMenu* padre = voce.padre ? trovato->second : nullptr;
         if (haFigli(voce)) {
             QMenu* sotto = padre ? padre->addMenu(testo) : menuBar()->addMenu(testo);
             sotto->setObjectName(nome);
@@ -136,18 +166,34 @@ void frmOrbeda::CostruisciMenu() {
             menu[nome] = sotto;
             continue;
         }
-        QAction* azione = padre->addAction(testo);
+        QAction* azione = padre ? padre->addAction(testo) : menuBar()->addAction(testo);
         azione->setObjectName(nome);
         azione->setVisible(!voce.nascosta);
-        if (voce.tipo) {
-            connect(azione, &QAction::triggered, this, [this, &voce] { SceltaEsercizio(voce); });
-        } else if (nome == QLatin1String("mnuCoppe")) {
-            connect(azione, &QAction::triggered, this, &frmOrbeda::mnuCoppe_Click);
-        } else if (nome == QLatin1String("mnuE")) {
-            connect(azione, &QAction::triggered, this, &QWidget::close);
-        } else if (nome == QLatin1String("mnuI")) {
-            connect(azione, &QAction::triggered, this, &frmOrbeda::mnuI_Click);
-        }
+        connect(azione, &QAction::triggered, this, [this, &voce] {
+            // A screen reader can trigger an entry while a wait runs or a box is open.
+            if (!FinestraOccupata()) {
+                Scelta(voce);
+            }
+        });
+    }
+}
+
+void frmOrbeda::Scelta(const VoceMenu& voce) {
+    switch (voce.comando) {
+        case Comando::Coppe:
+            mnuCoppe_Click();
+            return;
+        case Comando::Esci:
+            close();
+            return;
+        case Comando::Info:
+            mnuI_Click();
+            return;
+        case Comando::Nessuno:
+            break;
+    }
+    if (voce.tipo) {
+        SceltaEsercizio(voce);
     }
 }
 
@@ -155,23 +201,22 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
     stato_.RisposteEsatte = 0;
     stato_.RisposteErrate = 0;
     stato_.RisposteConsecutive = 0;
-    switch (voce.selettore) {
-        case Selettore::PotenzeAvanzate:
-            stato_.PotenzeAvanzate = voce.valore != 0;
-            break;
-        case Selettore::TipoMisura:
-            stato_.TipoMisura = static_cast<std::int16_t>(voce.valore);
-            break;
-        case Selettore::OperazioneRelativi:
-            stato_.OperazioneRelativi = QChar(voce.valore);
-            break;
-        case Selettore::TipoMonomio:
-            stato_.TipoMonomio = static_cast<std::int16_t>(voce.valore);
-            break;
-        case Selettore::Nessuno:
-            break;
-    }
-    Esercizio(Indice(*voce.tipo));
+    std::visit(
+        [this](auto sottotipo) {
+            using T = decltype(sottotipo);
+            if constexpr (std::is_same_v<T, LivelloPotenze>) {
+                Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze).ScegliLivello(sottotipo);
+            } else if constexpr (std::is_same_v<T, Misura::Unita>) {
+                Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze).ScegliMisura(sottotipo);
+            } else if constexpr (std::is_same_v<T, OperazioneRelativi::Operazione>) {
+                Pannello<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
+                    .ScegliOperazione(sottotipo);
+            } else if constexpr (std::is_same_v<T, SottotipoMonomi::Sottotipo>) {
+                Pannello<PannelloMonomi>(TipoEsercizio::Monomi).ScegliSottotipo(sottotipo);
+            }
+        },
+        voce.sottotipo);
+    Esercizio(*voce.tipo);
     if (voce.avviso) {
         Avviso(QString::fromUtf8(voce.avviso) +
                QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa..."));
@@ -181,7 +226,7 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
     }
 }
 
-void frmOrbeda::Esercizio(int tipo) {
+void frmOrbeda::Esercizio(TipoEsercizio tipo) {
     ciclo_->Esercizio(tipo);
 }
 
@@ -196,9 +241,20 @@ void frmOrbeda::ScriviEsercizio(const QString& testo) {
 
 void frmOrbeda::Aspetta(float centesimi) {
     AspettaSenzaInput(this, centesimi);
+    // A close asked for meanwhile is asked now, with the window taking input again.
+    if (chiusuraRimandata_) {
+        chiusuraRimandata_ = false;
+        close();
+    }
 }
 
 void frmOrbeda::closeEvent(QCloseEvent* evento) {
+    // The exit question cannot be answered while the wait drops every key and click.
+    if (AttesaInCorso()) {
+        chiusuraRimandata_ = true;
+        evento->ignore();
+        return;
+    }
     const RispostaMessaggio risposta = dialoghi_.Messaggio(
         QStringLiteral("Sei veramente sicuro di volere uscire?"), QStringLiteral("Si vuole uscire"),
         IconaMessaggio::Domanda, PulsantiMessaggio::SiNo);

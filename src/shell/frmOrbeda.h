@@ -11,6 +11,7 @@
 #include "scoring/StatoPartita.h"
 
 class QLabel;
+class QStackedWidget;
 struct VoceMenu;
 
 // The main window: it owns the run state, the panels and the menu.
@@ -21,7 +22,7 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     ~frmOrbeda() override;
 
     // Switches to the kind's panel and draws its first question.
-    void Esercizio(int tipo);
+    void Esercizio(TipoEsercizio tipo);
 
     void Avviso(const QString& testo) override;
     void ScriviEsercizio(const QString& testo) override;
@@ -30,7 +31,13 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     const StatoPartita& Stato() const { return stato_; }
     // Pct(0) is the award panel, Pct(k + 1) the panel of kind k.
     QWidget* Pct(int indice) const { return pannelli_.at(static_cast<std::size_t>(indice)); }
-    PannelloEsercizio* PannelloDelTipo(int tipo) const;
+    PannelloEsercizio* PannelloDelTipo(TipoEsercizio tipo) const;
+    // The kind's panel as the class the factory made it.
+    template <typename P>
+    P& Pannello(TipoEsercizio tipo) const {
+        return *static_cast<P*>(PannelloDelTipo(tipo));
+    }
+    QStackedWidget* Pila() const { return pila_; }
     CicloRisposte& Ciclo() { return *ciclo_; }
 
   protected:
@@ -39,12 +46,14 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
   private:
     void Carica();
     void CostruisciMenu();
+    void Scelta(const VoceMenu& voce);
     void SceltaEsercizio(const VoceMenu& voce);
     void mnuCoppe_Click();
     void mnuI_Click();
 
     Dialoghi& dialoghi_;
     StatoPartita stato_;
+    QStackedWidget* pila_ = nullptr;
     std::array<QWidget*, NumeroTipi + 1> pannelli_{};
     PannelloPremio* premio_ = nullptr;
     ColonnaCoppe* pictureCups = nullptr;
@@ -52,4 +61,6 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     QLabel* lblEsercizio = nullptr;
     QLabel* lblAvviso = nullptr;
     std::unique_ptr<CicloRisposte> ciclo_;
+    // A close asked for during a wait, to ask about once the wait is over.
+    bool chiusuraRimandata_ = false;
 };

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "layout/Disposizione.h"
+#include "layout/Caratteri.h"
 #include "shell/Avvio.h"
 #include "shell/DialoghiQt.h"
 

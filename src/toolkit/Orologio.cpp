@@ -1,7 +1,10 @@
 #include "toolkit/Orologio.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QLocale>
+#include <QTimer>
 #include <chrono>
 #include <thread>
 
@@ -32,9 +35,20 @@ QString OrologioDiSistema::TestoDataOra() {
 }
 
 void OrologioDiSistema::Aspetta(float centesimi) {
-    if (centesimi > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<float, std::centi>(centesimi));
+    if (centesimi <= 0) {
+        return;
     }
+    const auto durata = std::chrono::round<std::chrono::milliseconds>(
+        std::chrono::duration<float, std::centi>(centesimi));
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(durata);
+        return;
+    }
+    // The event loop runs through the wait and sleeps in the system until the timer
+    // fires: nothing spins, and whatever else is due is handled meanwhile.
+    QEventLoop attesa;
+    QTimer::singleShot(durata, Qt::PreciseTimer, &attesa, &QEventLoop::quit);
+    attesa.exec();
 }
 
 Orologio& OrologioAttuale() {

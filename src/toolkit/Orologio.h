@@ -11,7 +11,7 @@ class Orologio {
     virtual float SecondiDallaMezzanotte() = 0;
     // The current date and time in the locale's general format.
     virtual QString TestoDataOra() = 0;
-    // Blocks for the given hundredths of a second; no event is handled meanwhile.
+    // Waits for the given hundredths of a second while the event loop goes on.
     virtual void Aspetta(float centesimi) = 0;
     // The value a reseed mixes into the random source. Any reading that moves will
     // do, since a reseed never restarts a sequence; by default the seconds since

@@ -14,6 +14,6 @@ struct Passaggio {
 };
 
 struct Soluzione {
-    QString titolo;                    // what is asked, in one line: "Calcola 7 · 8"
-    std::vector<Passaggio> passaggi;   // in order; the last one ends with the result
+    QString titolo;                   // what is asked, in one line: "Calcola 7 · 8"
+    std::vector<Passaggio> passaggi;  // in order; the last one ends with the result
 };

@@ -62,7 +62,8 @@ struct MonomiLettura : ::testing::Test {
         sostituzione.reset();
         sorgente = std::make_unique<SorgenteMescolata>(seme);
         sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
-        banco.stato.TipoMonomio = tipo;
+        banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
+            .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
         banco.Apri(Indice(TipoEsercizio::Monomi));
     }
 

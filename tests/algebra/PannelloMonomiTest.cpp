@@ -45,7 +45,8 @@ struct MonomiPannello : ::testing::Test {
         sostituzione.reset();
         copione = std::make_unique<SorgenteCopione>(valori);
         sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
-        banco.stato.TipoMonomio = tipo;
+        banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
+            .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
         banco.Apri(Indice(TipoEsercizio::Monomi));
         ASSERT_TRUE(copione->Esaurito());
     }
@@ -292,7 +293,7 @@ TEST_F(MonomiPannello, SommaOrdineDiTabulazioneEMancaIlSegno) {
 
     // The cycle's own next-question step leaves the monomials alone.
     const DomandaMonomi prima = Pannello().Domanda();
-    banco.ciclo->ProssimaDomanda(Indice(TipoEsercizio::Monomi));
+    banco.ciclo->ProssimaDomanda(TipoEsercizio::Monomi);
     EXPECT_EQ(Pannello().Domanda().soluzione.posti, prima.soluzione.posti);
 }
 

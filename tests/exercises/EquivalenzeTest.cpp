@@ -18,6 +18,7 @@
 #include "exercises/PannelloEquivalenze.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
+#include "support/ServiziRegistrati.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -366,7 +367,7 @@ struct EquivalenzePannello : ::testing::Test {
 };
 
 TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
-    banco.stato.TipoMisura = Misura::Grammo;
+    Pannello().ScegliMisura(Misura::Grammo);
     banco.Apri(8);
     EXPECT_EQ(Etichetta("lblmcm(11)")->text(), Pannello().Domanda().testo);
     EXPECT_TRUE(Pannello().Domanda().testo.endsWith("g"));
@@ -444,7 +445,7 @@ TEST_F(EquivalenzePannello, UnaMisuraDalMenuApreUnaDomandaNuova) {
     ASSERT_TRUE(Mostrato("lblmcm(10)"));
     const int arrivoPrima = Pannello().Domanda().potenzaArrivo;
 
-    banco.stato.TipoMisura = Misura::MetroQuadrato;
+    Pannello().ScegliMisura(Misura::MetroQuadrato);
     banco.Apri(8);
     EXPECT_TRUE(Etichetta("lblmcm(11)")->text().endsWith(QString::fromUtf8("m\u00b2")));
     EXPECT_NE(Pannello().Domanda().potenzaArrivo, arrivoPrima);
@@ -474,9 +475,10 @@ TEST_F(EquivalenzePannello, LeDomandeELeRisposteStannoNelleEtichette) {
     const QFontMetrics domanda(Etichetta("lblmcm(11)")->font());
     const QFontMetrics risposta(Etichetta("lblmcm(10)")->font());
     for (std::int16_t misura = 0; misura < 5; ++misura) {
-        banco.stato.TipoMisura = misura;
+        Pannello().ScegliMisura(static_cast<Misura::Unita>(misura));
+        ServiziRegistrati servizi;
         for (int n = 0; n < 2000; ++n) {
-            Pannello().CreaDomanda(banco.stato);
+            Pannello().CreaDomanda(servizi);
             const QString testo = Etichetta("lblmcm(11)")->text();
             ASSERT_LE(domanda.horizontalAdvance(testo), Etichetta("lblmcm(11)")->width())
                 << testo.toStdString();

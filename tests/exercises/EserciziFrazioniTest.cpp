@@ -808,7 +808,7 @@ TEST_F(FrazioniPannelloTest, DieciRisposteGiusteVinconoLaCoppaDelleFrazioni) {
     EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Esercizi sulle frazioni"});
     EXPECT_EQ(C<QLabel>("lblCommendation")->text(),
               "Hai fatto 10 esercizi sulle frazioni senza commettere errori.");
-    EXPECT_EQ(banco.premio->PannelloRitorno(), 5);
+    EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::Frazioni);
 }
 
 }  // namespace

@@ -461,22 +461,24 @@ class FinestraCheAspetta : public FinestraFinta {
 
 struct InsiemiNumericiAttesa : ::testing::Test {
     InsiemiNumericiAttesa() : area(std::make_unique<QWidget>()), finestra(area.get()) {
+        auto* pila = new QStackedWidget(area.get());
+        pila->resize(700, 450);
+        premio = new PannelloPremio(pila);
+        pila->addWidget(premio);
         for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            QWidget* genitore = area.get();
             pannelli[static_cast<std::size_t>(tipo)] =
-                tipo == 3 ? static_cast<PannelloEsercizio*>(new PannelloInsiemiNumerici(genitore))
-                          : new PannelloProva(TipoDaIndice(tipo), genitore);
+                tipo == 3 ? static_cast<PannelloEsercizio*>(new PannelloInsiemiNumerici(pila))
+                          : new PannelloProva(TipoDaIndice(tipo), pila);
+            pila->addWidget(pannelli[static_cast<std::size_t>(tipo)]);
         }
-        premio = new PannelloPremio(area.get());
-        premio->hide();
         auto* colonna = new ColonnaCoppe(area.get());
-        ciclo =
-            std::make_unique<CicloRisposte>(stato, dialoghi, finestra, pannelli, *premio, *colonna);
+        ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
+                                                *colonna);
         area->resize(700, 450);
         area->show();
         QApplication::setActiveWindow(area.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(area.get()));
-        ciclo->Esercizio(3);
+        ciclo->Esercizio(TipoDaIndice(3));
         QCoreApplication::processEvents();
     }
     QCheckBox* Casella(int i) {

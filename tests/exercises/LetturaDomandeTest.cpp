@@ -139,7 +139,10 @@ TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
            {4, 99, "(-10 ) ^    0", "meno 10, elevato alla 0"},
            // An operation the menu does not give asks nothing, and nothing is read.
            {5, 1, "", ""}},
-          [&](int i) { banco.stato.OperazioneRelativi = QString::fromLatin1(operazioni[i]); });
+          [&](int i) {
+              banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
+                  .ScegliOperazione(static_cast<OperazioneRelativi::Operazione>(operazioni[i][0]));
+          });
 }
 
 TEST_F(EquivalenzeLettura, LaDescrizioneLeggeOgniMisura) {
@@ -152,7 +155,10 @@ TEST_F(EquivalenzeLettura, LaDescrizioneLeggeOgniMisura) {
             "1 ettometro quadrato in centimetri quadrati"},
            {Misura::MetroCubo, 20240917, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
             "21 decimetri cubi in ettometri cubi"}},
-          [&](int misura) { banco.stato.TipoMisura = static_cast<std::int16_t>(misura); });
+          [&](int misura) {
+              banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze)
+                  .ScegliMisura(static_cast<Misura::Unita>(misura));
+          });
 }
 
 // The unit of the quantity in the singular for 1 alone; an unknown unit is read as

@@ -375,7 +375,7 @@ TEST_F(PannelloMinimoMassimoTest, ITestiPiuLarghiSiVedonoInteri) {
         QLabel* sbagliato = Etichetta(n.sbagliato);
         std::size_t piuNumeri = 0;
         for (int i = 0; i < 300; ++i) {
-            banco.ciclo->ProssimaDomanda(Indice(n.tipo));
+            banco.ciclo->ProssimaDomanda(n.tipo);
             piuNumeri = std::max<std::size_t>(
                 piuNumeri, domanda->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
             ASSERT_GE(domanda->width(), domanda->sizeHint().width())

@@ -187,7 +187,10 @@ struct PannelloNumeriRelativiTest : ConSorgenteFissa {
                                                            : nullptr;
           }) {}
     void Apri(const char* operazione) {
-        banco.stato.OperazioneRelativi = QString::fromLatin1(operazione);
+        banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
+            .ScegliOperazione(operazione[0]
+                                  ? static_cast<OperazioneRelativi::Operazione>(operazione[0])
+                                  : OperazioneRelativi::Operazione{});
         banco.Apri(Indice(TipoEsercizio::NumeriRelativi));
     }
     QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtNumRelativi")); }
@@ -272,7 +275,7 @@ TEST_F(PannelloNumeriRelativiTest, ITestiPiuLarghiSiVedonoInteri) {
     for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
         Apri(operazione);
         for (int i = 0; i < 500; ++i) {
-            banco.ciclo->ProssimaDomanda(Indice(TipoEsercizio::NumeriRelativi));
+            banco.ciclo->ProssimaDomanda(TipoEsercizio::NumeriRelativi);
             const QString atteso = QString::number(Atteso());
             ASSERT_GE(domanda->width(), domanda->sizeHint().width())
                 << domanda->text().toStdString();

@@ -286,7 +286,7 @@ struct PannelloPotenzeTest : ::testing::Test {
         sostituzione.reset();
         copione = std::make_unique<SorgenteCopione>(std::move(valori));
         sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
-        banco.stato.PotenzeAvanzate = avanzate;
+        Pannello().ScegliLivello(avanzate ? LivelloPotenze::Avanzato : LivelloPotenze::Base);
         banco.Apri(0);
     }
 
@@ -407,10 +407,10 @@ TEST_F(PannelloPotenzeTest, LaPrimaDomandaSegueIlLivelloScelto) {
     SostituzioneCasuale seme(sorgente);
     bool avanzateViste = false;
     for (int i = 0; i < 100; ++i) {
-        banco.stato.PotenzeAvanzate = true;
+        Pannello().ScegliLivello(LivelloPotenze::Avanzato);
         banco.Apri(0);
         avanzateViste = avanzateViste || Pannello().Domanda().schema > 5;
-        banco.stato.PotenzeAvanzate = false;
+        Pannello().ScegliLivello(LivelloPotenze::Base);
         banco.Apri(0);
         EXPECT_LE(Pannello().Domanda().schema, 5);
     }
@@ -508,7 +508,7 @@ TEST_F(PannelloPotenzeTest, DieciRisposteGiusteVinconoLaCoppaDellePotenze) {
     EXPECT_EQ(C<QLabel>("lblCommendation")->text(),
               QString::fromUtf8("Hai fatto 10 esercizi  sulle proprietà delle potenze senza "
                                 "commettere errori."));
-    EXPECT_EQ(banco.premio->PannelloRitorno(), 1);
+    EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::ProprietaPotenze);
 }
 
 // Enter in a field of the panel moves on as Tab does; on "Conferma" it confirms.

@@ -10,7 +10,12 @@
 #include <QTest>
 #include <memory>
 
-#include "layout/Disposizione.h"
+#include "layout/Annuncio.h"
+#include "layout/Attesa.h"
+#include "layout/Caratteri.h"
+#include "layout/Immagine.h"
+#include "layout/Righe.h"
+#include "layout/Tasti.h"
 #include "support/Controlli.h"
 #include "toolkit/Orologio.h"
 
@@ -114,9 +119,9 @@ TEST_F(CasellaFiltrata, UnaCasellaBloccataNonPrendeTasti) {
 TEST_F(CasellaFiltrata, IlTabVaSoloAUnControlloDellaFinestra) {
     campi[0]->setFocus();
     QWidget altra;
-    InviaTab(&altra);
+    PassaFuocoAvanti(&altra);
     EXPECT_EQ(QApplication::focusWidget(), campi[0]);
-    InviaTab(&finestra);
+    PassaFuocoAvanti(&finestra);
     EXPECT_EQ(QApplication::focusWidget(), campi[1]);
 }
 

@@ -16,7 +16,7 @@ QString Testo(QWidget* controllo) {
 TEST(CicloRisposte, UnaRispostaGiustaContaEChiudeLaDomanda) {
     BancoCiclo banco;
     banco.Pannello(7).prossimoEsito = Esito::Giudica(true, QStringLiteral("56"));
-    banco.ciclo->Conferma(7);
+    banco.ciclo->Conferma(TipoDaIndice(7));
 
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 1);
@@ -47,7 +47,7 @@ TEST(CicloRisposte, LaRispostaSbagliataScriveIlVerdettoDelTipo) {
         BancoCiclo banco;
         banco.stato.RisposteConsecutive = 4;
         banco.Pannello(caso.tipo).prossimoEsito = Esito::Giudica(false, QStringLiteral("42"));
-        banco.ciclo->Conferma(caso.tipo);
+        banco.ciclo->Conferma(TipoDaIndice(caso.tipo));
         EXPECT_EQ(Testo(banco.Controllo(caso.etichetta)), caso.didascalia);
         EXPECT_TRUE(Visibile(banco.Controllo(caso.etichetta)));
         EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
@@ -66,7 +66,7 @@ TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
         Esito::Mancante(QStringLiteral("Attenzione"), QStringLiteral("Manca la base"),
                         IconaMessaggio::Informazione);
 
-    banco.ciclo->Conferma(0);
+    banco.ciclo->Conferma(TipoDaIndice(0));
 
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la base");
@@ -84,8 +84,8 @@ TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
 TEST(CicloRisposte, ProssimaDomandaRiapreIlPannelloEChiedeUnaDomanda) {
     BancoCiclo banco;
     banco.Pannello(2).prossimoEsito = Esito::Giudica(false);
-    banco.ciclo->Conferma(2);
-    banco.ciclo->ProssimaDomanda(2);
+    banco.ciclo->Conferma(TipoDaIndice(2));
+    banco.ciclo->ProssimaDomanda(TipoDaIndice(2));
 
     EXPECT_EQ(banco.Pannello(2).domande, 1);
     EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(2)")));
@@ -106,7 +106,7 @@ TEST(CicloRisposte, IlPulsanteConfermaPassaDalCiclo) {
 TEST(CicloRisposte, UnTipoInesistenteContaSoloLaPressione) {
     BancoCiclo banco;
     banco.finestra.esercizio = QStringLiteral("prima");
-    banco.ciclo->Conferma(12);
+    banco.ciclo->Conferma(TipoDaIndice(12));
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 0);
     EXPECT_EQ(banco.finestra.esercizio, "");
@@ -158,7 +158,7 @@ TEST(CicloRisposte, UnTipoUsaIServiziDelCicloNelSuoVerdetto) {
         const int domandePrima = pannello.domande;
         pannello.prossimoEsito = Esito::Giudica(false);
 
-        banco.ciclo->Conferma(tipo);
+        banco.ciclo->Conferma(TipoDaIndice(tipo));
 
         EXPECT_EQ(pannello.punteggioDuranteIlVerdetto, "Risposte errate: 1");
         // With no streak and no cup the cycle leaves the notice band to the kind.
@@ -173,9 +173,10 @@ TEST(CicloRisposte, UnTipoUsaIServiziDelCicloNelSuoVerdetto) {
 // Next question and confirm on an index that has no kind change nothing.
 TEST(CicloRisposte, UnIndiceSenzaTipoNonCambiaNulla) {
     BancoCiclo banco;
-    for (int tipo : {-1, 10, 32767}) {
+    for (int indice : {-1, 10, 32767}) {
+        const auto tipo = static_cast<TipoEsercizio>(indice);
         banco.ciclo->ProssimaDomanda(tipo);
-        banco.ciclo->cmdProssima_Click(tipo);
+        banco.ciclo->Esercizio(tipo);
         banco.ciclo->Conferma(tipo);
     }
     EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);

@@ -51,7 +51,7 @@ TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
         EXPECT_EQ(Testo("lblCommendation"),
                   QStringLiteral("Hai fatto %1 esercizi su tabelline senza commettere errori.")
                       .arg(premio.risposte));
-        banco.premio->hide();
+        static_cast<QPushButton*>(banco.Controllo("cmdContinua"))->click();
     }
     const StatoPartita& stato = banco.stato;
     EXPECT_EQ(stato.RisposteConsecutive, 0);
@@ -152,14 +152,14 @@ TEST_F(Coppe, ContinuaTornaAlPannelloDelTipoVincente) {
     banco.Pannello(4).show();
     banco.Pannello(4).prossimoEsito = Esito::Giudica(true);
     for (int i = 0; i < 10; ++i) {
-        banco.ciclo->Conferma(4);
+        banco.ciclo->Conferma(TipoDaIndice(4));
         if (i < 9) {
-            banco.ciclo->ProssimaDomanda(4);
+            banco.ciclo->ProssimaDomanda(TipoDaIndice(4));
         }
     }
     ASSERT_TRUE(Mostrato("Pct(0)"));
     EXPECT_EQ(banco.area->focusWidget(), banco.Controllo("cmdContinua"));
-    EXPECT_EQ(banco.premio->PannelloRitorno(), 5);
+    EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::Frazioni);
     banco.Pannello(4).hide();
 
     static_cast<QPushButton*>(banco.Controllo("cmdContinua"))->click();

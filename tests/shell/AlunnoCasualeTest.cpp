@@ -159,7 +159,7 @@ class AlunnoCasuale {
         }
         int davanti = 0;
         for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(tipo);
+            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(TipoDaIndice(tipo));
             if (Visibile(pannello)) {
                 ++davanti;
             }
@@ -173,7 +173,7 @@ class AlunnoCasuale {
         }
         VerificaRisultatiMostrati();
         if (tipo_ >= 0) {
-            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(tipo_);
+            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(TipoDaIndice(tipo_));
             if (pannello->PunteggioEsatte() &&
                 (pannello->PunteggioEsatte()->text() != TestoRisposteEsatte(stato) ||
                  pannello->PunteggioErrate()->text() != TestoRisposteErrate(stato))) {
@@ -193,7 +193,7 @@ class AlunnoCasuale {
 
     template <typename Pannello>
     const Pannello* Di(TipoEsercizio tipo) {
-        return static_cast<const Pannello*>(Finestra().PannelloDelTipo(Indice(tipo)));
+        return static_cast<const Pannello*>(Finestra().PannelloDelTipo(tipo));
     }
 
     void VerificaRisultatiMostrati() {

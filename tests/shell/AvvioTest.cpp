@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QLabel>
 
-#include "layout/Disposizione.h"
+#include "layout/Righe.h"
 #include "shell/Avvio.h"
 #include "shell/frmInfo.h"
 #include "support/DialoghiRegistrati.h"
@@ -55,7 +55,10 @@ TEST(Avvio, LaFinestraSiApreComeDescritta) {
     EXPECT_FALSE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint);
     for (int i = 0; i <= 10; ++i) {
         EXPECT_FALSE(finestra->Pct(i)->isVisible()) << i;
-        EXPECT_EQ(finestra->Pct(i)->geometry(), RettangoloTwip(120, 0, 10000, 6255)) << i;
+        const QWidget* pannello = finestra->Pct(i);
+        EXPECT_EQ(QRect(pannello->mapTo(finestra->centralWidget(), QPoint(0, 0)), pannello->size()),
+                  RettangoloTwip(120, 0, 10000, 6255))
+            << i;
     }
     EXPECT_FALSE(finestra->findChild<QWidget*>("pictureCups")->isVisible());
     EXPECT_EQ(finestra->findChild<QWidget*>("pictureCups")->x(), Twip(10120));
@@ -64,7 +67,6 @@ TEST(Avvio, LaFinestraSiApreComeDescritta) {
     const QString news = finestra->findChild<QLabel*>("lblNews")->text();
     EXPECT_TRUE(news.startsWith("Prova a fare gli esercizi proposti nel menu Esercizi."));
     EXPECT_TRUE(news.endsWith("!!!  In bocca al lupo."));
-    EXPECT_EQ(finestra->Stato().SogliaCoppa, 10);
     EXPECT_EQ(finestra->Stato().SegnoPer, "x");
 }
 

@@ -24,7 +24,7 @@ struct CoppeDalMenu : ::testing::Test, FinestraAlunno {
             auto* campo = Controllo<QLineEdit>("txtTabelline");
             campo->setText(giusta ? atteso : atteso + "0");
             QTest::keyClick(campo, Qt::Key_Return);
-            finestra->PannelloDelTipo(7)->Prossima()->click();
+            finestra->PannelloDelTipo(TipoDaIndice(7))->Prossima()->click();
         }
     }
 };
@@ -49,8 +49,9 @@ TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {
     RispondiTabellina(true, 9);
     EXPECT_FALSE(finestra->Pct(0)->isVisible());
     RispondiTabellina(true);
+    // The award stands in front of the panel that won it.
     EXPECT_TRUE(finestra->Pct(0)->isVisible());
-    EXPECT_TRUE(finestra->Pct(8)->isVisible());
+    EXPECT_FALSE(finestra->Pct(8)->isVisible());
     EXPECT_TRUE(Controllo<QWidget>("pictureCups")->isVisible());
     EXPECT_TRUE(Controllo<QWidget>("imCup(0)")->isVisible());
     EXPECT_EQ(Controllo("lblCommendation")->text(),

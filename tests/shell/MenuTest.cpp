@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 
+#include "algebra/PannelloMonomi.h"
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloPotenze.h"
 #include "shell/Avvio.h"
 #include "support/FinestraAlunno.h"
 
@@ -72,7 +77,7 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
         SCOPED_TRACE(voce.nome);
         // A score of the kind before, and a notice and status line to be kept or replaced.
         Scegli("mnuTabMoltiplicazioni");
-        finestra->PannelloDelTipo(7)->Conferma()->click();
+        finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
         finestra->Avviso(QStringLiteral("prima"));
         finestra->ScriviEsercizio(QStringLiteral("riga di prima"));
         const int fatti = finestra->Stato().EserciziFatti;
@@ -100,15 +105,19 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
 
 TEST_F(Menu, LeVociImpostanoIlSottotipo) {
     Scegli("mnuPotenzeAvanz");
-    EXPECT_TRUE(finestra->Stato().PotenzeAvanzate);
+    EXPECT_TRUE((finestra->Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze).Livello() ==
+                 LivelloPotenze::Avanzato));
     Scegli("mnuPotenze");
-    EXPECT_FALSE(finestra->Stato().PotenzeAvanzate);
+    EXPECT_FALSE((finestra->Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze).Livello() ==
+                  LivelloPotenze::Avanzato));
 
     const std::pair<const char*, int> misure[] = {
         {"mnuGrammo", 1}, {"mnuLitro", 2}, {"mnuArea", 3}, {"mnuMetroCubo", 4}, {"mnuMetro", 0}};
     for (const auto& [nome, misura] : misure) {
         Scegli(nome);
-        EXPECT_EQ(finestra->Stato().TipoMisura, misura) << nome;
+        EXPECT_EQ(finestra->Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze).Unita(),
+                  misura)
+            << nome;
     }
     const std::pair<const char*, const char*> operazioni[] = {
         {"mnuNumRelativiSomme", "S"},
@@ -118,7 +127,11 @@ TEST_F(Menu, LeVociImpostanoIlSottotipo) {
         {"mnuNumRelativiElevamentoPotenza", "P"}};
     for (const auto& [nome, lettera] : operazioni) {
         Scegli(nome);
-        EXPECT_EQ(finestra->Stato().OperazioneRelativi, lettera) << nome;
+        EXPECT_EQ(QString(QChar::fromLatin1(
+                      finestra->Pannello<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
+                          .Operazione())),
+                  lettera)
+            << nome;
     }
     const std::pair<const char*, int> monomi[] = {
         {"mnuMonSomma", 1},     {"mnuMonProdPolinomi", 2}, {"mnuMonGradoRel", 3},
@@ -127,11 +140,13 @@ TEST_F(Menu, LeVociImpostanoIlSottotipo) {
         {"mnuMon_M_C_m", 10},   {"mnuMon_M_C_D", 11},      {"mnuMonCubo", 12}};
     for (const auto& [nome, tipo] : monomi) {
         Scegli(nome);
-        EXPECT_EQ(finestra->Stato().TipoMonomio, tipo) << nome;
+        EXPECT_EQ(finestra->Pannello<PannelloMonomi>(TipoEsercizio::Monomi).Sottotipo(), tipo)
+            << nome;
     }
     // Other families keep their last choice.
-    EXPECT_EQ(finestra->Stato().TipoMisura, 0);
-    EXPECT_FALSE(finestra->Stato().PotenzeAvanzate);
+    EXPECT_EQ(finestra->Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze).Unita(), 0);
+    EXPECT_FALSE((finestra->Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze).Livello() ==
+                  LivelloPotenze::Avanzato));
 }
 
 TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
@@ -165,7 +180,7 @@ TEST_F(Menu, DivisioniDelleTabellineENascosta) {
 }
 
 TEST_F(Menu, UnaVoceNascondeIlPannelloDelPremio) {
-    finestra->Pct(0)->show();
+    finestra->Pila()->setCurrentWidget(finestra->Pct(0));
     Scegli("mnuMCM");
     EXPECT_FALSE(finestra->Pct(0)->isVisible());
     EXPECT_TRUE(finestra->Pct(3)->isVisible());

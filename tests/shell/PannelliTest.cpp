@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "algebra/PannelloMonomi.h"
+#include "exercises/PannelloNumeriRelativi.h"
 #include "shell/Pannelli.h"
 #include "shell/frmOrbeda.h"
 #include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
+#include "support/ServiziRegistrati.h"
 
 namespace {
 
@@ -22,14 +25,16 @@ TEST(Pannelli, OgniPannelloHaIControlliDellaTabellaDeiTipi) {
         PannelloEsercizio* pannello = CreaPannello(tipo, &area);
         EXPECT_EQ(pannello->Tipo(), tipo);
         EXPECT_EQ(pannello->objectName(), NomeControllo("Pct", indice + 1));
-        const InfoTipo& info = InfoDelTipo(tipo);
-        Controllo<QPushButton>(pannello, NomeControllo("cmdConferma", indice));
-        Controllo<QPushButton>(pannello, NomeControllo("cmdProssima", indice));
-        for (int etichetta : {info.risultatoGiusto, info.risultatoSbagliato}) {
-            Controllo<QLabel>(pannello, NomeControllo("lblRisultato", etichetta));
-        }
-        for (int etichetta : {info.punteggioEsatte, info.punteggioErrate}) {
-            Controllo<QLabel>(pannello, NomeControllo("lblPunteggio", etichetta));
+        EXPECT_EQ(pannello->Conferma(),
+                  Controllo<QPushButton>(pannello, NomeControllo("cmdConferma", indice)));
+        EXPECT_EQ(pannello->Prossima(),
+                  Controllo<QPushButton>(pannello, NomeControllo("cmdProssima", indice)));
+        for (QLabel* etichetta : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato(),
+                                  pannello->PunteggioEsatte(), pannello->PunteggioErrate()}) {
+            ASSERT_NE(etichetta, nullptr);
+            EXPECT_TRUE(etichetta->objectName().startsWith("lblRisultato(") ||
+                        etichetta->objectName().startsWith("lblPunteggio("))
+                << etichetta->objectName().toStdString();
         }
     }
 }
@@ -41,10 +46,14 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
         SCOPED_TRACE(indice);
         QWidget area;
         PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(indice), &area);
-        StatoPartita stato;
-        stato.TipoMonomio = 1;
-        stato.OperazioneRelativi = QStringLiteral("S");
-        pannello->CreaDomanda(stato);
+        if (auto* monomi = qobject_cast<PannelloMonomi*>(pannello)) {
+            monomi->ScegliSottotipo(SottotipoMonomi::Somma);
+        }
+        if (auto* relativi = qobject_cast<PannelloNumeriRelativi*>(pannello)) {
+            relativi->ScegliOperazione(OperazioneRelativi::Somme);
+        }
+        ServiziRegistrati servizi;
+        pannello->CreaDomanda(servizi);
         const QString domanda = pannello->accessibleDescription();
         EXPECT_FALSE(domanda.isEmpty());
         for (QLineEdit* campo : pannello->findChildren<QLineEdit*>()) {
@@ -68,7 +77,7 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
 struct PannelliNellaFinestra : ::testing::Test, FinestraAlunno {
     const StatoPartita& Stato() const { return finestra->Stato(); }
     CicloRisposte& Ciclo() { return finestra->Ciclo(); }
-    bool Aperto(int tipo) {
+    bool Aperto(TipoEsercizio tipo) {
         PannelloEsercizio* pannello = finestra->PannelloDelTipo(tipo);
         return pannello->Conferma() && Visibile(pannello->Conferma()) &&
                !Visibile(pannello->Prossima());
@@ -78,10 +87,11 @@ struct PannelliNellaFinestra : ::testing::Test, FinestraAlunno {
 // On the real window, for every kind: "Prossima domanda" reopens the panel with a
 // new question, and confirming or asking the next question in any state never fails.
 TEST_F(PannelliNellaFinestra, ConfermaEProssimaDomandaSuOgniTipo) {
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        SCOPED_TRACE(tipo);
+    for (int indice = 0; indice < NumeroTipi; ++indice) {
+        SCOPED_TRACE(indice);
+        const TipoEsercizio tipo = TipoDaIndice(indice);
         finestra->Esercizio(tipo);
-        Ciclo().cmdProssima_Click(tipo);
+        Ciclo().ProssimaDomanda(tipo);
         EXPECT_TRUE(Aperto(tipo));
         Ciclo().Conferma(tipo);
         Ciclo().ProssimaDomanda(tipo);

@@ -23,7 +23,7 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
     dialoghi.testiDaDare = {QStringLiteral("anna")};
     const auto finestra = Main(dialoghi);
     finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
-    finestra->PannelloDelTipo(7)->Conferma()->click();
+    finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
     const StatoPartita prima = finestra->Stato();
 
     dialoghi.risposteDaDare = {RispostaMessaggio::No};

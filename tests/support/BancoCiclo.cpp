@@ -1,42 +1,69 @@
 #include "support/BancoCiclo.h"
 
 #include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+// The indices the real panels give their verdicts and score labels, kind by kind: the
+// stand-in panels are named alike, so that a test reads them as it reads a real one.
+struct IndiciEtichette {
+    int giusto, sbagliato, esatte, errate;
+};
+constexpr IndiciEtichette Indici[NumeroTipi] = {
+    {0, 1, 0, 1},     {2, 3, 2, 3},     {4, 5, 4, 5},     {6, 7, 6, 7},     {9, 8, 8, 9},
+    {10, 11, 10, 11}, {13, 12, 13, 12}, {14, 15, 14, 15}, {16, 17, 16, 17}, {19, 18, 19, 18},
+};
+
+std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
+    const IndiciEtichette& indici = Indici[Indice(tipo)];
+    auto conIndice = [](RigaControllo riga, int indice) {
+        riga.indice = indice;
+        riga.testo = "di progetto";
+        return riga;
+    };
+    RigaControllo conferma = RigaConferma("cmdConferma", {});
+    conferma.indice = Indice(tipo);
+    RigaControllo prossima = RigaProssima("cmdProssima", {});
+    prossima.indice = Indice(tipo);
+    RigaControllo esatte = conIndice(RigaRisposteEsatte("lblPunteggio", 0, 0), indici.esatte);
+    RigaControllo errate = conIndice(RigaRisposteErrate("lblPunteggio", 0, 0), indici.errate);
+    esatte.opzioni = errate.opzioni = Nascosto;
+    return {conIndice(RigaVerdetto("lblRisultato", Verdetto::Giusto, {}), indici.giusto),
+            conIndice(RigaVerdetto("lblRisultato", Verdetto::Sbagliato, {}), indici.sbagliato),
+            esatte,
+            errate,
+            conferma,
+            prossima};
+}
+
+}  // namespace
 
 PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
-    : PannelloEsercizio(tipo, {}, genitore) {
-    const InfoTipo& info = Info();
-    for (const auto& [nome, indice] : {std::pair{"lblRisultato", info.risultatoGiusto},
-                                       std::pair{"lblRisultato", info.risultatoSbagliato},
-                                       std::pair{"lblPunteggio", info.punteggioEsatte},
-                                       std::pair{"lblPunteggio", info.punteggioErrate}}) {
-        auto* etichetta = new QLabel(QStringLiteral("di progetto"), this);
-        etichetta->setObjectName(NomeControllo(nome, indice));
-        etichetta->hide();
-    }
-    auto* conferma = new QPushButton(QStringLiteral("Conferma"), this);
-    conferma->setObjectName(NomeControllo("cmdConferma", Indice(tipo)));
-    auto* prossima = new QPushButton(QStringLiteral("Prossima domanda"), this);
-    prossima->setObjectName(NomeControllo("cmdProssima", Indice(tipo)));
-    prossima->hide();
-    connect(conferma, &QPushButton::clicked, this,
-            [this] { emit ConfermaRichiesta(Indice(Tipo())); });
-    connect(prossima, &QPushButton::clicked, this,
-            [this] { emit ProssimaRichiesta(Indice(Tipo())); });
-}
+    : PannelloEsercizio(tipo, RigheProva(tipo), genitore) {}
 
 BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget>()) {
+    pila = new QStackedWidget(area.get());
+    pila->setGeometry(RettangoloTwip(120, 0, 10000, 6255));
+    // An empty page in front until a kind is opened, as the window has.
+    pila->addWidget(new QWidget(pila));
+    premio = new PannelloPremio(pila);
+    pila->addWidget(premio);
     for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        PannelloEsercizio* pannello = fabbrica ? fabbrica(TipoDaIndice(tipo), area.get()) : nullptr;
+        PannelloEsercizio* pannello = fabbrica ? fabbrica(TipoDaIndice(tipo), pila) : nullptr;
         pannelli[static_cast<std::size_t>(tipo)] =
-            pannello ? pannello : new PannelloProva(TipoDaIndice(tipo), area.get());
+            pannello ? pannello : new PannelloProva(TipoDaIndice(tipo), pila);
+        pila->addWidget(pannelli[static_cast<std::size_t>(tipo)]);
     }
-    premio = new PannelloPremio(area.get());
-    premio->hide();
+    for (int pagina = 0; pagina < pila->count(); ++pagina) {
+        pila->widget(pagina)->setGeometry(pila->rect());
+    }
     colonna = new ColonnaCoppe(area.get());
-    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, pannelli, *premio, *colonna);
+    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
+                                            *colonna);
 }
 
-void BancoCiclo::Rispondi(int tipo, bool giusta, int volte) {
+void BancoCiclo::Rispondi(TipoEsercizio tipo, bool giusta, int volte) {
     for (int i = 0; i < volte; ++i) {
         Pannello(tipo).prossimoEsito = Esito::Giudica(giusta, QStringLiteral("42"));
         ciclo->Conferma(tipo);
@@ -50,7 +77,7 @@ void BancoCiclo::NuovoEsercizio() {
     stato.RisposteConsecutive = 0;
 }
 
-void BancoCiclo::Apri(int tipo) {
+void BancoCiclo::Apri(TipoEsercizio tipo) {
     NuovoEsercizio();
     ciclo->Esercizio(tipo);
 }

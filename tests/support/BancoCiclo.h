@@ -1,11 +1,17 @@
 #pragma once
 
 #include <QLabel>
+#include <QStackedWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
-#include "layout/Disposizione.h"
+#include "layout/Annuncio.h"
+#include "layout/Attesa.h"
+#include "layout/Caratteri.h"
+#include "layout/Immagine.h"
+#include "layout/Righe.h"
+#include "layout/Tasti.h"
 #include "scoring/CicloRisposte.h"
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
@@ -17,7 +23,7 @@
 class PannelloProva : public PannelloEsercizio {
   public:
     PannelloProva(TipoEsercizio tipo, QWidget* genitore);
-    void CreaDomanda(const StatoPartita&) override { ++domande; }
+    void CreaDomanda(ServiziCiclo&) override { ++domande; }
     Esito Verifica() override { return prossimoEsito; }
 
     Esito prossimoEsito = Esito::Giudica(true);
@@ -38,26 +44,33 @@ class FinestraFinta : public FinestraEsercizi {
 struct BancoCiclo {
     using Fabbrica = std::function<PannelloEsercizio*(TipoEsercizio tipo, QWidget* genitore)>;
     explicit BancoCiclo(const Fabbrica& fabbrica = {});
-    PannelloProva& Pannello(TipoEsercizio tipo) { return Pannello(Indice(tipo)); }
-    PannelloProva& Pannello(int tipo) {
-        return *static_cast<PannelloProva*>(pannelli[static_cast<std::size_t>(tipo)]);
+    PannelloProva& Pannello(TipoEsercizio tipo) { return Vero<PannelloProva>(tipo); }
+    PannelloProva& Pannello(int tipo) { return Pannello(TipoDaIndice(tipo)); }
+    template <typename T>
+    T& Vero(TipoEsercizio tipo) {
+        return *static_cast<T*>(pannelli[static_cast<std::size_t>(Indice(tipo))]);
     }
     template <typename T>
     T& Vero(int tipo) {
-        return *static_cast<T*>(pannelli[static_cast<std::size_t>(tipo)]);
+        return Vero<T>(TipoDaIndice(tipo));
     }
     // Confirms n answers of a test panel, right or wrong, each followed by "Prossima domanda".
-    void Rispondi(int tipo, bool giusta, int volte = 1);
+    void Rispondi(TipoEsercizio tipo, bool giusta, int volte = 1);
+    void Rispondi(int tipo, bool giusta, int volte = 1) {
+        Rispondi(TipoDaIndice(tipo), giusta, volte);
+    }
     // A new exercise as the menu opens it: the kind's score starts again.
     void NuovoEsercizio();
     // The kind opened as from the menu: new score, its panel alone, a first question.
-    void Apri(int tipo);
+    void Apri(TipoEsercizio tipo);
+    void Apri(int tipo) { Apri(TipoDaIndice(tipo)); }
     QWidget* Controllo(const QString& nome) const;
 
     StatoPartita stato;
     DialoghiRegistrati dialoghi;
     FinestraFinta finestra;
     std::unique_ptr<QWidget> area;
+    QStackedWidget* pila = nullptr;
     std::array<PannelloEsercizio*, NumeroTipi> pannelli{};
     PannelloPremio* premio = nullptr;
     ColonnaCoppe* colonna = nullptr;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "layout/Disposizione.h"
+#include "layout/Caratteri.h"
 
 // Every test program runs with a widget application on the offscreen platform and
 // with Italian number settings (decimal comma, thousands point), the program's font

@@ -1,0 +1,43 @@
+#include "layout/Annuncio.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace {
+
+// What screen readers are told of an EtichettaAnnuncio.
+class AccessibileAnnuncio : public QAccessibleWidget {
+  public:
+    explicit AccessibileAnnuncio(QLabel* etichetta)
+        : QAccessibleWidget(etichetta, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(tipo);
+    }
+};
+
+QAccessibleInterface* InterfacciaAnnuncio(const QString& classe, QObject* oggetto) {
+    if (classe == QLatin1String("EtichettaAnnuncio")) {
+        if (auto* etichetta = qobject_cast<EtichettaAnnuncio*>(oggetto)) {
+            return new AccessibileAnnuncio(etichetta);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : QLabel(genitore) {
+    // Qt keeps the accessible interface it makes for a control the first time one is
+    // asked for, which setting the text may already do while a screen reader listens:
+    // the factory has to be in place before, and the class be this one.
+    static const bool installata = [] {
+        QAccessible::installFactory(InterfacciaAnnuncio);
+        return true;
+    }();
+    Q_UNUSED(installata);
+    setText(testo);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// Repaints the window, so that what was just shown is on screen, then waits for the
+// hundredths of a second through the clock in use, the event loop running: the window
+// is repainted when uncovered, screen readers are told what changed, a close request
+// gets through. Keys and clicks that arrive meanwhile are dropped: they were meant for
+// what the wait covered.
+void AspettaSenzaInput(QWidget* finestra, float centesimi);
+
+// Whether a wait is running: an action that reaches the window by another way than
+// keys and clicks (a screen reader's "press") must do nothing meanwhile.
+bool AttesaInCorso();
+
+// Whether the window must ignore what the pupil asks of it: during a wait, and while
+// a modal box (a message, the name prompt, the about window) stands in front of it.
+bool FinestraOccupata();
