@@ -1,12 +1,10 @@
 #include "toolkit/Orologio.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QLocale>
 #include <QTimer>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -40,10 +38,6 @@ void OrologioDiSistema::Aspetta(float centesimi) {
     }
     const auto durata = std::chrono::round<std::chrono::milliseconds>(
         std::chrono::duration<float, std::centi>(centesimi));
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(durata);
-        return;
-    }
     // The event loop runs through the wait and sleeps in the system until the timer
     // fires: nothing spins, and whatever else is due is handled meanwhile.
     QEventLoop attesa;
