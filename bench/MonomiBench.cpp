@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Misura.h"
-#include "algebra/EserciziMonomi.h"
+#include "algebra/DomandeMonomi.h"
 #include "algebra/VerificaMonomi.h"
 
 namespace {

@@ -5,7 +5,6 @@
 
 #include "algebra/MonomioCasuale.h"
 #include "algebra/OperazioniMonomi.h"
-#include "algebra/Polinomi.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Interi.h"
 #include "toolkit/Testi.h"
@@ -326,43 +325,37 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
     }
 }
 
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer) {
+void PreparaTabelle(TabelleMonomi& tabelle) {
+    ValoriDiBase(tabelle);
+}
+
+bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& t, DomandaMonomi& d,
+                const QString& segnoPer) {
     using namespace SottotipoMonomi;
-    RimescolaDaOrologio();
-    DomandaMonomi d;
-    d.TipoMonomio = TipoMonomio;
-    if (TipoMonomio < Somma || TipoMonomio > Cubo) {
-        return d;
-    }
-    TabelleMonomi t;
-    ValoriDiBase(t);
     switch (TipoMonomio) {
         case Somma:
             RamoSomma(t, d);
-            break;
+            return true;
         case GradoRelativo:
         case GradoAssoluto:
             RamoGrado(t, d, TipoMonomio == GradoRelativo);
-            break;
+            return true;
         case Potenza:
             RamoPotenza(t, d);
-            break;
+            return true;
         case Divisione:
             RamoDivisione(t, d);
-            break;
+            return true;
         case Prodotto:
             RamoProdotto(t, d, segnoPer);
-            break;
+            return true;
         case McmMonomi:
         case McdMonomi:
             RamoMinimoOMassimo(t, d, TipoMonomio == McmMonomi);
-            break;
+            return true;
         default:
-            RamoPolinomi(TipoMonomio, t, d, segnoPer);
-            break;
+            return false;
     }
-    MostraMonomi(t, d);
-    return d;
 }
 
 QString NomeSottotipoMonomi(std::int16_t TipoMonomio) {

@@ -125,9 +125,14 @@ void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio);
 // shows "+0" at its first place, so that the solution row never stands empty.
 void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
 
-// A new question of the sub-kind; "x" is written as segnoPer. Reseeds the random source
-// from the clock first. A sub-kind outside 1..12 gives an empty question.
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer);
+// The common set-up of every question: the base values drawn into places 1..4.
+void PreparaTabelle(TabelleMonomi& tabelle);
+
+// The branch of a monomial sub-kind (sum, degree, power, quotient, product, m.c.m. and
+// M.C.D.), run after the set-up and before the display step; false, and the tables left
+// alone, for any other sub-kind. The polynomial sub-kinds have their branch in Polinomi.
+bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
+                const QString& segnoPer);
 
 // The sub-kind's name for the hand-over to the cups, blanks included; "" outside 1..12.
 QString NomeSottotipoMonomi(std::int16_t TipoMonomio);

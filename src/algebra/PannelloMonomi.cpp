@@ -1,4 +1,5 @@
 #include "algebra/PannelloMonomi.h"
+#include "algebra/DomandeMonomi.h"
 
 #include <QFontMetrics>
 #include <QFrame>

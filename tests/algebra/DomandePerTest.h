@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GrigliaPerTest.h"
-#include "algebra/EserciziMonomi.h"
+#include "algebra/DomandeMonomi.h"
 #include "support/AmbienteProva.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"

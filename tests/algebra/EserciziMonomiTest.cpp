@@ -1,4 +1,4 @@
-#include "algebra/EserciziMonomi.h"
+#include "algebra/DomandeMonomi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+#include "algebra/DomandeMonomi.h"
 #include "algebra/Polinomi.h"
 
 #include <gtest/gtest.h>
