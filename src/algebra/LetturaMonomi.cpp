@@ -63,7 +63,7 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
             lettura.Operatore(domanda.operatori[i]);
         }
     }
-    const QString riga = lettura.Testo();
+    QString riga = lettura.Testo();
     if (riga.isEmpty()) {
         return riga;
     }

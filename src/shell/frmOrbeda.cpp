@@ -99,7 +99,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
         PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(tipo), pila_);
         pila_->addWidget(pannello);
         esercizi[static_cast<std::size_t>(tipo)] = pannello;
-        pannelli_[static_cast<std::size_t>(tipo + 1)] = pannello;
+        pannelli_[static_cast<std::size_t>(tipo) + 1] = pannello;
     }
     pictureCups = new ColonnaCoppe(area);
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,

@@ -56,7 +56,7 @@ QString LetturaSegno(const QString& segno) {
 }
 
 QString LetturaOperatore(const QString& operatore) {
-    const QString o = operatore.trimmed();
+    QString o = operatore.trimmed();
     if (o == QLatin1String("+") || o == QLatin1String("-")) {
         return LetturaSegno(o);
     }

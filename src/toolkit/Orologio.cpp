@@ -41,7 +41,11 @@ void OrologioDiSistema::Aspetta(float centesimi) {
     // The event loop runs through the wait and sleeps in the system until the timer
     // fires: nothing spins, and whatever else is due is handled meanwhile.
     QEventLoop attesa;
-    QTimer::singleShot(durata, Qt::PreciseTimer, &attesa, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &attesa, &QEventLoop::quit);
+    timer.start(durata);
     attesa.exec();
 }
 
