@@ -3,11 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
+#include <ctime>
 #include <memory>
 
 #include "layout/Annuncio.h"
@@ -224,3 +227,60 @@ TEST(Traduzione, IlMenuDeiCampiEInItaliano) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that counts how often it is painted.
+class Contapitture : public QWidget {
+  public:
+    using QWidget::QWidget;
+    int pitture = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override { ++pitture; }
+};
+
+}  // namespace
+
+// The wait on the real clock runs the event loop: what was shown is painted before it,
+// a part of the window uncovered meanwhile is painted again, the pupil's keys are
+// dropped, and the wait sleeps rather than spins.
+TEST_F(CasellaFiltrata, LAttesaVeraLasciaGirareIlCicloDegliEventi) {
+    auto* disegno = new Contapitture(&finestra);
+    disegno->setGeometry(220, 10, 60, 60);
+    disegno->show();
+    QCoreApplication::processEvents();
+    campi[0]->setFocus();
+    const int primaDellAttesa = disegno->pitture;
+
+    int allInizio = -1;
+    int dopoLoScoperto = -1;
+    bool inAttesa = false;
+    QTimer::singleShot(0, [&] {
+        allInizio = disegno->pitture;
+        inAttesa = AttesaInCorso() && FinestraOccupata();
+    });
+    QTimer::singleShot(40, [&] {
+        disegno->update();
+        QCoreApplication::postEvent(
+            campi[0], new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+    });
+    QTimer::singleShot(120, [&] { dopoLoScoperto = disegno->pitture; });
+
+    const std::clock_t cpuPrima = std::clock();
+    QElapsedTimer orologio;
+    orologio.start();
+    AspettaSenzaInput(&finestra, 30);
+    const double trascorsi = static_cast<double>(orologio.elapsed()) / 1000.0;
+    const double cpu = static_cast<double>(std::clock() - cpuPrima) / CLOCKS_PER_SEC;
+
+    EXPECT_GE(trascorsi, 0.29);
+    EXPECT_GT(allInizio, primaDellAttesa);
+    EXPECT_TRUE(inAttesa);
+    EXPECT_GT(dopoLoScoperto, allInizio);
+    EXPECT_EQ(campi[0]->text(), "");
+    EXPECT_LT(cpu, trascorsi / 2) << "the wait spins";
+    EXPECT_FALSE(AttesaInCorso());
+    QTest::keyClick(campi[0], Qt::Key_B);
+    EXPECT_EQ(campi[0]->text(), "b");
+}
