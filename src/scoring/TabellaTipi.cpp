@@ -21,7 +21,7 @@ const std::array<InfoTipo, NumeroTipi> TabellaTipi = {{
     {Monomi, 10, 11, 10, 11, "", "", DiProgetto},
     {CriteriDivisibilita, 13, 12, 13, 12, "Criteri di divisibilità",
          " esercizi sui criteri di divisibilità senza commettere errori.", Semplice},
-    {Tabelline, 14, 15, 14, 15, "Tabeline  ",
+    {Tabelline, 14, 15, 14, 15, "Tabelline",
          " esercizi su tabelline senza commettere errori.", ConAtteso},
     {Equivalenze, 16, 17, 16, 17, "Equivalenze  ",
          " esercizi su equivalenze senza commettere errori.", Semplice},

@@ -375,7 +375,7 @@ TEST_F(CriteriDivisibilitaPannello, DopoUnaCoppaLAvanzamentoSostituisceLaSoluzio
     Spunta({});
     Pulsante("cmdConferma(6)")->click();
     EXPECT_TRUE(banco.finestra.avviso.startsWith(
-        QString::fromUtf8("E' stata conquistata una sola coppa finora. Mancano 10")));
+        QString::fromUtf8("È stata conquistata una sola coppa finora. Mancano 10")));
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Colore(i), Rosso) << i;
     }
