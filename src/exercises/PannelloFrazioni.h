@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <array>
 
 #include "exercises/EserciziFrazioni.h"
@@ -37,6 +38,7 @@ class PannelloFrazioni : public PannelloEsercizio {
                 const QString& denominatore);
     void MostraFrazione(const FrazioneScritta& frazione, bool mostra);
     static void TieniInteri(FrazioneScritta& frazione);
+    void ScriviVerdettoSbagliato(const QString& motivo);
 
     // Answer boxes by their index: 0 numerator, 1 denominator, 3 sign.
     std::array<QLineEdit*, 4> txtFrac{};
@@ -44,5 +46,6 @@ class PannelloFrazioni : public PannelloEsercizio {
     std::array<QLabel*, 23> lblOperatore{};  // 21 and 22
     std::array<QLabel*, 27> lblParentesi{};  // 21 and 23..26
     QLabel* lblF_Esp23 = nullptr;
+    QFont carattereSbagliato_;  // the wrong verdict's font in the layout
     DomandaFrazioni domanda_;
 };

@@ -13,16 +13,20 @@ struct Esito {
 
     Tipo tipo = Tipo::Sbagliata;
     QString atteso;  // the expected answer, for a wrong verdict that names it
+    QString motivo;  // why a wrong answer is wrong, where the check can say it
     // The message box of a missing answer.
     QString messaggio;
     QString titolo;
     IconaMessaggio icona = IconaMessaggio::Informazione;
 
     static Esito Giudica(bool giusta, const QString& atteso = {}) {
-        return {giusta ? Tipo::Giusta : Tipo::Sbagliata, atteso, {}, {}, {}};
+        return {giusta ? Tipo::Giusta : Tipo::Sbagliata, atteso, {}, {}, {}, {}};
+    }
+    static Esito Sbagliata(const QString& motivo) {
+        return {Tipo::Sbagliata, {}, motivo, {}, {}, {}};
     }
     static Esito Mancante(const QString& messaggio, const QString& titolo, IconaMessaggio icona) {
-        return {Tipo::Mancante, {}, messaggio, titolo, icona};
+        return {Tipo::Mancante, {}, {}, messaggio, titolo, icona};
     }
     bool Giusta() const { return tipo == Tipo::Giusta; }
 };
