@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "layout/Caratteri.h"
+#include "layout/FontETesti.h"
 
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
     if (secondi.empty()) {

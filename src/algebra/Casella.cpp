@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/Numeri.h"
+
 namespace {
 
 bool Cifra(QChar c) {
@@ -101,9 +103,7 @@ QString Casella::Testo() const {
         if (*numero == std::trunc(*numero) && std::fabs(*numero) < LimiteCifre) {
             return QString::number(static_cast<qint64>(*numero));
         }
-        QLocale locale;
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(*numero, 'g', QLocale::FloatingPointShortest);
+        return Decimale::DaDouble(*numero).Testo();
     }
     return QString();
 }

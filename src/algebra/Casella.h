@@ -26,7 +26,7 @@ class Casella {
     // within 32 bits.
     std::int32_t Intero() const;
     // The ordinary text form: whole numbers as plain digits, other numbers with the
-    // locale's decimal separator and no grouping; nothing gives "".
+    // locale's decimal separator, no grouping and no exponent; nothing gives "".
     QString Testo() const;
 
     void Svuota() { valore_ = std::monostate{}; }

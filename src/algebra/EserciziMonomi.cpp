@@ -363,7 +363,7 @@ QString NomeSottotipoMonomi(std::int16_t TipoMonomio) {
     static const char* const nomi[] = {
         "",
         "Somma di monomi",
-        "Prodotto di monomi",
+        "Prodotto di polinomi",
         "Grado relativo di un monomio",
         "Grado assoluto di un monomio",
         "Elevamento a potenza di un monomio",

@@ -14,12 +14,12 @@ constexpr std::size_t Indice(int i) {
 }
 
 bool Vuoto(const QString& testo) {
-    return testo.trimmed().isEmpty();
+    return SenzaSpaziEsterni(testo).isEmpty();
 }
 
 // An exponent of 1 is the one that may also be left out.
 bool EsponenteUno(const QString& esponente) {
-    const QString e = esponente.trimmed();
+    const QString e = SenzaSpaziEsterni(esponente);
     if (e.isEmpty()) {
         return true;
     }
@@ -28,12 +28,12 @@ bool EsponenteUno(const QString& esponente) {
 }
 
 bool EsponentiUguali(const QString& atteso, const QString& scritto) {
-    const QString a = atteso.trimmed();
-    const QString s = scritto.trimmed();
+    const QString a = SenzaSpaziEsterni(atteso);
+    const QString s = SenzaSpaziEsterni(scritto);
     return a == s || (EsponenteUno(a) && EsponenteUno(s));
 }
 
-// An answer monomial as typed: its boxes with their blanks at both ends taken off.
+// An answer monomial as typed: its boxes with what shows nothing at both ends taken off.
 struct MonomioScritto {
     QString segno;
     QString coefficiente;
@@ -63,11 +63,11 @@ struct MonomioScritto {
 
 MonomioScritto Leggi(const GrigliaMonomi& griglia, int j) {
     MonomioScritto m;
-    m.segno = griglia.Testo(CasellaSegno(j)).trimmed();
-    m.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
+    m.segno = SenzaSpaziEsterni(griglia.Testo(CasellaSegno(j)));
+    m.coefficiente = SenzaSpaziEsterni(griglia.Testo(CasellaCoefficiente(j)));
     for (int n = 1; n <= LettereGriglia; ++n) {
-        m.lettere[Indice(n)] = griglia.Testo(CasellaLettera(j, n)).trimmed();
-        m.esponenti[Indice(n)] = griglia.Testo(CasellaEsponente(j, n)).trimmed();
+        m.lettere[Indice(n)] = SenzaSpaziEsterni(griglia.Testo(CasellaLettera(j, n)));
+        m.esponenti[Indice(n)] = SenzaSpaziEsterni(griglia.Testo(CasellaEsponente(j, n)));
     }
     return m;
 }

@@ -1,20 +1,14 @@
 #include "exercises/CriteriDivisibilita.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Numeri.h"
 
 namespace {
 
 const QString Si = QStringLiteral("S");
-
-QString Cifre(int numero) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(numero);
-}
 
 int Fattore() {
     switch (U(4) + 1) {
@@ -30,21 +24,6 @@ int Fattore() {
 }
 
 }  // namespace
-
-QString TestoMigliaia(int numero) {
-    // Grouped by three whatever the locale's own rule for short numbers: 1.000
-    // as well as 12.540.
-    const QString cifre = Cifre(numero);
-    const QString separatore = QLocale().groupSeparator();
-    QString testo;
-    for (qsizetype i = 0; i < cifre.size(); ++i) {
-        if (i > 0 && (cifre.size() - i) % 3 == 0) {
-            testo += separatore;
-        }
-        testo += cifre[i];
-    }
-    return testo;
-}
 
 DomandaCriteri CreaProblemiCriteridiDivisibilita() {
     RimescolaDaOrologio();
@@ -68,7 +47,7 @@ DomandaCriteri CreaProblemiCriteridiDivisibilita() {
     domanda.testoNumero = TestoMigliaia(n);
     domanda.soluzione = QStringLiteral("Il numero ") + domanda.testoNumero +
                         QStringLiteral(" è divisibile per: ") + divisori.join(QStringLiteral(", "));
-    domanda.avviso = QStringLiteral("Per quali numeri è divisibile: ") + Cifre(n);
+    domanda.avviso = QStringLiteral("Per quali numeri è divisibile: ") + TestoIntero(n);
     return domanda;
 }
 

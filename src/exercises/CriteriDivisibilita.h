@@ -28,10 +28,6 @@ struct DomandaCriteri {
 // A new question. Reseeds the random source from the clock first.
 DomandaCriteri CreaProblemiCriteridiDivisibilita();
 
-// A number 0 or above in digits grouped by three with the locale's thousands
-// separator.
-QString TestoMigliaia(int numero);
-
 // The number as a screen reader reads it, in plain digits: "1980".
 QString LetturaCriteri(const DomandaCriteri& domanda);
 

@@ -1,34 +1,38 @@
 #include "exercises/Equivalenze.h"
 
-#include <QLocale>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 
+#include "toolkit/Caratteri.h"
 #include "toolkit/Casuale.h"
+#include "toolkit/Numeri.h"
 #include "toolkit/Testi.h"
 
 namespace {
 
+// The question and the right-answer label write the unit alike ("cm\u00b2").
 struct Unita {
-    const char* risposta;  // in the right-answer label
-    const char* domanda;   // in the question
-    int passo;             // powers of ten per prefix step
-    int saltoMassimo;      // prefix steps between the two powers at most
+    const char* simbolo;
+    int passo;         // powers of ten per prefix step
+    int saltoMassimo;  // prefix steps between the two powers at most
     bool senzaKilo;
     const char* nome;  // read aloud, in the singular and the plural
     const char* nomi;
 };
 
 constexpr Unita unita[] = {
-    {"m", "m", 1, 6, false, "metro", "metri"},
-    {"g", "g", 1, 6, false, "grammo", "grammi"},
+    {"m", 1, 6, false, "metro", "metri"},
+    {"g", 1, 6, false, "grammo", "grammi"},
     // A kilolitre is not a measure pupils meet.
-    {"l", "l", 1, 6, true, "litro", "litri"},
-    {"m^2", "m\u00b2", 2, 5, false, "metro quadrato", "metri quadrati"},
-    {"m^3", "m\u00b3", 3, 3, false, "metro cubo", "metri cubi"},
+    {"l", 1, 6, true, "litro", "litri"},
+    {"m\u00b2", 2, 5, false, "metro quadrato", "metri quadrati"},
+    {"m\u00b3", 3, 3, false, "metro cubo", "metri cubi"},
 };
+
+// The question writes its quantity with fifteen decimals at most; those drawn have
+// three at most.
+constexpr int DecimaliDomanda = 15;
 
 // The prefix of the powers 3 .. -3 read aloud, as PrefissoMisura writes it.
 QString PrefissoLetto(int potenza) {
@@ -44,21 +48,6 @@ const Unita& UnitaDelTipo(std::int16_t tipoMisura) {
         return unita[Misura::Metro];
     }
     return unita[tipoMisura];
-}
-
-// A negative power is applied as a division by the exact 10^-p, so that the result
-// is the double nearest the decimal value wherever it can be.
-double PerPotenzaDiDieci(double v, int potenza) {
-    if (potenza < 0) {
-        return v / std::pow(10.0, -potenza);
-    }
-    return v * std::pow(10.0, potenza);
-}
-
-QLocale LocaleSenzaGruppi() {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
 }
 
 }  // namespace
@@ -96,7 +85,8 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     QString testoNumero;
     const double quantita =
         NumeroCasuale(0, 100, esponente, QString(), testoNumero, 0, false, 0.0f);
-    const double risultato = PerPotenzaDiDieci(quantita, (partenza - arrivo) * misura.passo);
+    const int potenza = (partenza - arrivo) * misura.passo;
+    const double risultato = PerPotenzaDiDieci(quantita, potenza);
 
     DomandaConversione domanda;
     domanda.tipoMisura = tipoMisura;
@@ -105,57 +95,49 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     domanda.quantita = quantita;
     domanda.risultato = risultato;
 
-    const QString unitaDomanda = QString::fromUtf8(misura.domanda);
-    const QString prefissoArrivo = PrefissoMisura(static_cast<std::int16_t>(arrivo));
-    domanda.testo = QStringLiteral("    ") + ScritturaDomanda(quantita) + QLatin1Char(' ') +
-                    PrefissoMisura(static_cast<std::int16_t>(partenza)) + unitaDomanda +
-                    QStringLiteral(" =  _ _ _ _ _ _ _ _  ") + prefissoArrivo + unitaDomanda;
-    domanda.atteso = ScritturaGenerale(risultato);
-    domanda.rispostaConUnita =
-        domanda.atteso + QLatin1Char(' ') + prefissoArrivo + QLatin1String(misura.risposta);
+    const QString simbolo = QString::fromUtf8(misura.simbolo);
+    domanda.unitaArrivo = PrefissoMisura(static_cast<std::int16_t>(arrivo)) + simbolo;
+    domanda.testo = QStringLiteral("    ") + TestoDecimale(quantita, DecimaliDomanda) +
+                    QLatin1Char(' ') + PrefissoMisura(static_cast<std::int16_t>(partenza)) +
+                    simbolo + QStringLiteral(" =  _ _ _ _ _ _ _ _  ") + domanda.unitaArrivo;
+    // The quantity is a decimal of at most three digits: the result is that decimal
+    // with its point moved, exactly, where the binary product could end in ...0001.
+    domanda.atteso = Decimale::DaDouble(quantita).PerPotenzaDiDieci(potenza).Testo();
+    domanda.rispostaConUnita = domanda.atteso + QLatin1Char(' ') + domanda.unitaArrivo;
     return domanda;
 }
 
 QString LetturaConversione(const DomandaConversione& domanda) {
     const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
     const bool una = domanda.quantita == 1;
-    return ScritturaDomanda(domanda.quantita) + QLatin1Char(' ') +
+    return TestoDecimale(domanda.quantita, DecimaliDomanda) + QLatin1Char(' ') +
            PrefissoLetto(domanda.potenzaPartenza) +
            QString::fromLatin1(una ? misura.nome : misura.nomi) + QStringLiteral(" in ") +
            PrefissoLetto(domanda.potenzaArrivo) + QString::fromLatin1(misura.nomi);
 }
 
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta) {
-    if (SenzaSpaziEsterni(risposta).isEmpty()) {
+    QStringView numero = SenzaInvisibiliAiLati(risposta);
+    if (numero.isEmpty()) {
         return Esito::Mancante(QStringLiteral("Inserire una risposta e poi premere conferma"),
                                QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
     }
-    const std::optional<double> atteso = NumeroDaTesto(domanda.atteso);
-    const std::optional<double> letto = NumeroDaTesto(risposta);
-    return Esito::Giudica(atteso && letto && *atteso == *letto, domanda.atteso);
-}
-
-QString ScritturaDomanda(double valore) {
-    const QLocale locale = LocaleSenzaGruppi();
-    // The shortest decimal that reads back as the value is the one the question
-    // meant: 9,2 rather than the 9,199999999999999 of its binary value.
-    QString testo = locale.toString(valore, 'f', QLocale::FloatingPointShortest);
-    const QString separatore = locale.decimalPoint();
-    const qsizetype virgola = testo.indexOf(separatore);
-    if (virgola >= 0 && testo.size() - virgola - separatore.size() > 15) {
-        testo = locale.toString(valore, 'f', 15);
-        while (testo.endsWith(locale.zeroDigit())) {
-            testo.chop(locale.zeroDigit().size());
-        }
-        if (testo.endsWith(separatore)) {
-            testo.chop(separatore.size());
-        }
+    // "58000 mm": the number followed by the unit the question asks for.
+    if (!domanda.unitaArrivo.isEmpty() && numero.endsWith(domanda.unitaArrivo)) {
+        numero = SenzaInvisibiliAiLati(numero.chopped(domanda.unitaArrivo.size()));
     }
-    return testo;
-}
-
-QString ScritturaGenerale(double valore) {
-    // 'G' writes the exponent with a capital E in every locale; the group separator
-    // would turn 5000 into "5.000", which reads back as 5.
-    return LocaleSenzaGruppi().toString(valore, 'G', 15);
+    const std::optional<Decimale> atteso = LeggiDecimale(domanda.atteso);
+    const std::optional<Decimale> letto = LeggiDecimale(numero);
+    if (atteso && letto && *atteso == *letto) {
+        return Esito::Giudica(true, domanda.atteso);
+    }
+    // The point stays a decimal separator ("5.000" is 5); a number grouped by
+    // thousands that is right once its groups are joined is the right value in the
+    // wrong form, and the pupil is asked to write it again.
+    if (atteso && LeggiMigliaia(numero) == atteso) {
+        return Esito::Mancante(
+            QStringLiteral("Scrivi il numero senza il punto delle migliaia: ") + domanda.atteso,
+            QStringLiteral("Forma del numero"), IconaMessaggio::Informazione);
+    }
+    return Esito::Giudica(false, domanda.atteso);
 }

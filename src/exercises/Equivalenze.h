@@ -29,8 +29,9 @@ struct DomandaConversione {
     double risultato = 0;  // the same quantity in the asked prefix
 
     QString testo;             // the question: "    5 km =  _ _ _ _ _ _ _ _  m"
-    QString rispostaConUnita;  // the right answer with its unit: "5000 m", "300 cm^2"
-    QString atteso;            // the right answer as the check reads it: "5000"
+    QString unitaArrivo;       // the asked unit as the question writes it: "m", "cm\u00b2"
+    QString rispostaConUnita;  // the right answer with its unit: "5000 m", "300 cm\u00b2"
+    QString atteso;            // the right answer in plain digits: "5000", "0,0000087"
 };
 
 class Equivalenze {
@@ -53,15 +54,9 @@ class Equivalenze {
 // centigrammi", "0,25 metri quadrati in decimetri quadrati".
 QString LetturaConversione(const DomandaConversione& domanda);
 
-// The check of what the pupil typed: the values are compared, with comma or point as
-// decimal separator; blank is missing, anything that is not a number is wrong.
+// The check of what the pupil typed: the typed decimal, with comma or point as
+// separator and the asked unit allowed after it, is compared exactly with the
+// expected one. Blank is missing, and so is a number grouped by thousands whose
+// groups joined are right ("33.000" for 33000), with a message that asks for it
+// without the points; anything else is wrong.
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta);
-
-// The quantity as the question writes it: no thousands separator, at least one
-// integer digit, up to 15 decimals without trailing zeros ("5", "0,25", "9,2").
-QString ScritturaDomanda(double valore);
-
-// A result as the tag and the right-answer label write it: up to 15 significant
-// digits, no thousands separator, and from 10^15 up or below 0,0001 the exponent
-// form with a capital E, a sign and at least two digits ("1E-05", "2,5E+16").
-QString ScritturaGenerale(double valore);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <numeric>
 #include <optional>
 
 #include "toolkit/Casuale.h"
@@ -190,6 +191,31 @@ QString Testo(std::int64_t numero) {
     return QString::number(numero);
 }
 
+// A term typed in plain digits, small enough to be multiplied by an expected term.
+std::optional<std::int64_t> TermineScritto(const QString& testo) {
+    if (testo.isEmpty() || testo.size() > 9) {
+        return std::nullopt;
+    }
+    for (const QChar c : testo) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    return testo.toLongLong();
+}
+
+// The typed terms make a fraction equal to the result that is not in lowest terms:
+// 4 over 6 for 2 over 3, 0 over 5 for 0 over 1.
+bool EquivalenteDaRidurre(const Frazione& risultato, const QString& numeratore,
+                          const QString& denominatore) {
+    const std::optional<std::int64_t> n = TermineScritto(numeratore);
+    const std::optional<std::int64_t> d = TermineScritto(denominatore);
+    if (!n || !d || *d == 0 || std::gcd(*n, *d) == 1) {
+        return false;
+    }
+    return *n * risultato.Denominatore == std::llabs(risultato.Numeratore) * *d;
+}
+
 }  // namespace
 
 DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer) {
@@ -321,8 +347,15 @@ Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,
         domanda.numeratoreAtteso == QLatin1String("0")
             ? segnoScritto == QLatin1String("+") || segnoScritto == QLatin1String("-")
             : segnoScritto == domanda.segnoAtteso;
-    return Esito::Giudica(segnoGiusto && numeratoreScritto == domanda.numeratoreAtteso &&
-                          denominatoreScritto == domanda.denominatoreAtteso);
+    if (segnoGiusto && numeratoreScritto == domanda.numeratoreAtteso &&
+        denominatoreScritto == domanda.denominatoreAtteso) {
+        return Esito::Giudica(true);
+    }
+    if (segnoGiusto &&
+        EquivalenteDaRidurre(domanda.risultato, numeratoreScritto, denominatoreScritto)) {
+        return Esito::Sbagliata(QStringLiteral("la frazione va ridotta ai minimi termini"));
+    }
+    return Esito::Giudica(false);
 }
 
 EffettoSegno EffettoTastoSegno(int codice) {

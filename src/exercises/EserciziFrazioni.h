@@ -62,7 +62,9 @@ DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer);
 // The expression as a screen reader reads it: "meno 2 terzi, elevato alla 3".
 QString LetturaFrazioni(const DomandaFrazioni& domanda);
 
-// The check of the sign, numerator and denominator the pupil typed.
+// The check of the sign, numerator and denominator the pupil typed, compared as texts
+// with the expected ones. A fraction equal to the result but not in lowest terms is
+// wrong with the reason "la frazione va ridotta ai minimi termini".
 Esito VerificaFrazioni(const DomandaFrazioni& domanda, const QString& segno,
                        const QString& numeratore, const QString& denominatore);
 

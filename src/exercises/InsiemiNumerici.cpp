@@ -1,24 +1,17 @@
 #include "exercises/InsiemiNumerici.h"
 
-#include <QLocale>
-
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Numeri.h"
 
 namespace {
 
 const QString Si = QStringLiteral("S");
 
-QString Cifre(int numero) {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(numero);
-}
-
 }  // namespace
 
 QString TestoConSegno(int numero) {
-    return numero < 0 ? Cifre(numero) : QLatin1Char(' ') + Cifre(numero);
+    return numero < 0 ? TestoIntero(numero) : QLatin1Char(' ') + TestoIntero(numero);
 }
 
 DomandaInsiemi CreaProblemiInsiemiAppartenenza() {

@@ -5,7 +5,7 @@
 
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
-#include "toolkit/Testi.h"
+#include "toolkit/Numeri.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risp
         return Esito::Mancante(QStringLiteral("Inserire una risposta e poi premere conferma"),
                                QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
     }
-    const std::optional<double> dato = NumeroDaTesto(risposta);
-    const std::optional<double> atteso = NumeroDaTesto(domanda.atteso);
+    const std::optional<Decimale> dato = LeggiDecimale(risposta);
+    const std::optional<Decimale> atteso = LeggiDecimale(domanda.atteso);
     return Esito::Giudica(dato && atteso && *dato == *atteso, domanda.atteso);
 }

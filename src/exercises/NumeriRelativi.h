@@ -35,6 +35,6 @@ DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi)
 // an empty question reads as nothing.
 QString LetturaNumeriRelativi(const DomandaRelativi& domanda);
 
-// A blank answer is missing; any other is compared by value ("+4", "4,0" and "4.0"
-// are 4), and a text that is no number is wrong.
+// A blank answer is missing; any other is read as an exact decimal and compared by
+// value ("+4", "04", "4,0" and "4.0" are 4), and a text that is no number is wrong.
 Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risposta);

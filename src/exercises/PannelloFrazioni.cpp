@@ -252,6 +252,7 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
     }
 
     SuTasto(txtSegno, RegolaSegno);
+    carattereSbagliato_ = RisultatoSbagliato()->font();
 }
 
 void PannelloFrazioni::Scrivi(FrazioneScritta& frazione, const QString& segno,
@@ -345,9 +346,31 @@ Esito PannelloFrazioni::Verifica() {
                             txtDenominatore->text());
 }
 
+// "SBAGLIATO", or with the reason after it on as many lines as the label holds, in
+// the largest size that fits.
+void PannelloFrazioni::ScriviVerdettoSbagliato(const QString& motivo) {
+    QLabel* verdetto = RisultatoSbagliato();
+    QFont carattere = carattereSbagliato_;
+    verdetto->setFont(carattere);
+    verdetto->setWordWrap(!motivo.isEmpty());
+    if (motivo.isEmpty()) {
+        verdetto->setText(QStringLiteral("SBAGLIATO"));
+        return;
+    }
+    verdetto->setText(QStringLiteral("SBAGLIATO: ") + motivo);
+    while (carattere.pointSizeF() > 6 &&
+           (verdetto->heightForWidth(verdetto->width()) > verdetto->height() ||
+            verdetto->fontMetrics().horizontalAdvance(QStringLiteral("SBAGLIATO:")) >
+                verdetto->width())) {
+        carattere.setPointSizeF(carattere.pointSizeF() - 1);
+        verdetto->setFont(carattere);
+    }
+}
+
 void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     PannelloEsercizio::MostraEsito(esito, servizi);
     if (!esito.Giusta()) {
+        ScriviVerdettoSbagliato(esito.motivo);
         frazioni[4].segno->show();
         MostraFrazione(frazioni[4], true);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <array>
 
 #include "exercises/EserciziFrazioni.h"
@@ -37,6 +38,7 @@ class PannelloFrazioni : public PannelloEsercizio {
                 const QString& denominatore);
     void MostraFrazione(const FrazioneScritta& frazione, bool mostra);
     static void TieniInteri(FrazioneScritta& frazione);
+    void ScriviVerdettoSbagliato(const QString& motivo);
 
     QLineEdit* txtSegno;
     QLineEdit* txtNumeratore;
@@ -45,5 +47,6 @@ class PannelloFrazioni : public PannelloEsercizio {
     std::vector<QLabel*> lblOperatore;  // between the places 1 and 2, 2 and 3
     std::vector<ControlliCostruiti::ConIndice<QLabel>> lblParentesi;
     QLabel* lblF_Esp23 = nullptr;
+    QFont carattereSbagliato_;  // the wrong verdict's font in the layout
     DomandaFrazioni domanda_;
 };

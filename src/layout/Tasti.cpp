@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "toolkit/Caratteri.h"
+
 namespace {
 
 // Drops Enter (the key code 13 of either key) and calls the action instead.
@@ -142,8 +144,16 @@ void SuInvio(QWidget* campo, std::function<void()> azione) {
 
 QString ApplicaRegola(const RegolaTasto& regola, QString testo, qsizetype& posizione,
                       const QString& caratteri) {
-    for (const QChar carattere : caratteri) {
-        const EffettoTasto effetto = regola(carattere.unicode());
+    for (qsizetype i = 0; i < caratteri.size();) {
+        // A pair of surrogates is one character to the rule, kept or dropped whole;
+        // control characters and a lone half of a pair are nothing the pupil can type.
+        const CarattereScritto carattere = CarattereIn(caratteri, i);
+        const QString scritto = caratteri.sliced(i, carattere.unita);
+        i += carattere.unita;
+        if (!carattere.daScrivere) {
+            continue;
+        }
+        const EffettoTasto effetto = regola(static_cast<int>(carattere.codice));
         if (effetto.svuota) {
             testo.clear();
             posizione = 0;
@@ -151,8 +161,9 @@ QString ApplicaRegola(const RegolaTasto& regola, QString testo, qsizetype& posiz
         if (effetto.scarta) {
             continue;
         }
-        testo.insert(posizione, effetto.carattere.isNull() ? carattere : effetto.carattere);
-        ++posizione;
+        const QString inserito = effetto.carattere.isNull() ? scritto : QString(effetto.carattere);
+        testo.insert(posizione, inserito);
+        posizione += inserito.size();
     }
     return testo;
 }

@@ -28,7 +28,9 @@ constexpr EffettoTasto Scarta{.scarta = true};
 using RegolaTasto = std::function<EffettoTasto(int codice)>;
 
 // The text a box holds after the characters reach it one by one through the rule,
-// starting from testo with the cursor at posizione. Paste and drop end this way.
+// starting from testo with the cursor at posizione. Paste and drop end this way. The
+// rule sees each character whole (its code beyond 0xFFFF for a pair of surrogates);
+// control characters and lone halves of a pair never reach the box.
 QString ApplicaRegola(const RegolaTasto& regola, QString testo, qsizetype& posizione,
                       const QString& caratteri);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "scoring/Dialoghi.h"
+#include "toolkit/Caratteri.h"
 
 // The verdict of a kind's check on what the pupil typed or ticked.
 struct Esito {
@@ -12,32 +13,29 @@ struct Esito {
 
     Tipo tipo = Tipo::Sbagliata;
     QString atteso;  // the expected answer, for a wrong verdict that names it
+    QString motivo;  // why a wrong answer is wrong, where the check can say it
     // The message box of a missing answer.
     QString messaggio;
     QString titolo;
     IconaMessaggio icona = IconaMessaggio::Informazione;
 
     static Esito Giudica(bool giusta, const QString& atteso = {}) {
-        return {giusta ? Tipo::Giusta : Tipo::Sbagliata, atteso, {}, {}, {}};
+        return {giusta ? Tipo::Giusta : Tipo::Sbagliata, atteso, {}, {}, {}, {}};
+    }
+    static Esito Sbagliata(const QString& motivo) {
+        return {Tipo::Sbagliata, {}, motivo, {}, {}, {}};
     }
     static Esito Mancante(const QString& messaggio, const QString& titolo, IconaMessaggio icona) {
-        return {Tipo::Mancante, {}, messaggio, titolo, icona};
+        return {Tipo::Mancante, {}, {}, messaggio, titolo, icona};
     }
     bool Giusta() const { return tipo == Tipo::Giusta; }
 };
 
-// The blanks at both ends of a typed answer do not count; everything else does,
-// character by character (so "07" is not "7").
+// What shows nothing at either end of a typed answer does not count (blanks of any
+// kind, zero-width and direction marks); everything else does, character by character
+// (so "07" is not "7").
 inline QString SenzaSpaziEsterni(const QString& testo) {
-    qsizetype inizio = 0;
-    qsizetype fine = testo.size();
-    while (inizio < fine && testo[inizio] == QLatin1Char(' ')) {
-        ++inizio;
-    }
-    while (fine > inizio && testo[fine - 1] == QLatin1Char(' ')) {
-        --fine;
-    }
-    return testo.mid(inizio, fine - inizio);
+    return SenzaInvisibiliAiLati(testo).toString();
 }
 
 // Ticked boxes against their tags ("S" for a box that should be ticked): the number

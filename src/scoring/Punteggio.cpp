@@ -8,32 +8,36 @@ QString TestoRisposteErrate(const StatoPartita& stato) {
     return QStringLiteral("Risposte errate: %1").arg(stato.RisposteErrate);
 }
 
+namespace {
+
+// "Mancano 7 risposte esatte", and with one to go "Manca 1 risposta esatta".
+QString RisposteMancanti(int mancano) {
+    return mancano == 1 ? QStringLiteral("Manca 1 risposta esatta")
+                        : QStringLiteral("Mancano %1 risposte esatte").arg(mancano);
+}
+
+}  // namespace
+
 std::optional<QString> TestoAvanzamento(const StatoPartita& stato) {
-    const int mancano = SogliaCoppa - stato.RisposteConsecutive % SogliaCoppa;
+    const QString mancano = RisposteMancanti(SogliaCoppa - stato.RisposteConsecutive % SogliaCoppa);
     const QString fatti = QString::number(stato.EserciziFatti);
     if (stato.CoppeVinte <= 0) {
         if (stato.RisposteConsecutive <= 0) {
             return std::nullopt;
         }
         return QStringLiteral(
-                   "Non è stata conquistata nessuna coppa finora. Mancano %1 risposte esatte "
-                   "per la prossima. Esercizi fatti: %2")
-            .arg(mancano)
-            .arg(fatti);
+                   "Non è stata conquistata nessuna coppa finora. %1 per la prossima. "
+                   "Esercizi fatti: %2")
+            .arg(mancano, fatti);
     }
     if (stato.CoppeVinte == 1) {
         return QStringLiteral(
-                   "E' stata conquistata una sola coppa finora. Mancano %1 risposte esatte  "
-                   "per la prossima. Esercizi fatti: %2")
-            .arg(mancano)
-            .arg(fatti);
+                   "È stata conquistata una sola coppa finora. %1 per la prossima. "
+                   "Esercizi fatti: %2")
+            .arg(mancano, fatti);
     }
-    return QStringLiteral(
-               "Sono state conquistate %1 coppe. Mancano %2 risposte esatte per la prossima. "
-               "Esercizi fatti: %3")
-        .arg(stato.CoppeVinte)
-        .arg(mancano)
-        .arg(fatti);
+    return QStringLiteral("Sono state conquistate %1 coppe. %2 per la prossima. Esercizi fatti: %3")
+        .arg(QString::number(stato.CoppeVinte), mancano, fatti);
 }
 
 QString TestoElencoCoppe(const StatoPartita& stato) {

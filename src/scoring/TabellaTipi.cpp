@@ -21,7 +21,7 @@ const std::array<InfoTipo, NumeroTipi> TabellaTipi = {{
     {Monomi, "", "", DiProgetto},
     {CriteriDivisibilita, "Criteri di divisibilità",
          " esercizi sui criteri di divisibilità senza commettere errori.", Semplice},
-    {Tabelline, "Tabeline  ",
+    {Tabelline, "Tabelline",
          " esercizi su tabelline senza commettere errori.", ConAtteso},
     {Equivalenze, "Equivalenze  ",
          " esercizi su equivalenze senza commettere errori.", Semplice},

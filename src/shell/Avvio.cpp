@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "shell/Versione.h"
+#include "toolkit/Numeri.h"
 #include "toolkit/Orologio.h"
 
 QString TitoloFinestra(const QString& nome, const QString& dataOra) {
@@ -13,6 +14,9 @@ QString TitoloFinestra(const QString& nome, const QString& dataOra) {
 }
 
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
+    // Before any number or date is written or read: on a machine set to English or to
+    // C the pupil would otherwise meet "0.082 km" and "21,208".
+    FissaNumeriItaliani();
     const QString nome = dialoghi.ChiediTesto(
         QStringLiteral("Ciao, spero che tu sia pronto per fare gli esercizi.\r\n"
                        "Mi dici come ti chiami?"),

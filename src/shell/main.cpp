@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "layout/Caratteri.h"
+#include "layout/FontETesti.h"
 #include "shell/Avvio.h"
 #include "shell/DialoghiQt.h"
 

@@ -1,12 +1,11 @@
 #include "toolkit/Testi.h"
 
 #include <QLocale>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Numeri.h"
 
 namespace {
 
@@ -22,37 +21,6 @@ bool DiversoDaEscluso(double v, float escluso) {
         return true;
     }
     return static_cast<float>(v) != escluso;
-}
-
-double PerPotenzaDiDieci(double v, int esponente) {
-    // A negative power is applied as a division by the exact 10^-e: 5 x 10^-3 stays
-    // the double nearest 0.005, which multiplying by the inexact 10^-3 misses.
-    if (esponente < 0) {
-        return v / std::pow(10.0, -esponente);
-    }
-    return v * std::pow(10.0, esponente);
-}
-
-// The value rounded to the given decimals, ties to the even neighbour on the exact
-// binary value, without trailing zeros and with the locale's decimal separator.
-QString TestoDecimale(double valore, int decimali) {
-    std::string cifre(static_cast<std::size_t>(decimali) + 400, '\0');
-    const auto [fine, errore] = std::to_chars(cifre.data(), cifre.data() + cifre.size(), valore,
-                                              std::chars_format::fixed, decimali);
-    if (errore != std::errc()) {
-        return QString();
-    }
-    cifre.resize(static_cast<std::size_t>(fine - cifre.data()));
-    const std::size_t punto = cifre.find('.');
-    if (punto != std::string::npos) {
-        cifre.erase(cifre.find_last_not_of('0') + 1);
-        if (cifre.back() == '.') {
-            cifre.pop_back();
-        }
-    }
-    QString testo = QString::fromLatin1(cifre);
-    testo.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return testo;
 }
 
 }  // namespace
@@ -182,12 +150,8 @@ QString PrefissoMisura(std::int16_t potenza) {
 }
 
 double ValoreDaTesto(const QString& testo) {
-    return NumeroDaTesto(testo).value_or(0);
-}
-
-std::optional<double> NumeroDaTesto(const QString& testo) {
     if (testo.isEmpty()) {
-        return std::nullopt;
+        return 0;
     }
     const QLocale locale;
     const QString separatore = locale.decimalPoint();
@@ -204,7 +168,7 @@ std::optional<double> NumeroDaTesto(const QString& testo) {
     const double valore = locale.toDouble(copia.trimmed(), &riuscito);
     // "inf" and "nan" are not numbers a pupil types; they count as words.
     if (!riuscito || !std::isfinite(valore)) {
-        return std::nullopt;
+        return 0;
     }
     return valore;
 }

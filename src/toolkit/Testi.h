@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <optional>
 
 // Random values with their text, signs, and the reading and writing of number texts.
 
@@ -36,9 +35,6 @@ std::int16_t MinuscolaTasto(std::int16_t& codice);
 // "k", "h", "da", "", "d", "c", "m" for the powers 3 .. -3; the empty text otherwise.
 QString PrefissoMisura(std::int16_t potenza);
 
-// A typed decimal number, with comma or point as separator; 0 for anything else.
+// A typed decimal number, with comma or point as separator and an optional exponent;
+// 0 for anything else. The checks read typed answers exactly, with LeggiDecimale.
 double ValoreDaTesto(const QString& testo);
-
-// The same reading, with no value where the text is not a number (an empty text,
-// a word, "1,2,3", an infinite value): for the checks that must tell "abc" from 0.
-std::optional<double> NumeroDaTesto(const QString& testo);

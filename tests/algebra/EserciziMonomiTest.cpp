@@ -211,7 +211,7 @@ TEST_F(MonomiEsercizi, ImpaginazioneDiOgniSottotipo) {
 TEST_F(MonomiEsercizi, NomiDeiSottotipiEComplimento) {
     const std::vector<std::pair<std::int16_t, const char*>> nomi = {
         {1, "Somma di monomi"},
-        {2, "Prodotto di monomi"},
+        {2, "Prodotto di polinomi"},
         {3, "Grado relativo di un monomio"},
         {4, "Grado assoluto di un monomio"},
         {5, "Elevamento a potenza di un monomio"},

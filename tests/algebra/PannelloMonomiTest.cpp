@@ -309,7 +309,10 @@ TEST_F(MonomiPannello, IncollaELasciaCadereComeSeDigitato) {
     for (const Caso& caso :
          {Caso{1, "", "12+3-4", "-"}, Caso{1, "-", "x", "-"}, Caso{2, "", "6", "6"},
           Caso{3, "b", "xY7", "y"}, Caso{3, "b", "12:", "b"}, Caso{7, "1", "2a3", "123"},
-          Caso{7, "", "x", ""}}) {
+          Caso{7, "", "x", ""},
+          // A character is taken whole or not at all; a control character never.
+          Caso{3, "b", "\U0001f600", "\U0001f600"}, Caso{7, "1", "\U0001f6002", "12"},
+          Caso{7, "2", "\b", "2"}, Caso{1, "+", "\b", "+"}}) {
         SCOPED_TRACE(testing::Message() << caso.casella << ": " << caso.incollato);
         QLineEdit* casella = Casella(caso.casella);
         casella->setText(QString::fromUtf8(caso.prima));

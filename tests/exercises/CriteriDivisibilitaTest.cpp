@@ -158,24 +158,6 @@ TEST_F(CriteriDivisibilitaSorteggi, FattoriEquiprobabiliENumeriAccettati) {
     EXPECT_EQ(conFattoreUno, accettabili);
 }
 
-TEST(CriteriDivisibilita, IlNumeroVieneRaggruppatoPerMigliaia) {
-    const std::pair<int, const char*> casi[] = {
-        {2, "2"}, {999, "999"}, {1000, "1.000"}, {12540, "12.540"}, {99000, "99.000"}};
-    for (const auto& [numero, testo] : casi) {
-        EXPECT_EQ(TestoMigliaia(numero), QString::fromLatin1(testo)) << numero;
-    }
-    // The separator is the locale's; four digits are grouped too, as in 1.000,
-    // also where the locale itself would leave them alone.
-    {
-        SostituzioneLocale inglese(QLocale(QLocale::English, QLocale::UnitedStates));
-        EXPECT_EQ(TestoMigliaia(12540), "12,540");
-    }
-    {
-        SostituzioneLocale spagnolo(QLocale(QLocale::Spanish, QLocale::Spain));
-        EXPECT_EQ(TestoMigliaia(1980), "1.980");
-    }
-}
-
 DomandaCriteri Domanda(std::initializer_list<int> divisori) {
     DomandaCriteri d;
     d.attesi = Attesi(divisori);
@@ -375,7 +357,7 @@ TEST_F(CriteriDivisibilitaPannello, DopoUnaCoppaLAvanzamentoSostituisceLaSoluzio
     Spunta({});
     Pulsante("cmdConferma(6)")->click();
     EXPECT_TRUE(banco.finestra.avviso.startsWith(
-        QString::fromUtf8("E' stata conquistata una sola coppa finora. Mancano 10")));
+        QString::fromUtf8("È stata conquistata una sola coppa finora. Mancano 10")));
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(Colore(i), Rosso) << i;
     }

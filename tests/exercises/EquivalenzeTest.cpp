@@ -41,6 +41,17 @@ void Quantita(std::vector<float>& valori, int esponente, int intero) {
     valori.push_back(Valore(intero, 101));
 }
 
+// The draws of questions accepted at their first attempt, in order.
+template <typename Casi>
+std::vector<float> Domande(const Casi& casi) {
+    std::vector<float> valori;
+    for (const auto& caso : casi) {
+        Tentativo(valori, caso.partenza, caso.arrivo);
+        Quantita(valori, caso.esponente, caso.intero);
+    }
+    return valori;
+}
+
 struct EquivalenzeTest : ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
@@ -58,24 +69,25 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
     const Caso casi[] = {
         {Misura::Metro, 0, 3, 0, 5, "    5 m =  _ _ _ _ _ _ _ _  km", "0,005", "0,005 km"},
         {Misura::Metro, 3, 0, 0, 5, "    5 km =  _ _ _ _ _ _ _ _  m", "5000", "5000 m"},
-        {Misura::Grammo, -3, 1, -3, 25, "    0,025 mg =  _ _ _ _ _ _ _ _  dag", "2,5E-06",
-         "2,5E-06 dag"},
+        {Misura::Grammo, -3, 1, -3, 25, "    0,025 mg =  _ _ _ _ _ _ _ _  dag", "0,0000025",
+         "0,0000025 dag"},
         {Misura::MetroQuadrato, -1, -2, 0, 3, "    3 dm\u00b2 =  _ _ _ _ _ _ _ _  cm\u00b2", "300",
-         "300 cm^2"},
+         "300 cm\u00b2"},
         // A drawn 0 becomes 100, not scaled by the power.
         {Misura::Litro, -3, 2, 2, 0, "    100 ml =  _ _ _ _ _ _ _ _  hl", "0,001", "0,001 hl"},
         {Misura::MetroCubo, 0, -1, 0, 2, "    2 m\u00b3 =  _ _ _ _ _ _ _ _  dm\u00b3", "2000",
-         "2000 dm^3"},
+         "2000 dm\u00b3"},
         {Misura::MetroQuadrato, -3, 2, 2, 100, "    10000 mm\u00b2 =  _ _ _ _ _ _ _ _  hm\u00b2",
-         "1E-06", "1E-06 hm^2"},
+         "0,000001", "0,000001 hm\u00b2"},
+        // The two ends of every result there can be, written whole.
         {Misura::MetroQuadrato, 2, -3, 2, 100, "    10000 hm\u00b2 =  _ _ _ _ _ _ _ _  mm\u00b2",
-         "100000000000000", "100000000000000 mm^2"},
+         "100000000000000", "100000000000000 mm\u00b2"},
+        {Misura::MetroQuadrato, -3, 2, -3, 1, "    0,001 mm\u00b2 =  _ _ _ _ _ _ _ _  hm\u00b2",
+         "0,0000000000001", "0,0000000000001 hm\u00b2"},
+        {Misura::MetroCubo, 1, -2, -1, 87, "    8,7 dam\u00b3 =  _ _ _ _ _ _ _ _  cm\u00b3",
+         "8700000000", "8700000000 cm\u00b3"},
     };
-    std::vector<float> valori;
-    for (const Caso& caso : casi) {
-        Tentativo(valori, caso.partenza, caso.arrivo);
-        Quantita(valori, caso.esponente, caso.intero);
-    }
+    const std::vector<float> valori = Domande(casi);
     SorgenteCopione copione(valori);
     SostituzioneCasuale sostituzione(copione);
     Equivalenze equivalenze;
@@ -87,9 +99,9 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
         EXPECT_EQ(equivalenze.UltimoPrefissoArrivo(), caso.arrivo);
     }
     EXPECT_EQ(copione.Estratti(), valori.size());
-    EXPECT_EQ(equivalenze.ContaConversioni(), 8);
+    EXPECT_EQ(equivalenze.ContaConversioni(), 10);
     // The generator and the quantity each reseed once per question.
-    EXPECT_EQ(copione.Rimescolamenti(), 16);
+    EXPECT_EQ(copione.Rimescolamenti(), 20);
 }
 
 TEST_F(EquivalenzeTest, ITentativiFuoriRegolaSiRipetono) {
@@ -147,17 +159,16 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
     struct Unita {
         std::int16_t tipo;
         QString domanda;
-        QString risposta;
         int passo;
         int saltoMassimo;  // prefix steps
         int coppieAmmesse;
     };
     const Unita misure[] = {
-        {Misura::Metro, "m", "m", 1, 6, 42},
-        {Misura::Grammo, "g", "g", 1, 6, 42},
-        {Misura::Litro, "l", "l", 1, 5, 30},  // no kilo: powers -3..2
-        {Misura::MetroQuadrato, QString::fromUtf8("m\u00b2"), "m^2", 2, 5, 40},
-        {Misura::MetroCubo, QString::fromUtf8("m\u00b3"), "m^3", 3, 3, 30},
+        {Misura::Metro, "m", 1, 6, 42},
+        {Misura::Grammo, "g", 1, 6, 42},
+        {Misura::Litro, "l", 1, 5, 30},  // no kilo: powers -3..2
+        {Misura::MetroQuadrato, QString::fromUtf8("m\u00b2"), 2, 5, 40},
+        {Misura::MetroCubo, QString::fromUtf8("m\u00b3"), 3, 3, 30},
     };
     const QRegularExpression forma(
         QStringLiteral("^    ([0-9,]+) (\\S*) =  _ _ _ _ _ _ _ _  (\\S*)$"));
@@ -206,14 +217,18 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
         ASSERT_NEAR(inMillesimi, std::round(inMillesimi), 1e-9) << domanda.testo.toStdString();
         millesimi.insert(std::llround(inMillesimi));
 
-        // No group separator: a point in an Italian number would be one.
-        ASSERT_FALSE(domanda.atteso.contains('.')) << domanda.atteso.toStdString();
+        // No group separator (a point in an Italian number would be one), and plain
+        // digits a pupil can copy, never an exponent.
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+(,[0-9]+)?$"))
+                        .match(domanda.atteso)
+                        .hasMatch())
+            << domanda.atteso.toStdString();
         const long double atteso =
             static_cast<long double>(quantita) *
             std::pow(10.0L, static_cast<long double>((partenza - arrivo) * misura.passo));
         ASSERT_NEAR(Letto(domanda.atteso) / atteso, 1.0L, 1e-14L) << domanda.atteso.toStdString();
-        ASSERT_EQ(domanda.rispostaConUnita,
-                  domanda.atteso + ' ' + prefissoArrivo + misura.risposta);
+        ASSERT_EQ(domanda.unitaArrivo, prefissoArrivo + misura.domanda);
+        ASSERT_EQ(domanda.rispostaConUnita, domanda.atteso + ' ' + domanda.unitaArrivo);
 
         coppie[misura.tipo].insert({partenza, arrivo});
     }
@@ -237,97 +252,116 @@ TEST_F(EquivalenzeTest, LaPrimaDomandaRimpicciolisceVersoUnPrefisso) {
     }
 }
 
-TEST(EquivalenzeScrittura, RisultatiDaUnoE13AUnoE16) {
-    const std::pair<double, const char*> casi[] = {
-        {1e-13, "1E-13"},
-        {2.5e-6, "2,5E-06"},
-        {5e-5, "5E-05"},
-        {0.0001, "0,0001"},
-        {0.00012, "0,00012"},
-        {0.005, "0,005"},
-        {0.25, "0,25"},
-        {1.0 / 3, "0,333333333333333"},
-        {0.07 * 100, "7"},  // 7,000000000000001 in binary
-        {5000, "5000"},
-        {1234567.5, "1234567,5"},
-        {1e14, "100000000000000"},
-        {999999999999999, "999999999999999"},
-        {1e15, "1E+15"},
-        {2.5e16, "2,5E+16"},
-    };
-    for (const auto& [valore, testo] : casi) {
-        EXPECT_EQ(ScritturaGenerale(valore), testo) << valore;
-    }
-
-    const std::pair<double, const char*> domande[] = {
-        {5, "5"},       {0.25, "0,25"},     {0.001, "0,001"},
-        {0.07, "0,07"}, {92 / 10.0, "9,2"},  // 9,199999999999999 in binary
-        {100, "100"},   {10000, "10000"},   {1.0 / 3, "0,333333333333333"},
-        {2e-16, "0"},
-    };
-    for (const auto& [valore, testo] : domande) {
-        EXPECT_EQ(ScritturaDomanda(valore), testo) << valore;
-    }
-
-    SostituzioneLocale inglese(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(ScritturaGenerale(5000), "5000");
-    EXPECT_EQ(ScritturaGenerale(0.25), "0.25");
-    EXPECT_EQ(ScritturaGenerale(1e-5), "1E-05");
-    EXPECT_EQ(ScritturaDomanda(12345.5), "12345.5");
-}
-
-DomandaConversione ConAtteso(const char* atteso) {
+DomandaConversione ConAtteso(const char* atteso, const char* unita = "") {
     DomandaConversione domanda;
     domanda.atteso = QString::fromLatin1(atteso);
+    domanda.unitaArrivo = QString::fromUtf8(unita);
     return domanda;
 }
 
-TEST(EquivalenzeVerifica, ConfrontaIValoriInEntrambeLeScritture) {
+TEST(EquivalenzeVerifica, IlNumeroScrittoSiConfrontaEsattamente) {
+    using enum Esito::Tipo;
     struct Caso {
         const char* atteso;
         const char* risposta;
-        bool giusta;
+        Esito::Tipo tipo;
     };
     const Caso casi[] = {
-        {"5000", "5000", true},
-        {"5000", "5000,0", true},
-        {"5000", " 5000 ", true},
-        {"5000", "+5000", true},
-        {"5000", "5E3", true},
-        // The point is a decimal separator, never a thousands one.
-        {"5000", "5.000", false},
-        {"5000", "5,000", false},
-        {"5000", "50000", false},
-        {"0,25", "0,25", true},
-        {"0,25", "0.25", true},
-        {"0,25", "0,250", true},
-        {"0,25", "0,26", false},
-        {"1E-05", "0,00001", true},
-        {"1E-05", "1e-5", true},
-        {"1E-05", "0,0001", false},
-        {"2,5E-06", "0.0000025", true},
+        {"5000", "5000", Giusta},
+        {"5000", "5000,0", Giusta},
+        {"5000", " 5000 ", Giusta},
+        {"5000", "+5000", Giusta},
+        {"5000", "05000", Giusta},
+        {"5000", "5000\u00a0", Giusta},
+        {"5000", "\u200b5000\u200e", Giusta},
+        {"5000", "5,000", Sbagliata},
+        {"5000", "50000", Sbagliata},
+        {"5000", "-5000", Sbagliata},
+        // An exponent is no writing a pupil knows.
+        {"5000", "5E3", Sbagliata},
+        {"0,25", "0,25", Giusta},
+        {"0,25", "0.25", Giusta},
+        {"0,25", "0,250", Giusta},
+        {"0,25", "0,26", Sbagliata},
+        {"0,00001", "0,00001", Giusta},
+        {"0,00001", "1e-5", Sbagliata},
+        {"0,00001", "0,0001", Sbagliata},
+        {"0,0000025", "0.0000025", Giusta},
+        // Digit by digit, not through the nearest binary value.
+        {"1", "1,0000000000000001", Sbagliata},
+        {"0,00079", "0,000790000000000000001", Sbagliata},
+        {"100000000000000", "100000000000000,0", Giusta},
+        {"0,0000000000001", "0,0000000000001", Giusta},
         // Not a number at all is wrong, not 0.
-        {"5000", "abc", false},
-        {"5000", "5000abc", false},
-        {"0,25", "1,2,3", false},
-        {"5000", "inf", false},
-        {"5000", "0", false},
-        // Even where the value would be 0.
-        {"0", "abc", false},
-        {"0", "4abc", false},
-        {"0", "0,0", true},
+        {"5000", "abc", Sbagliata},
+        {"5000", "5000abc", Sbagliata},
+        {"0,25", "1,2,3", Sbagliata},
+        {"5000", "inf", Sbagliata},
+        {"5000", "0", Sbagliata},
+        {"0", "abc", Sbagliata},
+        {"0", "0,0", Giusta},
+        // The point stays a decimal separator: "5.000" is 5, right where 5 is asked.
+        {"5", "5.000", Giusta},
+        {"50", "5.000", Sbagliata},
+        {"33", "33.000", Giusta},
     };
     for (const Caso& caso : casi) {
-        const Esito esito = VerificaConversione(ConAtteso(caso.atteso), caso.risposta);
-        EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata)
-            << caso.atteso << " <- " << caso.risposta;
-        EXPECT_EQ(esito.atteso, caso.atteso);
+        const Esito esito =
+            VerificaConversione(ConAtteso(caso.atteso), QString::fromUtf8(caso.risposta));
+        EXPECT_EQ(esito.tipo, caso.tipo) << caso.atteso << " <- " << caso.risposta;
+        if (caso.tipo != Mancante) {
+            EXPECT_EQ(esito.atteso, caso.atteso);
+        }
     }
 
     SostituzioneLocale inglese(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_TRUE(VerificaConversione(ConAtteso("0.25"), "0,25").Giusta());
     EXPECT_TRUE(VerificaConversione(ConAtteso("0.25"), "0.25").Giusta());
     EXPECT_FALSE(VerificaConversione(ConAtteso("5000"), "5,000").Giusta());
+}
+
+// The right value in another form: with the unit the question asks for it is right;
+// grouped by thousands it is neither right nor wrong, and the pupil is told the form.
+TEST(EquivalenzeVerifica, LUnitaDopoIlNumeroEIlPuntoDelleMigliaia) {
+    using enum Esito::Tipo;
+    struct Caso {
+        const char* atteso;
+        const char* unita;
+        const char* risposta;
+        Esito::Tipo tipo;
+    };
+    const Caso casi[] = {
+        {"58000", "mm", "58000 mm", Giusta},
+        {"58000", "mm", "58000mm", Giusta},
+        {"58000", "mm", "58000 mm\u00a0", Giusta},
+        {"300", "cm\u00b2", "300 cm\u00b2", Giusta},
+        {"0,5", "dm", "0,5 dm", Giusta},
+        // Another unit, or the unit alone, is no answer in the asked unit.
+        {"58000", "mm", "58000 m", Sbagliata},
+        {"5000", "m", "5000 mm", Sbagliata},
+        {"300", "cm\u00b2", "300 cm", Sbagliata},
+        {"58000", "mm", "mm", Sbagliata},
+        {"58000", "mm", "mm 58000", Sbagliata},
+        {"33000", "m", "33.000", Mancante},
+        {"33000", "m", "33.000 m", Mancante},
+        {"1250000", "g", "1.250.000", Mancante},
+        {"5000", "m", "5.000", Mancante},
+        {"5000", "m", "5.00", Sbagliata},
+        {"5000", "m", "50.000", Sbagliata},
+        {"1250000", "g", "1.250.000,5", Sbagliata},
+    };
+    for (const Caso& caso : casi) {
+        const Esito esito = VerificaConversione(ConAtteso(caso.atteso, caso.unita),
+                                                QString::fromUtf8(caso.risposta));
+        EXPECT_EQ(esito.tipo, caso.tipo) << caso.atteso << " <- " << caso.risposta;
+        if (esito.tipo == Mancante) {
+            EXPECT_EQ(
+                esito.messaggio,
+                QStringLiteral("Scrivi il numero senza il punto delle migliaia: ") + caso.atteso);
+            EXPECT_EQ(esito.titolo, "Forma del numero");
+            EXPECT_EQ(esito.icona, IconaMessaggio::Informazione);
+        }
+    }
 }
 
 TEST(EquivalenzeVerifica, UnaRispostaVuotaManca) {
@@ -402,7 +436,7 @@ TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
     ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
 
     banco.stato.RisposteConsecutive = 4;
-    Scrivi("5.000");
+    Scrivi("500");
     EXPECT_EQ(Etichetta("lblRisultato(17)")->text(), "SBAGLIATO");
     EXPECT_TRUE(Mostrato("lblRisultato(17)"));
     EXPECT_FALSE(Mostrato("lblRisultato(16)"));
@@ -417,6 +451,79 @@ TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
     EXPECT_TRUE(Mostrato("cmdConferma(8)"));
     EXPECT_EQ(Campo()->text(), "");
     EXPECT_EQ(Etichetta("lblmcm(10)")->text(), Pannello().Domanda().rispostaConUnita);
+}
+
+// The smallest and the largest result there can be: typed as the program writes them
+// they are right, and after a wrong answer the label shows them whole.
+TEST_F(EquivalenzePannello, GliEstremiSiMostranoInteriESiScrivonoCosi) {
+    struct Caso {
+        int partenza, arrivo, esponente, intero;
+        const char* risposta;
+        bool giusta;
+        const char* rispostaGiusta;
+    };
+    const Caso casi[] = {
+        {-3, 2, -3, 1, "1", false, "0,0000000000001 hm\u00b2"},
+        {2, -3, 2, 100, "100000000000000", true, "100000000000000 mm\u00b2"},
+        {-3, 2, -3, 1, "0,0000000000001", true, "0,0000000000001 hm\u00b2"},
+        {2, -3, 2, 100, "1", false, "100000000000000 mm\u00b2"},
+    };
+    const std::vector<float> valori = Domande(casi);
+    SorgenteCopione copione(valori);
+    SostituzioneCasuale sostituzione(copione);
+    Pannello().ScegliMisura(Misura::MetroQuadrato);
+    banco.Apri(8);
+    int giuste = 0;
+    for (const Caso& caso : casi) {
+        Scrivi(QString::fromLatin1(caso.risposta));
+        giuste += caso.giusta;
+        EXPECT_EQ(banco.stato.RisposteEsatte, giuste) << caso.risposta;
+        EXPECT_EQ(Mostrato("lblmcm(10)"), !caso.giusta) << caso.risposta;
+        EXPECT_EQ(Etichetta("lblmcm(10)")->text(), QString::fromUtf8(caso.rispostaGiusta));
+        Pulsante("cmdProssima(8)")->click();
+    }
+    EXPECT_TRUE(copione.Esaurito());
+}
+
+// "33.000" for 33000 leaves the question open with a message that asks for the number
+// without the point; the answer stays in the field to be mended.
+TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
+    std::vector<float> valori;
+    Tentativo(valori, -3, 0);  // towards a larger unit, and not into the plain one
+    Tentativo(valori, -1, 2);
+    Quantita(valori, 2, 33);
+    SorgenteCopione copione(valori);
+    SostituzioneCasuale sostituzione(copione);
+    banco.Apri(8);
+    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
+    ASSERT_EQ(Pannello().Domanda().atteso, "3,3");
+
+    // Another question of the run: 33 km in m.
+    std::vector<float> altri;
+    Tentativo(altri, 3, 0);
+    Quantita(altri, 0, 33);
+    SorgenteCopione altro(altri);
+    SostituzioneCasuale altraSostituzione(altro);
+    Scrivi("3,3 hm");
+    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
+    Pulsante("cmdProssima(8)")->click();
+    ASSERT_EQ(Pannello().Domanda().atteso, "33000");
+
+    Scrivi("33.000");
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].testo,
+              "Scrivi il numero senza il punto delle migliaia: 33000");
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Forma del numero");
+    EXPECT_EQ(banco.stato.RisposteErrate, 0);
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
+    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_EQ(Campo()->text(), "33.000");
+    EXPECT_EQ(banco.area->focusWidget(), Campo());
+
+    Scrivi("33000");
+    EXPECT_EQ(banco.stato.RisposteEsatte, 2);
+    EXPECT_EQ(banco.stato.RisposteConsecutive, 2);
 }
 
 TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {

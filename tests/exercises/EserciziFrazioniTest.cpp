@@ -378,9 +378,13 @@ DomandaFrazioni Attesa(const char* segno, const char* numeratore, const char* de
     d.segnoAtteso = QString::fromUtf8(segno);
     d.numeratoreAtteso = QString::fromUtf8(numeratore);
     d.denominatoreAtteso = QString::fromUtf8(denominatore);
+    const int n = d.numeratoreAtteso.toInt();
+    d.risultato = {d.segnoAtteso == QLatin1String("-") ? -n : n, d.denominatoreAtteso.toInt()};
     return d;
 }
 
+// Only what shows nothing around the terms does not count; a fraction equal to the
+// result but not in lowest terms is wrong, and says why.
 TEST(FrazioniVerifica, SoloGliSpaziEsterniNonContano) {
     const DomandaFrazioni noveQuarti = Attesa("-", "9", "4");
     const DomandaFrazioni zero = Attesa("+", "0", "1");
@@ -390,11 +394,13 @@ TEST(FrazioniVerifica, SoloGliSpaziEsterniNonContano) {
         const char* numeratore;
         const char* denominatore;
         bool giusta;
+        bool daRidurre = false;
     };
     for (const Caso& caso : {
              Caso{&noveQuarti, "-", "9", "4", true},
              Caso{&noveQuarti, "-", " 9 ", "  4", true},
              Caso{&noveQuarti, " - ", "9", "4", true},
+             Caso{&noveQuarti, "-", "9\u00a0", "\u200b4\u200e", true},
              Caso{&noveQuarti, "+", "9", "4", false},
              Caso{&noveQuarti, " ", "9", "4", false},
              Caso{&noveQuarti, "-", "09", "4", false},
@@ -403,21 +409,34 @@ TEST(FrazioniVerifica, SoloGliSpaziEsterniNonContano) {
              Caso{&noveQuarti, "-", "9.0", "4", false},
              Caso{&noveQuarti, "-", "9,0", "4", false},
              Caso{&noveQuarti, "-", "9 9", "4", false},
-             Caso{&noveQuarti, "-", "18", "8", false},
              Caso{&noveQuarti, "-", "4", "9", false},
              Caso{&noveQuarti, "-", "9", "04", false},
+             Caso{&noveQuarti, "-", "18", "8", false, true},
+             Caso{&noveQuarti, "-", "27", "12", false, true},
+             Caso{&noveQuarti, "-", " 36 ", "16\u00a0", false, true},
+             Caso{&noveQuarti, "-", "018", "08", false, true},
+             // Another value, another sign, or terms without a common factor: only wrong.
+             Caso{&noveQuarti, "+", "18", "8", false},
+             Caso{&noveQuarti, "-", "18", "9", false},
+             Caso{&noveQuarti, "-", "18", "0", false},
+             Caso{&noveQuarti, "-", "+18", "8", false},
+             Caso{&noveQuarti, "-", "1800000000000", "800000000000", false},
              // Zero has no sign.
              Caso{&zero, "+", "0", "1", true},
              Caso{&zero, "-", "0", "1", true},
              Caso{&zero, " ", "0", "1", false},
              Caso{&zero, "+", "00", "1", false},
-             Caso{&zero, "-", "0", "5", false},
+             Caso{&zero, "-", "0", "5", false, true},
+             Caso{&zero, "+", "0", "7", false, true},
          }) {
         SCOPED_TRACE(std::string(caso.segno) + caso.numeratore + "/" + caso.denominatore);
         const Esito esito = VerificaFrazioni(*caso.domanda, QString::fromUtf8(caso.segno),
                                              QString::fromUtf8(caso.numeratore),
                                              QString::fromUtf8(caso.denominatore));
         EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata);
+        EXPECT_EQ(esito.motivo, caso.daRidurre
+                                    ? QStringLiteral("la frazione va ridotta ai minimi termini")
+                                    : QString());
     }
 }
 
@@ -684,6 +703,32 @@ TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
     EXPECT_TRUE(GruppoDelRisultatoVisibile());
     EXPECT_EQ(Etichetta("lblSegno", 24)->text(), "+");
     EXPECT_EQ(Etichetta("lblF_Num", 24)->text(), "0");
+}
+
+// 8/18 for 4/9: wrong, the verdict says why, whole inside its label, and the correct
+// result shows as after any wrong answer; the next wrong verdict is plain again.
+TEST_F(FrazioniPannelloTest, UnaFrazioneNonRidottaDiceCheVaRidotta) {
+    Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    ASSERT_EQ(Mostrata(), "(-2/3)^2");
+    QLabel* verdetto = Etichetta("lblRisultato", 8);
+    const QFont progetto = verdetto->font();
+    Rispondi(QStringLiteral("+"), QStringLiteral("8"), QStringLiteral("18"));
+    EXPECT_TRUE(Visibile(verdetto));
+    EXPECT_EQ(verdetto->text(), "SBAGLIATO: la frazione va ridotta ai minimi termini");
+    EXPECT_LE(verdetto->heightForWidth(verdetto->width()), verdetto->height());
+    EXPECT_LE(verdetto->fontMetrics().horizontalAdvance("SBAGLIATO:"), verdetto->width());
+    EXPECT_GE(verdetto->font().pointSizeF(), 10);
+    EXPECT_TRUE(GruppoDelRisultatoVisibile());
+    EXPECT_EQ(Etichetta("lblF_Num", 24)->text(), "4");
+    EXPECT_EQ(Etichetta("lblF_Denom", 24)->text(), "9");
+    EXPECT_EQ(banco.stato.RisposteErrate, 1);
+
+    Copione(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
+    C<QPushButton>("cmdProssima(4)")->click();
+    Rispondi(QStringLiteral("+"), QStringLiteral("4"), QStringLiteral("8"));
+    EXPECT_EQ(verdetto->text(), "SBAGLIATO");
+    EXPECT_EQ(verdetto->font(), progetto);
+    EXPECT_FALSE(verdetto->wordWrap());
 }
 
 TEST_F(FrazioniPannelloTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {

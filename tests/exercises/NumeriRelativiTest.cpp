@@ -151,17 +151,24 @@ TEST(NumeriRelativi, LaRispostaSiConfrontaPerValore) {
         const char* risposta;
         bool giusta;
     };
+    // clang-format off
     const Caso casi[] = {
         {"4", "4", true},      {"4", "+4", true},    {"4", "4.0", true},     {"4", "4,0", true},
         {"4", "  4 ", true},   {"4", "04", true},    {"4", "5", false},      {"4", "-4", false},
         {"4", "4abc", false},  {"4", "4 4", false},  {"-90", "-90", true},   {"-90", "- 90", false},
         {"0", "0", true},      {"0", "-0", true},    {"0", "0,0", true},     {"0", "abc", false},
         {"0", "1,2,3", false}, {"0", "4abc", false}, {"-5", "-5,000", true},
+        // Exactly: no binary value in between, no exponent.
+        {"1", "1,0000000000000001", false}, {"1", "0,99999999999999999", false},
+        {"1000", "1e3", false},             {"-7", "-7,00000000000000000000", true},
+        // What shows nothing around the number does not count.
+        {"-7", "-7\u00a0", true}, {"-7", "\u200b-7\u200f", true}, {"-7", "-\u200b7", false},
     };
+    // clang-format on
     for (const Caso& caso : casi) {
         DomandaRelativi d;
         d.atteso = QString::fromLatin1(caso.atteso);
-        const Esito esito = VerificaNumeriRelativi(d, QString::fromLatin1(caso.risposta));
+        const Esito esito = VerificaNumeriRelativi(d, QString::fromUtf8(caso.risposta));
         EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata)
             << caso.atteso << " <- \"" << caso.risposta << '"';
         EXPECT_EQ(esito.atteso, d.atteso);
@@ -171,8 +178,8 @@ TEST(NumeriRelativi, LaRispostaSiConfrontaPerValore) {
 TEST(NumeriRelativi, UnaRispostaVuotaManca) {
     DomandaRelativi d;
     d.atteso = QStringLiteral("0");
-    for (const char* vuota : {"", "   "}) {
-        const Esito esito = VerificaNumeriRelativi(d, QString::fromLatin1(vuota));
+    for (const char* vuota : {"", "   ", "\u00a0\u200b"}) {
+        const Esito esito = VerificaNumeriRelativi(d, QString::fromUtf8(vuota));
         EXPECT_EQ(esito.tipo, Esito::Tipo::Mancante) << '"' << vuota << '"';
         EXPECT_EQ(esito.messaggio, "Inserire una risposta e poi premere conferma");
         EXPECT_EQ(esito.titolo, "Manca la risposta");

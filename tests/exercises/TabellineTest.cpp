@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -97,6 +100,24 @@ TEST_F(PannelloTabellineTest, IlTestoSiConfrontaCarattereDopoCarattere) {
         EXPECT_EQ(esito.Giusta(), caso.giusta);
         // Nothing typed is refused: even an empty answer is judged.
         EXPECT_NE(esito.tipo, Esito::Tipo::Mancante);
+    }
+}
+
+// A right answer pasted with a character that shows nothing after it or before it.
+TEST_F(PannelloTabellineTest, QuelloCheNonSiVedeIntornoAllaRispostaNonConta) {
+    int giuste = 0;
+    for (const char16_t* invisibile : {u"\u00a0", u"\u200b", u"\u200f", u"\ufeff\u2060"}) {
+        for (bool dopo : {true, false}) {
+            const QString atteso = Atteso();
+            const QString extra = QString::fromUtf16(invisibile);
+            QApplication::clipboard()->setText(dopo ? atteso + extra : extra + atteso);
+            Campo()->clear();
+            Campo()->paste();
+            QTest::keyClick(Campo(), Qt::Key_Return);
+            EXPECT_EQ(banco.stato.RisposteEsatte, ++giuste) << Campo()->text().toStdString();
+            EXPECT_EQ(banco.stato.RisposteErrate, 0);
+            static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+        }
     }
 }
 

@@ -15,7 +15,7 @@
 
 #include "layout/Annuncio.h"
 #include "layout/Attesa.h"
-#include "layout/Caratteri.h"
+#include "layout/FontETesti.h"
 #include "layout/Immagine.h"
 #include "layout/Righe.h"
 #include "layout/Tasti.h"
@@ -41,7 +41,8 @@ EffettoTasto RegolaLettera(int codice) {
     if (codice >= '0' && codice <= '9') {
         return Scarta;
     }
-    return {.svuota = true, .carattere = QChar(codice).toLower()};
+    const bool maiuscola = codice >= 'A' && codice <= 'Z';
+    return {.svuota = true, .carattere = maiuscola ? QChar(codice - 'A' + 'a') : QChar()};
 }
 
 struct CasellaFiltrata : ::testing::Test {
@@ -75,6 +76,82 @@ TEST(Regola, ITastiEIlTestoIncollatoPassanoPerLaStessaRegola) {
                   QString::fromLatin1(caso.dopo))
             << caso.prima << " + " << caso.caratteri;
     }
+}
+
+// An exponent box: digits and Backspace only.
+EffettoTasto RegolaCifre(int codice) {
+    return (codice >= '0' && codice <= '9') || codice == 8 ? Passa : Scarta;
+}
+
+// Whatever the rule, a character reaches it whole and a control character not at all:
+// a pair of surrogates is kept whole or dropped whole.
+TEST(Regola, UnCarattereInteroONienteEMaiUnControllo) {
+    const QString emoji = QString::fromUtf16(u"\U0001f600");
+    const QChar alto = emoji[0];
+    const QChar basso = emoji[1];
+    struct Caso {
+        QString prima;
+        QString caratteri;
+        RegolaTasto regola;
+        QString dopo;
+    };
+    const Caso casi[] = {
+        {"", emoji, RegolaCifre, ""},
+        {"4", emoji + "2", RegolaCifre, "42"},
+        {"", QStringLiteral("\b7\u0000\u007f"), RegolaCifre, "7"},
+        {"3", QStringLiteral("\r\n\t"), RegolaCifre, "3"},
+        {"", QString(basso) + "5" + QString(alto), RegolaCifre, "5"},
+        {"b", emoji, RegolaLettera, emoji},
+        {"b", QString(alto), RegolaLettera, "b"},
+        {"b", QString(basso) + QString(alto), RegolaLettera, "b"},
+        {"", emoji + "A", RegolaLettera, "a"},
+        {"", QStringLiteral("\b"), RegolaSegno, ""},
+        {"-", QStringLiteral("\r"), RegolaSegno, "-"},
+    };
+    for (const Caso& caso : casi) {
+        qsizetype posizione = caso.prima.size();
+        const QString dopo = ApplicaRegola(caso.regola, caso.prima, posizione, caso.caratteri);
+        EXPECT_EQ(dopo, caso.dopo)
+            << caso.prima.toStdString() << " + " << caso.caratteri.toStdString();
+        EXPECT_EQ(posizione, dopo.size()) << caso.caratteri.toStdString();
+    }
+}
+
+// An emoji typed, pasted or dropped into a box whose rule refuses it leaves nothing,
+// and a pasted control character stays out of the box.
+TEST_F(CasellaFiltrata, NienteMezzoCarattereNeCaratteriDiControllo) {
+    QLineEdit* esponente = campi[0];
+    SuTasto(esponente, RegolaCifre);
+    esponente->setFocus();
+    const QString emoji = QString::fromUtf16(u"\U0001f600");
+
+    QTest::keyClicks(esponente, QStringLiteral("2"));
+    QKeyEvent digitato(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, emoji);
+    QApplication::sendEvent(esponente, &digitato);
+    EXPECT_EQ(esponente->text(), "2");
+
+    QApplication::clipboard()->setText(QStringLiteral("\b3") + emoji);
+    esponente->paste();
+    EXPECT_EQ(esponente->text(), "23");
+
+    QMimeData dati;
+    dati.setText(emoji + QStringLiteral("\u00074"));
+    const QPoint punto = esponente->rect().center();
+    QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(esponente, &entra);
+    QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(esponente, &lascia);
+    EXPECT_EQ(esponente->text().remove(QLatin1Char('4')), "23");
+    for (const QChar c : esponente->text()) {
+        EXPECT_TRUE(c.isDigit()) << esponente->text().toStdString();
+    }
+
+    // A box that takes the character takes it whole.
+    QLineEdit* lettera = campi[1];
+    SuTasto(lettera, RegolaLettera);
+    lettera->setFocus();
+    QApplication::sendEvent(lettera, &digitato);
+    EXPECT_EQ(lettera->text(), emoji);
 }
 
 TEST_F(CasellaFiltrata, TastiIncollaELasciaCadereFinisconoComeLaRegolaVuole) {

@@ -27,7 +27,7 @@ TEST(CicloRisposte, UnaRispostaGiustaContaEChiudeLaDomanda) {
     EXPECT_TRUE(Visibile(banco.Controllo("cmdProssima(7)")));
     EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(14)")), "Risposte esatte: 1");
     EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(15)")), "Risposte errate: 0");
-    EXPECT_EQ(banco.finestra.esercizio, "Tabeline  ");
+    EXPECT_EQ(banco.finestra.esercizio, "Tabelline");
 }
 
 // The caption of the wrong verdict follows the kind: with the expected answer,

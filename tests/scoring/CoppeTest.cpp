@@ -59,7 +59,7 @@ TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
     EXPECT_EQ(stato.CoppeOro, 3);
     EXPECT_EQ(stato.SuperCoppe, 1);
     EXPECT_EQ(stato.CoppeDelMondo, 1);
-    EXPECT_EQ(stato.ElencoCoppe, QStringList(5, QStringLiteral("Tabeline  ")));
+    EXPECT_EQ(stato.ElencoCoppe, QStringList(5, QStringLiteral("Tabelline")));
     EXPECT_TRUE(Mostrato("pictureCups"));
     EXPECT_TRUE(Mostrato("imCup(0)") && Mostrato("imCup(1)") && Mostrato("imCup(2)"));
     EXPECT_FALSE(Mostrato("imCup(3)"));
@@ -96,7 +96,7 @@ TEST_F(Coppe, LaQuintaCoppaEUnaSuperCoppa) {
     EXPECT_EQ(banco.stato.CoppeOro, 4);
     EXPECT_EQ(CoppaMostrata(), 1);
     EXPECT_EQ(banco.stato.ElencoCoppe,
-              (QStringList{"Tabeline  ", "Tabeline  ", "Minimo comune multiplo",
+              (QStringList{"Tabelline", "Tabelline", "Minimo comune multiplo",
                            "Minimo comune multiplo", "Massimo comun divisore"}));
 }
 
@@ -144,7 +144,7 @@ TEST_F(Coppe, LeCoppeOltreLOttavaImmagineContanoLoStesso) {
         EXPECT_EQ(Mostrato(NomeControllo("imCup", i)), i < 7) << i;
     }
     EXPECT_EQ(banco.stato.ElencoCoppe.size(), 10);
-    EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Tabeline  \r\n"));
+    EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Tabelline\r\n"));
     EXPECT_EQ(CoppaMostrata(), 0);
 }
 
@@ -181,10 +181,14 @@ TEST(Punteggio, LAvvisoDiAvanzamentoHaTreForme) {
         {0, 0, 7, nullptr},
         {0, 3, 7, "Non è stata conquistata nessuna coppa finora. Mancano 7 risposte esatte per "
                   "la prossima. Esercizi fatti: 7"},
-        {1, 0, 12, "E' stata conquistata una sola coppa finora. Mancano 10 risposte esatte  per "
+        {0, 9, 9, "Non è stata conquistata nessuna coppa finora. Manca 1 risposta esatta per "
+                  "la prossima. Esercizi fatti: 9"},
+        {1, 0, 12, "È stata conquistata una sola coppa finora. Mancano 10 risposte esatte per "
                    "la prossima. Esercizi fatti: 12"},
-        {1, 19, 40, "E' stata conquistata una sola coppa finora. Mancano 1 risposte esatte  per "
+        {1, 19, 40, "È stata conquistata una sola coppa finora. Manca 1 risposta esatta per "
                     "la prossima. Esercizi fatti: 40"},
+        {3, 29, 80, "Sono state conquistate 3 coppe. Manca 1 risposta esatta per la prossima. "
+                    "Esercizi fatti: 80"},
         {3, 20, 80, "Sono state conquistate 3 coppe. Mancano 10 risposte esatte per la prossima. "
                     "Esercizi fatti: 80"},
     };
@@ -213,8 +217,8 @@ TEST_F(Coppe, SenzaCoppeUnErroreLasciaLaFasciaComEra) {
 
 TEST(Punteggio, LElencoNumeraLeCoppeUnaPerRiga) {
     StatoPartita stato;
-    stato.ElencoCoppe = {QStringLiteral("Tabeline  "), QStringLiteral("Equivalenze  ")};
-    EXPECT_EQ(TestoElencoCoppe(stato), "1) Tabeline  \r\n2) Equivalenze  \r\n");
+    stato.ElencoCoppe = {QStringLiteral("Tabelline"), QStringLiteral("Equivalenze  ")};
+    EXPECT_EQ(TestoElencoCoppe(stato), "1) Tabelline\r\n2) Equivalenze  \r\n");
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 20);
     Scegli("mnuCoppe");
-    EXPECT_EQ(dialoghi.messaggi.back().testo, "1) Tabeline  \r\n2) Tabeline  \r\n");
+    EXPECT_EQ(dialoghi.messaggi.back().testo, "1) Tabelline\r\n2) Tabelline\r\n");
     EXPECT_EQ(dialoghi.messaggi.back().titolo, "Coppe conquistate");
 }
 
@@ -58,8 +58,8 @@ TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {
               "Hai fatto 10 esercizi su tabelline senza commettere errori.");
     EXPECT_TRUE(Controllo("lblAvviso")
                     ->text()
-                    .startsWith("E' stata conquistata una sola coppa finora. Mancano 10 risposte "
-                                "esatte  per la prossima."));
+                    .startsWith("È stata conquistata una sola coppa finora. Mancano 10 risposte "
+                                "esatte per la prossima."));
     EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 10");
 }
 
@@ -81,7 +81,7 @@ TEST_F(CoppeDalMenu, DopoUnaCoppaIlMenuMostraLAvanzamento) {
             Controllo("lblAvviso")
                 ->text()
                 .startsWith(
-                    "E' stata conquistata una sola coppa finora. Mancano 10 risposte esatte"))
+                    "È stata conquistata una sola coppa finora. Mancano 10 risposte esatte"))
             << voce;
         EXPECT_FALSE(finestra->Pct(0)->isVisible()) << voce;
     }

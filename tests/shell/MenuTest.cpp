@@ -31,14 +31,14 @@ const Voce Voci[] = {
         "Esercizio di base sulle proprietà delle potenze."},
     {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulla proprietà delle potenze.",
         "Esercizio avanzato sulle proprietà delle potenze."},
-    {"mnuMetro", 8, "Inizio esercizio sulla equivalenze del metro.",
+    {"mnuMetro", 8, "Inizio esercizio sulle equivalenze del metro.",
         "Esercizio sulla conversione del metro."},
-    {"mnuGrammo", 8, "Inizio esercizio sulla equivalenze del peso.",
+    {"mnuGrammo", 8, "Inizio esercizio sulle equivalenze del peso.",
         "Esercizio sulla equivalenza di misure di peso (grammo)."},
-    {"mnuLitro", 8, "Inizio esercizio sulla equivalenze di capacità.",
+    {"mnuLitro", 8, "Inizio esercizio sulle equivalenze di capacità.",
         "Esercizio sulla equivalenza di misure di capacità (litro)."},
-    {"mnuArea", 8, "Inizio esercizio sulla equivalenze del metro.",
-        "Esercizio sulla conversione di superfici ( metro quadrato)."},
+    {"mnuArea", 8, "Inizio esercizio sulle equivalenze del metro.",
+        "Esercizio sulla conversione di superfici (metro quadrato)."},
     {"mnuMetroCubo", 8, "Inizio esercizio sulle equivalenze del metro cubo.",
         "Esercizio sulla conversione di volume (metri cubi)."},
     {"mnuCriteriDivis", 6, nullptr, nullptr},
@@ -59,10 +59,10 @@ const Voce Voci[] = {
     {"mnuMonProdNotevoli", 5, "Inizio esercizio sui prodotti notevoli.", nullptr},
     {"mnuDivisioni", 5, nullptr, nullptr},
     {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", nullptr},
-    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato  di un monomio.", nullptr},
+    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato di un binomio.", nullptr},
     {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei Monomi.", nullptr},
     {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D dei monomi.", nullptr},
-    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un bionomio.", nullptr},
+    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un binomio.", nullptr},
 };
 // clang-format on
 
@@ -155,9 +155,17 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
         menuBarra.append(azione->text());
     }
     EXPECT_EQ(menuBarra, (QStringList{"&File", "&Esercizi", "&?"}));
-    EXPECT_EQ(finestra->findChild<QAction*>("mnuE")->text(), "E&xit");
+    EXPECT_EQ(finestra->findChild<QAction*>("mnuE")->text(), "&Esci");
     EXPECT_EQ(finestra->findChild<QAction*>("mnuCoppe")->text(), "Visualizza coppe conquistate");
-    EXPECT_EQ(finestra->findChild<QAction*>("mnuMon_M_C_m")->text(), "m.c.m.  di monomi");
+    // The entries whose texts were mended.
+    const std::pair<const char*, const char*> monomi[] = {
+        {"mnuMon_M_C_m", "m.c.m. di monomi"},
+        {"mnuMonGradAssol", "Grado assoluto di un monomio"},
+        {"mnumicm", "Calcolo del m.c.m."},
+    };
+    for (const auto& [nome, testo] : monomi) {
+        EXPECT_EQ(finestra->findChild<QAction*>(nome)->text(), testo) << nome;
+    }
     const QMenu* esercizi = finestra->findChild<QMenu*>("mnuEs");
     QStringList voci;
     for (QAction* azione : esercizi->actions()) {
@@ -165,7 +173,7 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
     }
     EXPECT_EQ(voci,
               (QStringList{"Tabelline", QString::fromUtf8("Proprietà delle potenze"), "Equivalenze",
-                           QString::fromUtf8("Criteri di divisibilità"), "Calcolo del m.c.m",
+                           QString::fromUtf8("Criteri di divisibilità"), "Calcolo del m.c.m.",
                            "Calcolo del M.C.D.", "Numeri relativi", "Esercizi sulle frazioni",
                            "Insiemi numerici", "Esercizi su monomi e polinomi"}));
 }

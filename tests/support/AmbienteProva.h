@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <clocale>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,51 @@ class SostituzioneLocale {
     SostituzioneLocale& operator=(const SostituzioneLocale&) = delete;
 
   private:
+    QLocale precedente_;
+};
+
+// The process set to a language as a machine set to it starts the program: LANG and
+// LC_ALL, the C library's locale, and the default locale such a process has, until
+// the end of its scope. "C", "C.UTF-8", "en_US.UTF-8", "it_IT.UTF-8".
+class LinguaDelProcesso {
+  public:
+    explicit LinguaDelProcesso(const char* lingua) {
+        for (Variabile& v : variabili_) {
+            if (qEnvironmentVariableIsSet(v.nome)) {
+                v.valore = qgetenv(v.nome);
+            }
+            qputenv(v.nome, lingua);
+        }
+        if (const char* attuale = std::setlocale(LC_ALL, nullptr)) {
+            localeC_ = attuale;
+        }
+        std::setlocale(LC_ALL, "");
+        // Qt reads the system's language once per process: the default locale is the
+        // one a process started under this language has.
+        const QString nome = QString::fromLatin1(lingua).section(QLatin1Char('.'), 0, 0);
+        QLocale::setDefault(nome == QLatin1String("C") ? QLocale::c() : QLocale(nome));
+    }
+    ~LinguaDelProcesso() {
+        for (const Variabile& v : variabili_) {
+            if (v.valore) {
+                qputenv(v.nome, *v.valore);
+            } else {
+                qunsetenv(v.nome);
+            }
+        }
+        std::setlocale(LC_ALL, localeC_.c_str());
+        QLocale::setDefault(precedente_);
+    }
+    LinguaDelProcesso(const LinguaDelProcesso&) = delete;
+    LinguaDelProcesso& operator=(const LinguaDelProcesso&) = delete;
+
+  private:
+    struct Variabile {
+        const char* nome;
+        std::optional<QByteArray> valore;
+    };
+    Variabile variabili_[2] = {{"LANG", std::nullopt}, {"LC_ALL", std::nullopt}};
+    std::string localeC_ = "C";
     QLocale precedente_;
 };
 

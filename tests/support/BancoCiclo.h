@@ -8,7 +8,7 @@
 
 #include "layout/Annuncio.h"
 #include "layout/Attesa.h"
-#include "layout/Caratteri.h"
+#include "layout/FontETesti.h"
 #include "layout/Immagine.h"
 #include "layout/Righe.h"
 #include "layout/Tasti.h"

@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QString>
 #include <cmath>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -280,37 +279,6 @@ TEST(ValoreDaTesto, StessiValoriConUnaLocaleColPunto) {
         {"1,000", 1},
         {"abc", 0},
     });
-}
-
-// Where the text is a number it reads as ValoreDaTesto reads it, 0 included; every
-// text that ValoreDaTesto turns into 0 without being one has no value.
-TEST(NumeroDaTesto, DistingueLoZeroDaCioCheNonENumero) {
-    const std::pair<const char*, std::optional<double>> casi[] = {
-        {"0", 0.0},
-        {" -0 ", 0.0},
-        {"0,0", 0.0},
-        {"+4", 4.0},
-        {" 4.0 ", 4.0},
-        {"4,0", 4.0},
-        {"5.000", 5.0},
-        {"-0,75", -0.75},
-        {"1e3", 1000.0},
-        {"", std::nullopt},
-        {"   ", std::nullopt},
-        {"abc", std::nullopt},
-        {"4abc", std::nullopt},
-        {"1,2,3", std::nullopt},
-        {"2.500,5", std::nullopt},
-        {"- 4", std::nullopt},
-        {"nan", std::nullopt},
-        {"inf", std::nullopt},
-        {"1e999", std::nullopt},
-    };
-    for (const auto& [testo, atteso] : casi) {
-        const QString t = QString::fromUtf8(testo);
-        EXPECT_EQ(NumeroDaTesto(t), atteso) << '"' << testo << '"';
-        EXPECT_EQ(ValoreDaTesto(t), atteso.value_or(0)) << '"' << testo << '"';
-    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "layout/Caratteri.h"
+#include "layout/FontETesti.h"
 
 #include <QCoreApplication>
 #include <QFont>
