@@ -117,12 +117,10 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
 }
 
 QString LetturaConversione(const DomandaConversione& domanda) {
-    const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
-    const bool una = domanda.quantita == 1;
     return ScritturaDomanda(domanda.quantita) + QLatin1Char(' ') +
-           PrefissoLetto(domanda.potenzaPartenza) +
-           QString::fromLatin1(una ? misura.nome : misura.nomi) + QStringLiteral(" in ") +
-           PrefissoLetto(domanda.potenzaArrivo) + QString::fromLatin1(misura.nomi);
+           NomeDellaMisura(domanda.tipoMisura, domanda.potenzaPartenza, domanda.quantita == 1) +
+           QStringLiteral(" in ") +
+           NomeDellaMisura(domanda.tipoMisura, domanda.potenzaArrivo, false);
 }
 
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta) {
@@ -158,4 +156,17 @@ QString ScritturaGenerale(double valore) {
     // 'G' writes the exponent with a capital E in every locale; the group separator
     // would turn 5000 into "5.000", which reads back as 5.
     return LocaleSenzaGruppi().toString(valore, 'G', 15);
+}
+
+QString UnitaDellaMisura(std::int16_t tipoMisura) {
+    return QString::fromUtf8(UnitaDelTipo(tipoMisura).domanda);
+}
+
+int PassoDellaMisura(std::int16_t tipoMisura) {
+    return UnitaDelTipo(tipoMisura).passo;
+}
+
+QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una) {
+    const Unita& misura = UnitaDelTipo(tipoMisura);
+    return PrefissoLetto(potenza) + QString::fromLatin1(una ? misura.nome : misura.nomi);
 }

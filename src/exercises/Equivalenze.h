@@ -63,3 +63,13 @@ QString ScritturaDomanda(double valore);
 // digits, no thousands separator, and from 10^15 up or below 0,0001 the exponent
 // form with a capital E, a sign and at least two digits ("1E-05", "2,5E+16").
 QString ScritturaGenerale(double valore);
+
+// The unit of a measure as the question writes it ("m", "m²") and the powers of ten
+// of one prefix step (1, 2 for square and 3 for cubic metres); an unknown measure is
+// taken as metres.
+QString UnitaDellaMisura(std::int16_t tipoMisura);
+int PassoDellaMisura(std::int16_t tipoMisura);
+
+// The unit with the prefix of a power of ten read aloud: "chilometri", "decimetro
+// quadrato" (una: the singular).
+QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una);
