@@ -108,12 +108,10 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
 }
 
 QString LetturaConversione(const DomandaConversione& domanda) {
-    const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
-    const bool una = domanda.quantita == 1;
     return TestoDecimale(domanda.quantita, DecimaliDomanda) + QLatin1Char(' ') +
-           PrefissoLetto(domanda.potenzaPartenza) +
-           QString::fromLatin1(una ? misura.nome : misura.nomi) + QStringLiteral(" in ") +
-           PrefissoLetto(domanda.potenzaArrivo) + QString::fromLatin1(misura.nomi);
+           NomeDellaMisura(domanda.tipoMisura, domanda.potenzaPartenza, domanda.quantita == 1) +
+           QStringLiteral(" in ") +
+           NomeDellaMisura(domanda.tipoMisura, domanda.potenzaArrivo, false);
 }
 
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta) {
@@ -140,4 +138,17 @@ Esito VerificaConversione(const DomandaConversione& domanda, const QString& risp
             QStringLiteral("Forma del numero"), IconaMessaggio::Informazione);
     }
     return Esito::Giudica(false, domanda.atteso);
+}
+
+QString UnitaDellaMisura(std::int16_t tipoMisura) {
+    return QString::fromUtf8(UnitaDelTipo(tipoMisura).simbolo);
+}
+
+int PassoDellaMisura(std::int16_t tipoMisura) {
+    return UnitaDelTipo(tipoMisura).passo;
+}
+
+QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una) {
+    const Unita& misura = UnitaDelTipo(tipoMisura);
+    return PrefissoLetto(potenza) + QString::fromLatin1(una ? misura.nome : misura.nomi);
 }

@@ -60,3 +60,13 @@ QString LetturaConversione(const DomandaConversione& domanda);
 // groups joined are right ("33.000" for 33000), with a message that asks for it
 // without the points; anything else is wrong.
 Esito VerificaConversione(const DomandaConversione& domanda, const QString& risposta);
+
+// The unit of a measure as the question writes it ("m", "m²") and the powers of ten
+// of one prefix step (1, 2 for square and 3 for cubic metres); an unknown measure is
+// taken as metres.
+QString UnitaDellaMisura(std::int16_t tipoMisura);
+int PassoDellaMisura(std::int16_t tipoMisura);
+
+// The unit with the prefix of a power of ten read aloud: "chilometri", "decimetro
+// quadrato" (una: the singular).
+QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una);

@@ -11,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "SorteggiPotenze.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/Potenze.h"
 #include "support/Accessibile.h"
@@ -25,17 +26,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 }
 
 namespace {
-
-// The common draw of bases a, b and exponents m, n, p.
-std::vector<Sorteggio> Comune(int a, int b, int m, int n, int p) {
-    return {{a - 1, 19}, {b - 1, 19}, {m, 12}, {n, 12}, {p, 12}};
-}
-std::vector<Sorteggio> Base(int r) {
-    return {{r, 11}};
-}
-std::vector<Sorteggio> Avanzato(int r) {
-    return {{r, 12}};
-}
 
 // The expression as written from the question record: "2^5 x (6^2 : 3^2)".
 QString Espressione(const DomandaPotenze& d) {

@@ -1,0 +1,202 @@
+#include "exercises/SoluzioneEquivalenze.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+
+#include "exercises/RigaPassaggio.h"
+#include "toolkit/Testi.h"
+
+namespace {
+
+NumeroDecimale Normale(QString cifre, int esponente) {
+    while (cifre.size() > 1 && cifre.startsWith(QLatin1Char('0'))) {
+        cifre.remove(0, 1);
+    }
+    while (cifre.size() > 1 && cifre.endsWith(QLatin1Char('0'))) {
+        cifre.chop(1);
+        ++esponente;
+    }
+    if (cifre.isEmpty() || cifre == QLatin1String("0")) {
+        return {};
+    }
+    return {cifre, esponente};
+}
+
+QString Unita(const DomandaConversione& domanda, int potenza) {
+    return PrefissoMisura(static_cast<std::int16_t>(potenza)) +
+           UnitaDellaMisura(domanda.tipoMisura);
+}
+
+QString Nome(const DomandaConversione& domanda, int potenza, const NumeroDecimale& numero) {
+    const bool una = numero == NumeroDecimale{QStringLiteral("1"), 0};
+    return NomeDellaMisura(domanda.tipoMisura, potenza, una);
+}
+
+// The number with its unit, "5 km", read "5 chilometri".
+void ConUnita(RigaPassaggio& riga, const DomandaConversione& domanda, const NumeroDecimale& numero,
+              int potenza) {
+    const QString cifre = ScritturaDecimale(numero);
+    riga.Diverso(cifre.toHtmlEscaped() + QLatin1Char(' ') + Unita(domanda, potenza).toHtmlEscaped(),
+                 cifre + QLatin1Char(' ') + Nome(domanda, potenza, numero));
+}
+
+QString Posti(int posti) {
+    return QString::number(posti) +
+           (posti == 1 ? QStringLiteral(" posto") : QStringLiteral(" posti"));
+}
+
+// Zeros are written in where the comma moves past the digits there are: past the
+// decimals towards the right, past the whole part towards the left.
+bool ServonoZeri(const PassiConversione& p) {
+    const int decimali = std::max(0, -p.quantita.esponente);
+    const int interi = static_cast<int>(p.quantita.cifre.size()) + p.quantita.esponente;
+    return p.siMoltiplica ? decimali < p.posti : interi <= p.posti;
+}
+
+}  // namespace
+
+NumeroDecimale DecimaleDi(double valore) {
+    std::array<char, 64> testo{};
+    const auto [fine, errore] = std::to_chars(testo.data(), testo.data() + testo.size(),
+                                              std::abs(valore), std::chars_format::fixed);
+    if (errore != std::errc()) {
+        return {};
+    }
+    const QString scritto = QString::fromLatin1(testo.data(), fine - testo.data());
+    const qsizetype punto = scritto.indexOf(QLatin1Char('.'));
+    if (punto < 0) {
+        return Normale(scritto, 0);
+    }
+    const QString decimali = scritto.mid(punto + 1);
+    return Normale(scritto.left(punto) + decimali, -static_cast<int>(decimali.size()));
+}
+
+NumeroDecimale SpostaVirgola(const NumeroDecimale& numero, int potenza) {
+    if (numero.cifre == QLatin1String("0")) {
+        return numero;
+    }
+    return {numero.cifre, numero.esponente + potenza};
+}
+
+QString ScritturaDecimale(const NumeroDecimale& numero) {
+    if (numero.esponente >= 0) {
+        return numero.cifre + QString(numero.esponente, QLatin1Char('0'));
+    }
+    const int decimali = -numero.esponente;
+    QString cifre = numero.cifre;
+    if (cifre.size() <= decimali) {
+        cifre = QString(decimali - cifre.size() + 1, QLatin1Char('0')) + cifre;
+    }
+    const QString virgola = QLocale(QLocale::Italian, QLocale::Italy).decimalPoint();
+    return cifre.left(cifre.size() - decimali) + virgola + cifre.right(decimali);
+}
+
+PassiConversione PassiDellaConversione(const DomandaConversione& domanda) {
+    PassiConversione p;
+    const int da = domanda.potenzaPartenza;
+    const int a = domanda.potenzaArrivo;
+    const int verso = a > da ? 1 : -1;
+    for (int potenza = da;; potenza += verso) {
+        p.scala.push_back(potenza);
+        if (potenza == a) {
+            break;
+        }
+    }
+    const int passo = PassoDellaMisura(domanda.tipoMisura);
+    p.passi = std::abs(a - da);
+    p.valorePasso = passo == 1 ? 10 : passo == 2 ? 100 : 1000;
+    p.siMoltiplica = da > a;
+    p.posti = p.passi * passo;
+    p.fattore = {QStringLiteral("1"), p.posti};
+    p.quantita = DecimaleDi(domanda.quantita);
+    p.risultato = SpostaVirgola(p.quantita, (da - a) * passo);
+    return p;
+}
+
+Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
+    const PassiConversione p = PassiDellaConversione(domanda);
+    const int da = domanda.potenzaPartenza;
+    const int a = domanda.potenzaArrivo;
+    const QString unitaDa = Unita(domanda, da).toHtmlEscaped();
+    const QString unitaA = Unita(domanda, a).toHtmlEscaped();
+    const QString nomeDa = NomeDellaMisura(domanda.tipoMisura, da, false);
+    const QString nomeA = NomeDellaMisura(domanda.tipoMisura, a, false);
+
+    Soluzione soluzione;
+    soluzione.titolo = QStringLiteral("Completa l'equivalenza: ") + ScritturaDecimale(p.quantita) +
+                       QLatin1Char(' ') + unitaDa + QStringLiteral(" = \u2026 ") + unitaA;
+
+    QStringList scalaScritta;
+    QStringList scalaLetta;
+    for (int potenza : p.scala) {
+        scalaScritta.append(Unita(domanda, potenza).toHtmlEscaped());
+        scalaLetta.append(NomeDellaMisura(domanda.tipoMisura, potenza, false));
+    }
+    soluzione.passaggi.push_back(
+        RigaPassaggio()
+            .Testo(QStringLiteral("La scala dei prefissi da "))
+            .Diverso(unitaDa + QStringLiteral(" a ") + unitaA + QStringLiteral(": ") +
+                         scalaScritta.join(QStringLiteral(" \u2192 ")),
+                     nomeDa + QStringLiteral(" a ") + nomeA + QStringLiteral(": ") +
+                         scalaLetta.join(QStringLiteral(", ")))
+            .Fine());
+
+    const QString valore = QString::number(p.valorePasso);
+    const QString ogni = domanda.tipoMisura == Misura::MetroQuadrato
+                             ? QStringLiteral("Nelle misure di superficie ogni")
+                         : domanda.tipoMisura == Misura::MetroCubo
+                             ? QStringLiteral("Nelle misure di volume ogni")
+                             : QStringLiteral("Ogni");
+    MembroCalcolo fattori;
+    for (int i = 0; i < p.passi; ++i) {
+        if (i > 0) {
+            fattori.append(QStringLiteral("x"));
+        }
+        fattori.append(valore);
+    }
+    std::vector<MembroCalcolo> calcoloFattore{fattori};
+    if (p.passi > 1) {
+        calcoloFattore.push_back({ScritturaDecimale(p.fattore)});
+    }
+    const QString passi = p.passi == 1 ? QStringLiteral("c'è 1 passo")
+                                       : QStringLiteral("ci sono %1 passi").arg(p.passi);
+    RigaPassaggio quanti;
+    quanti.Testo(QStringLiteral("Da "))
+        .Diverso(unitaDa + QStringLiteral(" a ") + unitaA, nomeDa + QStringLiteral(" a ") + nomeA)
+        .Testo(QLatin1Char(' ') + passi + QStringLiteral(". ") + ogni +
+               QStringLiteral(" passo vale ") + valore +
+               (p.siMoltiplica ? QStringLiteral(", quindi si moltiplica per ")
+                               : QStringLiteral(", quindi si divide per ")))
+        .Calcolo(calcoloFattore);
+    soluzione.passaggi.push_back(quanti.Fine());
+
+    soluzione.passaggi.push_back(
+        RigaPassaggio()
+            .Testo(
+                (p.siMoltiplica
+                     ? QStringLiteral("Si passa a un'unità più piccola: il numero "
+                                      "diventa più grande e la virgola si sposta di ")
+                     : QStringLiteral("Si passa a un'unità più grande: il numero "
+                                      "diventa più piccolo e la virgola si sposta di ")) +
+                Posti(p.posti) +
+                (p.siMoltiplica ? QStringLiteral(" verso destra")
+                                : QStringLiteral(" verso sinistra")) +
+                (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono") : QString()))
+            .Fine());
+
+    RigaPassaggio risultato;
+    risultato
+        .Calcolo({{ScritturaDecimale(p.quantita),
+                   p.siMoltiplica ? QStringLiteral("x") : QStringLiteral(":"),
+                   ScritturaDecimale(p.fattore)},
+                  {ScritturaDecimale(p.risultato)}})
+        .Testo(QStringLiteral(", quindi "));
+    ConUnita(risultato, domanda, p.quantita, da);
+    risultato.Diverso(QStringLiteral(" = "), QStringLiteral(" uguale "));
+    ConUnita(risultato, domanda, p.risultato, a);
+    soluzione.passaggi.push_back(risultato.Fine());
+    return soluzione;
+}
