@@ -48,7 +48,7 @@ std::optional<Decimale> DaCifreScritte(bool negativo, QStringView intere, QStrin
             cifre += static_cast<char>(c.unicode());
         }
     }
-    return Decimale::DaCifre(negativo, std::move(cifre), -static_cast<int>(decimali.size()));
+    return Decimale::DaCifre(negativo, cifre, -static_cast<int>(decimali.size()));
 }
 
 // The number whose whole part is read, with what follows it: nothing, or a comma (or,
@@ -83,7 +83,7 @@ double PerPotenzaDiDieci(double v, int potenza) {
     return v * std::pow(10.0, potenza);
 }
 
-Decimale Decimale::DaCifre(bool negativo, std::string cifre, int esponente) {
+Decimale Decimale::DaCifre(bool negativo, const std::string& cifre, int esponente) {
     Decimale d;
     const std::size_t primo = cifre.find_first_not_of('0');
     if (primo == std::string::npos) {
@@ -118,7 +118,7 @@ Decimale Decimale::DaDouble(double valore) {
     }
     const int esponente = std::atoi(scritto.c_str() + e + 1);
     const int dopoLaPrima = static_cast<int>(cifre.size()) - 1;
-    return DaCifre(negativo, std::move(cifre), esponente - dopoLaPrima);
+    return DaCifre(negativo, cifre, esponente - dopoLaPrima);
 }
 
 Decimale Decimale::PerPotenzaDiDieci(int potenza) const {

@@ -29,7 +29,7 @@ class Decimale {
     static Decimale DaDouble(double valore);
 
     // cifre (ASCII digits, zeros at either end allowed) times 10^esponente.
-    static Decimale DaCifre(bool negativo, std::string cifre, int esponente);
+    static Decimale DaCifre(bool negativo, const std::string& cifre, int esponente);
 
     // The same number times 10^potenza, exactly.
     Decimale PerPotenzaDiDieci(int potenza) const;
