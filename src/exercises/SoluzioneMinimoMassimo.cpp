@@ -1,0 +1,135 @@
+#include "exercises/SoluzioneMinimoMassimo.h"
+
+#include <algorithm>
+#include <map>
+
+#include "exercises/ScritturaPassaggi.h"
+#include "toolkit/Lettura.h"
+
+namespace {
+
+using S = Scrittura;
+
+Scomposizione FattoriPrimi(std::int64_t numero) {
+    Scomposizione fattori;
+    for (std::int64_t p = 2; p * p <= numero; ++p) {
+        if (numero % p == 0) {
+            fattori.push_back({p, 0});
+            while (numero % p == 0) {
+                numero /= p;
+                ++fattori.back().esponente;
+            }
+        }
+    }
+    if (numero > 1) {
+        fattori.push_back({numero, 1});
+    }
+    return fattori;
+}
+
+// "2<sup>2</sup> · 3 · 5": an exponent 1 is not written.
+S Scritta(const Scomposizione& fattori) {
+    std::vector<S> potenze;
+    for (const FattorePrimo& f : fattori) {
+        potenze.push_back(f.esponente == 1 ? S::Intero(f.primo)
+                                           : S::Potenza(S::Intero(f.primo), f.esponente, false));
+    }
+    return S::Prodotto(potenze);
+}
+
+std::int64_t Valore(const FattorePrimo& f) {
+    std::int64_t valore = 1;
+    for (int i = 0; i < f.esponente; ++i) {
+        valore *= f.primo;
+    }
+    return valore;
+}
+
+// The factors of every number with their largest exponent (the LCM), or those of all
+// the numbers with their smallest (the GCD).
+Scomposizione Presi(const std::vector<Scomposizione>& scomposizioni, bool minimo) {
+    std::map<std::int64_t, std::vector<int>> esponenti;
+    for (const Scomposizione& s : scomposizioni) {
+        for (const FattorePrimo& f : s) {
+            esponenti[f.primo].push_back(f.esponente);
+        }
+    }
+    Scomposizione presi;
+    for (const auto& [primo, di] : esponenti) {
+        if (minimo) {
+            presi.push_back({primo, *std::max_element(di.begin(), di.end())});
+        } else if (di.size() == scomposizioni.size()) {
+            presi.push_back({primo, *std::min_element(di.begin(), di.end())});
+        }
+    }
+    return presi;
+}
+
+}  // namespace
+
+PassiMinimoMassimo SvolgimentoMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo) {
+    PassiMinimoMassimo p;
+    std::vector<std::int64_t> numeri(domanda.numeri.begin(), domanda.numeri.end());
+    QStringList letti;
+    for (const std::int64_t n : numeri) {
+        letti.append(LetturaNumero(n));
+    }
+    p.soluzione.titolo = (minimo ? QStringLiteral("Calcola il minimo comune multiplo di ")
+                                 : QStringLiteral("Calcola il massimo comun divisore di ")) +
+                         LetturaElenco(letti);
+
+    for (std::size_t i = 0; i < numeri.size(); ++i) {
+        const Scomposizione fattori = FattoriPrimi(numeri[i]);
+        S riga =
+            i == 0 ? S::Frase(QStringLiteral("Si scompone ogni numero in fattori primi. ")) : S();
+        riga += S::Intero(numeri[i]) + S::Uguale() + Scritta(fattori);
+        if (fattori.size() == 1 && fattori.front().esponente == 1) {
+            riga += S::Frase(QStringLiteral(" (è un numero primo)"),
+                             QStringLiteral(", è un numero primo"));
+        }
+        p.soluzione.passaggi.push_back((riga + S::Punto()).Passo());
+        p.scomposizioni.push_back(fattori);
+    }
+
+    p.presi = Presi(p.scomposizioni, minimo);
+    const S sigla =
+        minimo ? S::Frase(QStringLiteral("Il m.c.m."), QStringLiteral("Il minimo comune multiplo"))
+               : S::Frase(QStringLiteral("Il M.C.D."), QStringLiteral("Il massimo comun divisore"));
+    const S regola =
+        minimo ? S::Frase(QStringLiteral(" è il prodotto dei fattori comuni e non comuni, presi "
+                                         "una sola volta con il massimo esponente: "))
+               : S::Frase(QStringLiteral(" è il prodotto dei fattori comuni con il minimo "
+                                         "esponente: "));
+    // Numbers with no common prime factor (never drawn) have the divisor 1.
+    p.soluzione.passaggi.push_back(
+        (p.presi.empty() ? S::Frase(QStringLiteral("I numeri non hanno fattori primi comuni: il "
+                                                   "M.C.D. è 1."),
+                                    QStringLiteral("I numeri non hanno fattori primi comuni: il "
+                                                   "massimo comun divisore è 1."))
+                         : sigla + regola + Scritta(p.presi) + S::Punto())
+            .Passo());
+
+    // The powers, then their values where any exponent is above 1, then the product.
+    S prodotto = S{S::Sigla(minimo, numeri).testo, LetturaMinimoMassimo(domanda, minimo)} +
+                 S::Uguale() + Scritta(p.presi);
+    std::vector<S> valori;
+    p.risultato = 1;
+    bool conPotenze = false;
+    for (const FattorePrimo& f : p.presi) {
+        valori.push_back(S::Intero(Valore(f)));
+        p.risultato *= Valore(f);
+        conPotenze = conPotenze || f.esponente > 1;
+    }
+    if (conPotenze && valori.size() > 1) {
+        prodotto += S::Uguale() + S::Prodotto(valori);
+    }
+    if (conPotenze || valori.size() != 1) {
+        prodotto += (valori.empty() ? S() : S::Uguale()) + S::Intero(p.risultato);
+    }
+    p.soluzione.passaggi.push_back(prodotto.Passo());
+    return p;
+}
+
+Soluzione SoluzioneMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo) {
+    return SvolgimentoMinimoMassimo(domanda, minimo).soluzione;
+}
