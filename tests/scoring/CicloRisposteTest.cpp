@@ -106,7 +106,7 @@ TEST(CicloRisposte, IlPulsanteConfermaPassaDalCiclo) {
 TEST(CicloRisposte, UnTipoInesistenteContaSoloLaPressione) {
     BancoCiclo banco;
     banco.finestra.esercizio = QStringLiteral("prima");
-    banco.ciclo->Conferma(TipoDaIndice(12));
+    banco.ciclo->Conferma(static_cast<TipoEsercizio>(12));
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 0);
     EXPECT_EQ(banco.finestra.esercizio, "");
