@@ -92,7 +92,7 @@ Scrittura Scrittura::Frazione(std::int64_t numeratore, std::int64_t denominatore
 
 Scrittura Scrittura::FrazioneRelativa(std::int64_t numeratore, std::int64_t denominatore,
                                       bool conUno) {
-    const Scrittura frazione = Frazione(numeratore, denominatore, conUno);
+    Scrittura frazione = Frazione(numeratore, denominatore, conUno);
     if (numeratore == 0 || (numeratore < 0) != (denominatore < 0)) {
         return frazione;
     }
