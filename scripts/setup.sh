@@ -3,7 +3,7 @@
 set -euo pipefail
 
 pacchetti=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev libbenchmark-dev
-           fonts-liberation2 fonts-urw-base35 qt6-translations-l10n)
+           fonts-liberation2 fonts-urw-base35 qt6-translations-l10n poppler-utils)
 # A caller may ask for more: PACCHETTI_EXTRA="a b" scripts/setup.sh
 read -r -a extra <<< "${PACCHETTI_EXTRA:-}"
 pacchetti+=("${extra[@]}")

@@ -81,3 +81,35 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
             return riga;
     }
 }
+
+QString LetturaGriglia(const GrigliaMonomi& griglia) {
+    QStringList termini;
+    for (int j = 1; j <= MonomiGriglia; ++j) {
+        PostoMonomio posto;
+        posto.segno = griglia.Testo(CasellaSegno(j)).trimmed();
+        posto.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
+        bool scritto = !posto.coefficiente.isEmpty();
+        for (int l = 1; l <= LettereGriglia; ++l) {
+            const auto i = static_cast<std::size_t>(l);
+            posto.lettere[i] = griglia.Testo(CasellaLettera(j, l)).trimmed();
+            posto.esponenti[i] = griglia.Testo(CasellaEsponente(j, l)).trimmed();
+            scritto = scritto || !posto.lettere[i].isEmpty() || !posto.esponenti[i].isEmpty();
+        }
+        // A monomial with no more than its sign holds no term.
+        if (scritto) {
+            termini.append(LetturaPostoMonomio(posto));
+        }
+    }
+    return Parole(termini);
+}
+
+QString LetturaSoluzione(const SoluzioneMonomi& soluzione) {
+    QStringList termini;
+    for (const PostoMonomio& posto : soluzione.posti) {
+        if (posto.Termine()) {
+            termini.append(LetturaPostoMonomio(posto));
+        }
+    }
+    // A solution without terms is the zero polynomial.
+    return termini.isEmpty() ? QStringLiteral("0") : Parole(termini);
+}

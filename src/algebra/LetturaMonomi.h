@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "algebra/EserciziMonomi.h"
+#include "algebra/VerificaMonomi.h"
 
 // The monomial questions as a screen reader reads them. A term is its sign, its
 // coefficient and its letters, each exponent as an ordinal from 2 to 10 and in digits
@@ -16,3 +17,8 @@ QString LetturaPostoMonomio(const PostoMonomio& posto);
 
 // The question row of the sub-kind; an empty question reads as nothing.
 QString LetturaMonomi(const DomandaMonomi& domanda);
+
+// The terms of an answer, one after the other: the answer monomials of the grid that
+// hold anything, each read as a term from its boxes; the terms of the solution.
+QString LetturaGriglia(const GrigliaMonomi& griglia);
+QString LetturaSoluzione(const SoluzioneMonomi& soluzione);

@@ -559,6 +559,14 @@ Esito PannelloMonomi::Verifica() {
     return VerificaMonomi(domanda_, Griglia());
 }
 
+QString PannelloMonomi::RispostaData() const {
+    return LetturaGriglia(Griglia());
+}
+
+QString PannelloMonomi::RispostaAttesa(const Esito&) const {
+    return LetturaSoluzione(domanda_.soluzione);
+}
+
 void PannelloMonomi::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     PannelloEsercizio::MostraEsito(esito, servizi);
     if (!esito.Giusta()) {

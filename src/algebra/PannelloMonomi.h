@@ -34,7 +34,11 @@ class PannelloMonomi : public PannelloEsercizio {
     // is chosen the questions are empty.
     void ScegliSottotipo(SottotipoMonomi::Sottotipo sottotipo) { sottotipo_ = sottotipo; }
     SottotipoMonomi::Sottotipo Sottotipo() const { return sottotipo_; }
+    int ValoreSottotipo() const override { return sottotipo_; }
     Esito Verifica() override;
+    // The terms built in the grid and those of the solution, read as words.
+    QString RispostaData() const override;
+    QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     // "Prossima domanda" draws the next question of the sub-kind; a question still
     // open stays as it is.

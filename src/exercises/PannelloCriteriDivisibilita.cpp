@@ -7,6 +7,7 @@
 
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "layout/Righe.h"
+#include "scoring/Riepilogo.h"
 
 namespace {
 
@@ -92,6 +93,14 @@ std::vector<RigaControllo> RigheCriteri() {
     });
 }
 
+std::array<QString, NumeroCriteri> NomiDivisori() {
+    std::array<QString, NumeroCriteri> nomi;
+    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
+        nomi[i] = QString::number(DivisoriCriteri[i]);
+    }
+    return nomi;
+}
+
 }  // namespace
 
 PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
@@ -130,12 +139,16 @@ void PannelloCriteriDivisibilita::CreaDomanda(ServiziCiclo& servizi) {
 }
 
 Esito PannelloCriteriDivisibilita::Verifica() {
-    std::array<bool, NumeroCriteri> spunte{};
-    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
-        spunte[i] = chkNumDivisibile[i]->isChecked();
-    }
-    esito_ = VerificaCriteri(domanda_, spunte);
+    esito_ = VerificaCriteri(domanda_, Spunte(chkNumDivisibile));
     return esito_.esito;
+}
+
+QString PannelloCriteriDivisibilita::RispostaData() const {
+    return ElencoSpunte(NomiDivisori(), Spunte(chkNumDivisibile));
+}
+
+QString PannelloCriteriDivisibilita::RispostaAttesa(const Esito&) const {
+    return ElencoSpunte(NomiDivisori(), SpunteAttese(domanda_.attesi));
 }
 
 void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

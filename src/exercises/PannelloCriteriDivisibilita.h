@@ -19,6 +19,9 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    // The divisors ticked and the true ones: "2, 3, 9".
+    QString RispostaData() const override;
+    QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }

@@ -57,6 +57,10 @@ Esito PannelloEquivalenze::Verifica() {
     return VerificaConversione(domanda_, txtConversione->text());
 }
 
+QString PannelloEquivalenze::RispostaData() const {
+    return txtConversione->text();
+}
+
 void PannelloEquivalenze::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
     txtConversione->setFocus(Qt::OtherFocusReason);
 }

@@ -19,7 +19,11 @@ class PannelloEquivalenze : public PannelloEsercizio {
     // The unit the menu chose, for the questions from the next one on.
     void ScegliMisura(Misura::Unita misura) { misura_ = misura; }
     Misura::Unita Unita() const { return misura_; }
+    int ValoreSottotipo() const override { return misura_; }
     Esito Verifica() override;
+    QString RispostaData() const override;
+    // The right answer with its unit.
+    QString RispostaAttesa(const Esito&) const override { return domanda_.rispostaConUnita; }
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

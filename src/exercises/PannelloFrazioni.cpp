@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "layout/Tasti.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -202,6 +203,21 @@ EffettoTasto RegolaSegno(int codice) {
     return Scarta;
 }
 
+// A fraction of the answer in words, as typed: its sign and, when both terms are whole
+// numbers, the reading of a fraction on paper; otherwise the terms as typed.
+QString LetturaRispostaFrazione(const QString& segno, const QString& numeratore,
+                                const QString& denominatore) {
+    bool numero = false;
+    bool denominatoreNumero = false;
+    const int n = numeratore.trimmed().toInt(&numero);
+    const int d = denominatore.trimmed().toInt(&denominatoreNumero);
+    const QString frazione =
+        numero && denominatoreNumero && d != 0
+            ? LetturaFrazione(n, d)
+            : Parole({numeratore.trimmed(), QStringLiteral("fratto"), denominatore.trimmed()});
+    return Parole({LetturaSegno(segno.trimmed()), frazione});
+}
+
 }  // namespace
 
 PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
@@ -365,6 +381,16 @@ void PannelloFrazioni::ScriviVerdettoSbagliato(const QString& motivo) {
         carattere.setPointSizeF(carattere.pointSizeF() - 1);
         verdetto->setFont(carattere);
     }
+}
+
+QString PannelloFrazioni::RispostaData() const {
+    return LetturaRispostaFrazione(txtSegno->text(), txtNumeratore->text(),
+                                   txtDenominatore->text());
+}
+
+QString PannelloFrazioni::RispostaAttesa(const Esito&) const {
+    return LetturaRispostaFrazione(domanda_.segnoAtteso, domanda_.numeratoreAtteso,
+                                   domanda_.denominatoreAtteso);
 }
 
 void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

@@ -20,6 +20,9 @@ class PannelloFrazioni : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    // The fraction typed and the right one, read as words: "meno 3 quarti".
+    QString RispostaData() const override;
+    QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaFrazioni& Domanda() const { return domanda_; }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "layout/Righe.h"
+#include "scoring/Riepilogo.h"
 
 namespace {
 
@@ -14,6 +15,8 @@ using enum TipoControllo;
 using enum Allineamento;
 constexpr QRgb BluScuro = Rgb(0, 0, 192);
 constexpr Carattere Sans18{"MS Sans Serif", 18, true};
+const std::array<QString, NumeroInsiemi> NomiInsiemi = {QStringLiteral("N"), QStringLiteral("Z"),
+                                                        QStringLiteral("Q")};
 
 // The frames come first, so that each lies beneath the box it surrounds.
 constexpr RigaControllo Controlli_[] = {
@@ -108,12 +111,16 @@ void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
 }
 
 Esito PannelloInsiemiNumerici::Verifica() {
-    std::array<bool, NumeroInsiemi> spunte{};
-    for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
-        spunte[i] = chkInsieme[i]->isChecked();
-    }
-    esito_ = VerificaInsiemi(domanda_, spunte);
+    esito_ = VerificaInsiemi(domanda_, Spunte(chkInsieme));
     return esito_.esito;
+}
+
+QString PannelloInsiemiNumerici::RispostaData() const {
+    return ElencoSpunte(NomiInsiemi, Spunte(chkInsieme));
+}
+
+QString PannelloInsiemiNumerici::RispostaAttesa(const Esito&) const {
+    return ElencoSpunte(NomiInsiemi, SpunteAttese(domanda_.attesi));
 }
 
 void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

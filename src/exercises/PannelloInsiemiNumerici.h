@@ -19,6 +19,9 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    // The sets ticked and the right ones: "N, Z".
+    QString RispostaData() const override;
+    QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }

@@ -77,6 +77,10 @@ Esito PannelloMinimoMassimo::Verifica() {
     return VerificaMinimoMassimo(attuale_, risposta_->text());
 }
 
+QString PannelloMinimoMassimo::RispostaData() const {
+    return risposta_->text();
+}
+
 void PannelloMinimoMassimo::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     risposta_->setReadOnly(true);
     PannelloEsercizio::MostraEsito(esito, servizi);

@@ -49,6 +49,10 @@ Esito PannelloNumeriRelativi::Verifica() {
     return VerificaNumeriRelativi(domanda_, txtNumRelativi->text());
 }
 
+QString PannelloNumeriRelativi::RispostaData() const {
+    return txtNumRelativi->text();
+}
+
 void PannelloNumeriRelativi::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
     txtNumRelativi->setFocus(Qt::OtherFocusReason);
 }

@@ -18,7 +18,9 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     // one is chosen the questions are empty.
     void ScegliOperazione(OperazioneRelativi::Operazione operazione) { operazione_ = operazione; }
     OperazioneRelativi::Operazione Operazione() const { return operazione_; }
+    int ValoreSottotipo() const override { return operazione_; }
     Esito Verifica() override;
+    QString RispostaData() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaRelativi& Domanda() const { return domanda_; }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "layout/Tasti.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -279,6 +280,15 @@ void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
 
 Esito PannelloPotenze::Verifica() {
     return VerificaPotenze(domanda_, txtBase[0]->text(), txtEsp[0]->text());
+}
+
+QString PannelloPotenze::RispostaData() const {
+    return LetturaPotenza(SenzaSpaziEsterni(txtBase[0]->text()),
+                          SenzaSpaziEsterni(txtEsp[0]->text()));
+}
+
+QString PannelloPotenze::RispostaAttesa(const Esito&) const {
+    return LetturaPotenza(domanda_.baseAttesa, domanda_.esponenteAttesa);
 }
 
 void PannelloPotenze::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

@@ -20,7 +20,11 @@ class PannelloPotenze : public PannelloEsercizio {
     // The level the menu chose, for the questions from the next one on.
     void ScegliLivello(LivelloPotenze livello) { livello_ = livello; }
     LivelloPotenze Livello() const { return livello_; }
+    int ValoreSottotipo() const override { return static_cast<int>(livello_); }
     Esito Verifica() override;
+    // The power typed and the right one, read as words: "2 elevato alla 8".
+    QString RispostaData() const override;
+    QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }

@@ -49,6 +49,10 @@ Esito PannelloTabelline::Verifica() {
     return Esito::Giudica(StessoTesto(txtTabelline->text(), domanda_.atteso), domanda_.atteso);
 }
 
+QString PannelloTabelline::RispostaData() const {
+    return txtTabelline->text();
+}
+
 void PannelloTabelline::SvuotaRisposta() {
     txtTabelline->clear();
 }

@@ -88,10 +88,21 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
             stato_.RisposteConsecutive = 0;
             Incrementa(stato_.RisposteErrate);
         }
+        // The summary takes the question and the answer before the verdict step, which
+        // may already draw the next question.
+        VerdettoRiepilogo verdetto;
+        verdetto.voce = {tipo, pannello.ValoreSottotipo()};
+        verdetto.giusta = esito.Giusta();
+        verdetto.serie = stato_.RisposteConsecutive;
+        if (!verdetto.giusta) {
+            verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
+                                  pannello.RispostaAttesa(esito)};
+        }
         pannello.MostraEsito(esito, servizi);
         const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
         nomeEsercizio = consegna.NomeEsercizio;
-        PassoCoppa(consegna);
+        verdetto.premio = PassoCoppa(consegna);
+        riepilogo_.Conta(verdetto);
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
@@ -144,13 +155,14 @@ void CicloRisposte::Continua(TipoEsercizio ritorno) {
     }
 }
 
-void CicloRisposte::PassoCoppa(const Consegna& consegna) {
+Premio CicloRisposte::PassoCoppa(const Consegna& consegna) {
     const Premio premio = PremioVinto(stato_);
     if (premio == Premio::Nessuno) {
-        return;
+        return premio;
     }
     AssegnaPremio(stato_, premio, consegna.NomeEsercizio);
     colonna_.Aggiungi(premio, stato_);
     premio_.Mostra(premio, consegna.Complimento, consegna.Ritorno);
     pila_.setCurrentWidget(&premio_);
+    return premio;
 }

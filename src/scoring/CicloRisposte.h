@@ -6,6 +6,7 @@
 #include "scoring/Dialoghi.h"
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
+#include "scoring/Riepilogo.h"
 #include "scoring/StatoPartita.h"
 
 class QStackedWidget;
@@ -51,10 +52,14 @@ class CicloRisposte {
     // The kind's score labels and the progress notice.
     void AggiornaPunteggio(TipoEsercizio tipo);
 
+    // The summary of the session, which counts every verdict of the cycle.
+    Riepilogo& RiepilogoSessione() { return riepilogo_; }
+    const Riepilogo& RiepilogoSessione() const { return riepilogo_; }
+
   private:
     class Servizi;
     PannelloEsercizio* Pannello(TipoEsercizio tipo) const;
-    void PassoCoppa(const Consegna& consegna);
+    Premio PassoCoppa(const Consegna& consegna);
     // "CONTINUA" on the award panel: back to the panel that won the cup.
     void Continua(TipoEsercizio ritorno);
 
@@ -65,4 +70,5 @@ class CicloRisposte {
     std::array<PannelloEsercizio*, NumeroTipi> pannelli_;
     PannelloPremio& premio_;
     ColonnaCoppe& colonna_;
+    Riepilogo riepilogo_;
 };

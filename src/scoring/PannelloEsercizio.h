@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <array>
 #include <span>
 
 #include "layout/Righe.h"
@@ -109,6 +111,16 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
             .accessibile = "Risposta"};
 }
 
+// Whether each box is ticked.
+template <std::size_t N>
+std::array<bool, N> Spunte(const std::array<QCheckBox*, N>& caselle) {
+    std::array<bool, N> spunte{};
+    for (std::size_t i = 0; i < N; ++i) {
+        spunte[i] = caselle[i]->isChecked();
+    }
+    return spunte;
+}
+
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around
@@ -150,6 +162,14 @@ class PannelloEsercizio : public QWidget {
     // The hand-over to the cups.
     virtual QString NomeEsercizio() const;
     virtual QString FineComplimento() const;
+
+    // What the summary of the session keeps of an answer: the sub-kind in progress as
+    // the kind's enum values it (0 for a kind with one), the question as read to
+    // screen readers, what the pupil typed or ticked, and the right answer.
+    virtual int ValoreSottotipo() const { return 0; }
+    QString LetturaDomanda() const { return accessibleDescription(); }
+    virtual QString RispostaData() const = 0;
+    virtual QString RispostaAttesa(const Esito& esito) const { return esito.atteso; }
 
     void ApriDomanda();
     void ChiudiDomanda();

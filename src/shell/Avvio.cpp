@@ -28,7 +28,11 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     // so that the prompt comes up as fast as a bare program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     auto finestra = std::make_unique<frmOrbeda>(dialoghi);
-    finestra->setWindowTitle(TitoloFinestra(nome, OrologioAttuale().TestoDataOra()));
+    Orologio& orologio = OrologioAttuale();
+    const QString inizio = orologio.TestoDataOra();
+    finestra->setWindowTitle(TitoloFinestra(nome, inizio));
+    finestra->Ciclo().RiepilogoSessione().Inizia(nome.toUpper(), inizio,
+                                                 orologio.SecondiDallaMezzanotte());
     finestra->show();
     return finestra;
 }

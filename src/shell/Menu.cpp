@@ -12,6 +12,8 @@ using namespace SottotipoMonomi;
 const VoceMenu Voci[] = {
     {"mnuF", nullptr, "&File"},
     {"mnuCoppe", "mnuF", "Visualizza coppe conquistate", {}, {}, nullptr, nullptr, false, Comando::Coppe},
+    {"mnuRiepilogo", "mnuF", "&Riepilogo della sessione", {}, {}, nullptr, nullptr, false,
+        Comando::Riepilogo},
     {"mnuE", "mnuF", "&Esci", {}, {}, nullptr, nullptr, false, Comando::Esci},
 
     {"mnuEs", nullptr, "&Esercizi"},

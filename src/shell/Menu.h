@@ -15,7 +15,7 @@ using Sottotipo = std::variant<std::monostate, LivelloPotenze, Misura::Unita,
                                OperazioneRelativi::Operazione, SottotipoMonomi::Sottotipo>;
 
 // What an entry that opens no exercise does.
-enum class Comando { Nessuno, Coppe, Esci, Info };
+enum class Comando { Nessuno, Coppe, Riepilogo, Esci, Info };
 
 // One entry of the menu bar. An entry with a kind is an exercise entry; the others
 // are menus (with entries under them) or commands of their own.

@@ -22,6 +22,7 @@
 #include "shell/Menu.h"
 #include "shell/Pannelli.h"
 #include "shell/frmInfo.h"
+#include "shell/frmRiepilogo.h"
 
 namespace {
 
@@ -183,6 +184,9 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
         case Comando::Coppe:
             mnuCoppe_Click();
             return;
+        case Comando::Riepilogo:
+            mnuRiepilogo_Click();
+            return;
         case Comando::Esci:
             close();
             return;
@@ -270,6 +274,15 @@ void frmOrbeda::mnuCoppe_Click() {
                               ? QStringLiteral("Non è stata conquistata nessuna coppa ancora")
                               : TestoElencoCoppe(stato_);
     dialoghi_.Messaggio(testo, QStringLiteral("Coppe conquistate"), IconaMessaggio::Informazione);
+}
+
+void frmOrbeda::mnuRiepilogo_Click() {
+    if (!finestraRiepilogo_) {
+        finestraRiepilogo_ = new frmRiepilogo(ciclo_->RiepilogoSessione(), dialoghi_, this);
+    }
+    finestraRiepilogo_->show();
+    finestraRiepilogo_->raise();
+    finestraRiepilogo_->activateWindow();
 }
 
 void frmOrbeda::mnuI_Click() {

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QStackedWidget;
+class frmRiepilogo;
 struct VoceMenu;
 
 // The main window: it owns the run state, the panels and the menu.
@@ -39,6 +40,9 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     }
     QStackedWidget* Pila() const { return pila_; }
     CicloRisposte& Ciclo() { return *ciclo_; }
+    // The summary of the session, and its window once it has been opened.
+    const Riepilogo& RiepilogoSessione() const { return ciclo_->RiepilogoSessione(); }
+    frmRiepilogo* FinestraRiepilogo() const { return finestraRiepilogo_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -49,6 +53,7 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void Scelta(const VoceMenu& voce);
     void SceltaEsercizio(const VoceMenu& voce);
     void mnuCoppe_Click();
+    void mnuRiepilogo_Click();
     void mnuI_Click();
 
     Dialoghi& dialoghi_;
@@ -61,6 +66,8 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     QLabel* lblEsercizio = nullptr;
     QLabel* lblAvviso = nullptr;
     std::unique_ptr<CicloRisposte> ciclo_;
+    // Built when first opened: the program starts without it.
+    frmRiepilogo* finestraRiepilogo_ = nullptr;
     // A close asked for during a wait, to ask about once the wait is over.
     bool chiusuraRimandata_ = false;
 };

@@ -16,6 +16,7 @@
 #include "exercises/PannelloTabelline.h"
 #include "support/Accessibile.h"
 #include "support/BancoCiclo.h"
+#include "support/PannelliDeiNumeri.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -29,27 +30,7 @@ namespace {
 // what a screen reader is told of the panel's question.
 class BancoLettura : public ::testing::Test {
   protected:
-    BancoLettura()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
-              using enum TipoEsercizio;
-              switch (tipo) {
-                  case Tabelline:
-                      return new PannelloTabelline(genitore);
-                  case MinimoComuneMultiplo:
-                  case MassimoComunDivisore:
-                      return new PannelloMinimoMassimo(tipo, genitore);
-                  case NumeriRelativi:
-                      return new PannelloNumeriRelativi(genitore);
-                  case Equivalenze:
-                      return new PannelloEquivalenze(genitore);
-                  case InsiemiNumerici:
-                      return new PannelloInsiemiNumerici(genitore);
-                  case CriteriDivisibilita:
-                      return new PannelloCriteriDivisibilita(genitore);
-                  default:
-                      return nullptr;
-              }
-          }) {}
+    BancoLettura() : banco(PannelloDeiNumeri) {}
 
     // The kind opened from the menu, its first question drawn with the seed.
     void Apri(TipoEsercizio tipo, unsigned seme) {

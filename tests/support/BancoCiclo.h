@@ -25,8 +25,10 @@ class PannelloProva : public PannelloEsercizio {
     PannelloProva(TipoEsercizio tipo, QWidget* genitore);
     void CreaDomanda(ServiziCiclo&) override { ++domande; }
     Esito Verifica() override { return prossimoEsito; }
+    QString RispostaData() const override { return rispostaData; }
 
     Esito prossimoEsito = Esito::Giudica(true);
+    QString rispostaData = QStringLiteral("41");
     int domande = 0;
 };
 

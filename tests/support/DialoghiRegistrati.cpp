@@ -28,4 +28,5 @@ RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QStr
 
 void DialoghiRegistrati::MostraModale(QDialog& finestra) {
     finestreModali.append(finestra.windowTitle());
+    finestra.setResult(accettaFinestre ? QDialog::Accepted : QDialog::Rejected);
 }

@@ -30,4 +30,6 @@ class DialoghiRegistrati : public Dialoghi {
     std::vector<MessaggioRegistrato> messaggi;
     std::vector<MessaggioRegistrato> richieste;  // the input boxes shown: prompt and title
     QStringList finestreModali;                  // the titles of the windows shown modally
+    // Whether a window shown modally is closed with its accepting button.
+    bool accettaFinestre = false;
 };

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <deque>
+#include <vector>
+
+#include "scoring/Coppe.h"
+#include "scoring/TabellaTipi.h"
+
+// The summary of the session: what the pupil practised and which answers were wrong,
+// for the pupil and the teacher. Its counters are its own: choosing a kind again
+// clears the score of the panel, never these. Nothing of it is saved.
+
+// A kind and its sub-kind, as the panel's own enum values them (0 for a kind with one).
+struct VoceEsercizio {
+    TipoEsercizio tipo = TipoEsercizio::Tabelline;
+    int sottotipo = 0;
+
+    bool operator==(const VoceEsercizio&) const = default;
+};
+
+// A wrong answer as the list shows it: the question as it was shown or read, what the
+// pupil answered, the right answer.
+struct RispostaSbagliata {
+    QString domanda;
+    QString risposta;
+    QString giusta;
+};
+
+// One verdict of the answer cycle.
+struct VerdettoRiepilogo {
+    VoceEsercizio voce;
+    bool giusta = false;
+    int serie = 0;  // the streak of right answers once this one is counted
+    Premio premio = Premio::Nessuno;
+    RispostaSbagliata sbagliata;  // of a wrong answer
+};
+
+// The counters of one kind and sub-kind, or of the whole session.
+struct RigaRiepilogo {
+    VoceEsercizio voce;
+    int esatte = 0;
+    int errate = 0;
+    int serieMassima = 0;
+    int coppe = 0;
+
+    int Risposte() const { return esatte + errate; }
+    // The share of right answers in whole percent, rounded half up; 0 with no answer.
+    int Percentuale() const;
+    void Conta(const VerdettoRiepilogo& verdetto);
+};
+
+struct ErroreRiepilogo {
+    int numero = 0;  // which answer of the session it was, from 1
+    VoceEsercizio voce;
+    RispostaSbagliata sbagliata;
+};
+
+class Riepilogo : public QObject {
+    Q_OBJECT
+  public:
+    // A long session keeps only the newest wrong answers.
+    static constexpr std::size_t MassimoErrori = 500;
+
+    // Who practises and since when: the name as the title shows it, the start time
+    // as text and as seconds since midnight.
+    void Inizia(const QString& alunno, const QString& inizio, float secondiInizio);
+    const QString& Alunno() const { return alunno_; }
+    const QString& Inizio() const { return inizio_; }
+    // The whole seconds since the start, at the given seconds since midnight; a
+    // session that went past midnight goes on counting.
+    int SecondiTrascorsi(float secondiAdesso) const;
+
+    // Counts one verdict, in the row of its kind and sub-kind.
+    void Conta(const VerdettoRiepilogo& verdetto);
+
+    // One row per kind and sub-kind, in the order first practised.
+    const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
+    RigaRiepilogo Totale() const;
+    // The wrong answers kept, the newest first, and how many older ones were dropped.
+    const std::deque<ErroreRiepilogo>& Errori() const { return errori_; }
+    int ErroriTralasciati() const { return tralasciati_; }
+
+  signals:
+    void Aggiornato();
+
+  private:
+    QString alunno_;
+    QString inizio_;
+    float secondiInizio_ = 0;
+    std::vector<RigaRiepilogo> righe_;
+    std::deque<ErroreRiepilogo> errori_;
+    int tralasciati_ = 0;
+    int risposte_ = 0;
+};
+
+// A length of time for the pupil: "meno di un minuto", "1 minuto", "25 minuti",
+// "1 ora e 5 minuti", "2 ore".
+QString TestoDurata(int secondi);
+
+// The boxes ticked, by their names ("N, Z"), or "nessuna casella".
+template <std::size_t N>
+QString ElencoSpunte(const std::array<QString, N>& nomi, const std::array<bool, N>& spunte) {
+    QStringList spuntate;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (spunte[i]) {
+            spuntate.append(nomi[i]);
+        }
+    }
+    return spuntate.isEmpty() ? QStringLiteral("nessuna casella")
+                              : spuntate.join(QStringLiteral(", "));
+}
+
+// The ticks the tags ask for: "S" for a box that should be ticked.
+template <std::size_t N>
+std::array<bool, N> SpunteAttese(const std::array<QString, N>& attese) {
+    std::array<bool, N> spunte{};
+    for (std::size_t i = 0; i < N; ++i) {
+        spunte[i] = attese[i] == QLatin1String("S");
+    }
+    return spunte;
+}

@@ -1,0 +1,210 @@
+#include "shell/StampaRiepilogo.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
+#include <algorithm>
+
+#include "shell/GraficoRiepilogo.h"
+#include "shell/TestiRiepilogo.h"
+
+namespace {
+
+constexpr int TipoOggettoGrafico = QTextFormat::UserObject + 1;
+// The properties of a piece of the chart: its first kind and how many follow.
+constexpr int PrimaVoce = QTextFormat::UserProperty + 1;
+constexpr int NumeroVoci = QTextFormat::UserProperty + 2;
+// A piece of the chart is never taller than about half a page.
+constexpr int VociPerPezzo = 10;
+constexpr qreal PuntiCarattere = 10;
+
+// The chart inside the document, drawn as on screen, piece by piece so that a page
+// break can fall between two pieces.
+class OggettoGrafico : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+  public:
+    explicit OggettoGrafico(std::vector<BarreGrafico> barre)
+        : barre_(std::move(barre)), massimo_(MassimoGrafico(barre_)) {}
+
+    QSizeF intrinsicSize(QTextDocument* documento, int, const QTextFormat& formato) override {
+        const QFontMetricsF metriche(documento->defaultFont(),
+                                     documento->documentLayout()->paintDevice());
+        // The width of the text, less a little for the frame of the block.
+        const qreal larghezza =
+            documento->pageSize().width() - 2 * documento->documentMargin() - metriche.height();
+        return {larghezza, AltezzaGrafico(metriche, formato.intProperty(NumeroVoci))};
+    }
+
+    void drawObject(QPainter* pittore, const QRectF& posto, QTextDocument* documento, int,
+                    const QTextFormat& formato) override {
+        const auto prima = static_cast<std::size_t>(formato.intProperty(PrimaVoce));
+        const auto voci = static_cast<std::size_t>(formato.intProperty(NumeroVoci));
+        pittore->save();
+        pittore->setFont(documento->defaultFont());
+        DisegnaGrafico(*pittore, posto, std::span(barre_).subspan(prima, voci), massimo_);
+        pittore->restore();
+    }
+
+  private:
+    std::vector<BarreGrafico> barre_;
+    int massimo_;
+};
+
+enum class Cella { Intestazione, Dato, Totale };
+
+QString RigaTabella(const QStringList& celle, Cella tipo) {
+    QString riga = QStringLiteral("<tr>");
+    for (const QString& cella : celle) {
+        QString testo = cella.toHtmlEscaped();
+        if (tipo == Cella::Intestazione) {
+            riga += QStringLiteral("<th>") + testo + QStringLiteral("</th>");
+            continue;
+        }
+        if (tipo == Cella::Totale) {
+            testo = QStringLiteral("<b>") + testo + QStringLiteral("</b>");
+        }
+        riga += QLatin1String(CellaNumerica(cella) ? "<td align=\"right\">" : "<td>") + testo +
+                QStringLiteral("</td>");
+    }
+    return riga + QStringLiteral("</tr>");
+}
+
+// A table whose header row comes again at the top of every page it runs on; the last
+// row is a total where there is one.
+QString Tabella(const QStringList& colonne, const std::vector<QStringList>& righe,
+                bool conTotale = false) {
+    QString html = QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                       "style=\"border-collapse: collapse\"><thead>") +
+                   RigaTabella(colonne, Cella::Intestazione) + QStringLiteral("</thead>");
+    for (std::size_t r = 0; r < righe.size(); ++r) {
+        const bool totale = conTotale && r + 1 == righe.size();
+        html += RigaTabella(righe[r], totale ? Cella::Totale : Cella::Dato);
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString Paragrafo(const QString& testo) {
+    return QStringLiteral("<p>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+QString Titolo(const QString& testo) {
+    return QStringLiteral("<h3>") + testo.toHtmlEscaped() + QStringLiteral("</h3>");
+}
+
+void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTrascorsi) {
+    QTextCursor cursore(&documento);
+    QString testa = QStringLiteral("<h2>Riepilogo della sessione</h2><p>");
+    for (const QString& riga : TestiIntestazione(riepilogo, secondiTrascorsi)) {
+        testa += riga.toHtmlEscaped() + QStringLiteral("<br>");
+    }
+    std::vector<QStringList> righe;
+    for (const RigaRiepilogo& riga : riepilogo.Righe()) {
+        righe.push_back(CelleRiga(riga));
+    }
+    righe.push_back(CelleTotale(riepilogo.Totale()));
+    cursore.insertHtml(testa + QStringLiteral("</p>") + Titolo(QStringLiteral("Esercizi svolti")) +
+                       Tabella(ColonneRighe(), righe, true));
+
+    cursore.insertBlock();
+    cursore.insertHtml(Titolo(QStringLiteral("Risposte esatte ed errate")));
+    std::vector<BarreGrafico> barre = BarreDelRiepilogo(riepilogo);
+    if (barre.empty()) {
+        cursore.insertHtml(Paragrafo(DescrizioneGrafico(barre)));
+    }
+    const int voci = static_cast<int>(barre.size());
+    auto* grafico = new OggettoGrafico(std::move(barre));
+    grafico->setParent(&documento);
+    documento.documentLayout()->registerHandler(TipoOggettoGrafico, grafico);
+    for (int prima = 0; prima < voci; prima += VociPerPezzo) {
+        QTextCharFormat pezzo;
+        pezzo.setObjectType(TipoOggettoGrafico);
+        pezzo.setProperty(PrimaVoce, prima);
+        pezzo.setProperty(NumeroVoci, std::min(VociPerPezzo, voci - prima));
+        cursore.insertBlock();
+        cursore.insertText(QString(QChar::ObjectReplacementCharacter), pezzo);
+    }
+
+    cursore.insertBlock();
+    std::vector<QStringList> errori;
+    for (const ErroreRiepilogo& errore : riepilogo.Errori()) {
+        errori.push_back(CelleErrore(errore));
+    }
+    QString elenco =
+        Titolo(QStringLiteral("Risposte sbagliate")) + Paragrafo(TestoErrori(riepilogo));
+    if (!errori.empty()) {
+        elenco += Tabella(ColonneErrori(), errori);
+    }
+    cursore.insertHtml(elenco);
+}
+
+}  // namespace
+
+void PreparaStampante(QPrinter& stampante, const Riepilogo& riepilogo) {
+    stampante.setPageSize(QPageSize(QPageSize::A4));
+    stampante.setPageOrientation(QPageLayout::Portrait);
+    stampante.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    stampante.setDocName(QStringLiteral("Riepilogo della sessione - ") + riepilogo.Alunno());
+}
+
+int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondiTrascorsi) {
+    QPainter pittore;
+    if (!pittore.begin(&stampante)) {
+        return 0;
+    }
+    QFont carattere = pittore.font();
+    carattere.setPointSizeF(PuntiCarattere);
+    pittore.setFont(carattere);
+    const QFontMetricsF metriche(carattere, &stampante);
+
+    // Each page: a head with the name and the start, the body, a foot with the number.
+    const QRectF foglio(QPointF(0, 0),
+                        stampante.pageLayout().paintRectPixels(stampante.resolution()).size());
+    const qreal testa = metriche.height() * 2;
+    const qreal piede = metriche.height() * 2;
+    const QRectF corpo(0, testa, foglio.width(), foglio.height() - testa - piede);
+
+    QTextDocument documento;
+    documento.documentLayout()->setPaintDevice(&stampante);
+    documento.setDefaultFont(carattere);
+    documento.setDocumentMargin(0);
+    documento.setPageSize(corpo.size());
+    Componi(documento, riepilogo, secondiTrascorsi);
+
+    const int pagine = documento.pageCount();
+    const QString intestazione =
+        QStringLiteral("Riepilogo della sessione – Alunno: ") + riepilogo.Alunno();
+    const QString inizio = QStringLiteral("Inizio: ") + riepilogo.Inizio();
+    for (int pagina = 0; pagina < pagine; ++pagina) {
+        if (pagina > 0) {
+            stampante.newPage();
+        }
+        pittore.setPen(Qt::black);
+        const QRectF rigaTesta(0, 0, foglio.width(), metriche.height());
+        pittore.drawText(rigaTesta, Qt::AlignLeft | Qt::AlignVCenter, intestazione);
+        pittore.drawText(rigaTesta, Qt::AlignRight | Qt::AlignVCenter, inizio);
+        pittore.drawLine(QPointF(0, metriche.height() * 1.3),
+                         QPointF(foglio.width(), metriche.height() * 1.3));
+        pittore.drawText(
+            QRectF(0, foglio.height() - metriche.height(), foglio.width(), metriche.height()),
+            Qt::AlignCenter, QStringLiteral("Pagina %1 di %2").arg(pagina + 1).arg(pagine));
+
+        pittore.save();
+        const qreal alto = pagina * corpo.height();
+        pittore.translate(corpo.left(), corpo.top() - alto);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.clip = QRectF(0, alto, corpo.width(), corpo.height());
+        contesto.palette.setColor(QPalette::Text, Qt::black);
+        pittore.setClipRect(contesto.clip);
+        documento.documentLayout()->draw(&pittore, contesto);
+        pittore.restore();
+    }
+    pittore.end();
+    return pagine;
+}
+
+#include "StampaRiepilogo.moc"

@@ -1,0 +1,240 @@
+#include "shell/frmRiepilogo.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "layout/Attesa.h"
+#include "shell/GraficoRiepilogo.h"
+#include "shell/StampaRiepilogo.h"
+#include "shell/TestiRiepilogo.h"
+#include "toolkit/Orologio.h"
+
+namespace {
+
+// The time practised is written again twice a minute while the window shows.
+constexpr int IntervalloTempo = 30 * 1000;
+
+int SecondiTrascorsi(const Riepilogo& riepilogo) {
+    return riepilogo.SecondiTrascorsi(OrologioAttuale().SecondiDallaMezzanotte());
+}
+
+QLabel* Etichetta(const char* nome, QWidget* genitore) {
+    auto* etichetta = new QLabel(genitore);
+    etichetta->setObjectName(QLatin1String(nome));
+    etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return etichetta;
+}
+
+// A caption over a part of the window: its access key takes the focus to the part,
+// whose accessible name it gives.
+QLabel* Didascalia(const QString& testo, QWidget* parte, QWidget* genitore) {
+    auto* didascalia = new QLabel(testo, genitore);
+    QFont grassetto = didascalia->font();
+    grassetto.setBold(true);
+    didascalia->setFont(grassetto);
+    didascalia->setBuddy(parte);
+    parte->setAccessibleName(QString(testo).remove(QLatin1Char('&')));
+    return didascalia;
+}
+
+// A table to read: no editing, Tab leaves it, the rows and columns announced with
+// their headers.
+QTableWidget* TabellaDaLeggere(const char* nome, const QStringList& colonne, QWidget* genitore) {
+    auto* tabella = new QTableWidget(0, static_cast<int>(colonne.size()), genitore);
+    tabella->setObjectName(QLatin1String(nome));
+    tabella->setHorizontalHeaderLabels(colonne);
+    tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabella->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabella->setTabKeyNavigation(false);
+    tabella->setWordWrap(true);
+    tabella->verticalHeader()->hide();
+    return tabella;
+}
+
+// Writes the rows into the table; numbers are aligned on the right.
+void Riempi(QTableWidget& tabella, const std::vector<QStringList>& righe) {
+    tabella.setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < tabella.rowCount(); ++r) {
+        const QStringList& celle = righe[static_cast<std::size_t>(r)];
+        for (int c = 0; c < celle.size(); ++c) {
+            auto* voce = new QTableWidgetItem(celle[c]);
+            voce->setTextAlignment(Qt::AlignVCenter |
+                                   (CellaNumerica(celle[c]) ? Qt::AlignRight : Qt::AlignLeft));
+            tabella.setItem(r, c, voce);
+        }
+    }
+}
+
+}  // namespace
+
+frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidget* genitore)
+    : QWidget(genitore, Qt::Window), riepilogo_(riepilogo), dialoghi_(dialoghi) {
+    setObjectName(QStringLiteral("frmRiepilogo"));
+    setWindowTitle(QStringLiteral("Riepilogo della sessione – ") + riepilogo_.Alunno());
+    setAccessibleName(QStringLiteral("Riepilogo della sessione"));
+
+    alunno_ = Etichetta("lblAlunno", this);
+    inizio_ = Etichetta("lblInizio", this);
+    tempo_ = Etichetta("lblTempo", this);
+    QFont grande = alunno_->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.3);
+    grande.setBold(true);
+    alunno_->setFont(grande);
+
+    tabella_ = TabellaDaLeggere("tblRiepilogo", ColonneRighe(), this);
+    tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabella_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+
+    grafico_ = new GraficoRiepilogo;
+    areaGrafico_ = new QScrollArea(this);
+    areaGrafico_->setObjectName(QStringLiteral("areaGrafico"));
+    areaGrafico_->setWidget(grafico_);
+    areaGrafico_->setWidgetResizable(true);
+    areaGrafico_->setFocusPolicy(Qt::StrongFocus);
+
+    testoErrori_ = Etichetta("lblErrori", this);
+    testoErrori_->setWordWrap(true);
+    errori_ = TabellaDaLeggere("tblErrori", ColonneErrori(), this);
+    errori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    errori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    stampa_ = new QPushButton(QStringLiteral("Stampa..."), this);
+    stampa_->setObjectName(QStringLiteral("cmdStampa"));
+    stampa_->setAccessibleDescription(
+        QStringLiteral("Stampa il riepilogo, sulla stampante scelta nella finestra di stampa."));
+    chiudi_ = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi_->setObjectName(QStringLiteral("cmdChiudi"));
+    chiudi_->setAccessibleDescription(QStringLiteral("Chiude il riepilogo; anche il tasto Esc."));
+    connect(stampa_, &QPushButton::clicked, this, &frmRiepilogo::cmdStampa_Click);
+    connect(chiudi_, &QPushButton::clicked, this, &QWidget::close);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, &QWidget::close);
+
+    auto* intestazione = new QHBoxLayout;
+    intestazione->addWidget(alunno_);
+    intestazione->addStretch();
+    intestazione->addWidget(inizio_);
+    intestazione->addSpacing(fontMetrics().height() * 2);
+    intestazione->addWidget(tempo_);
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(stampa_);
+    pulsanti->addWidget(chiudi_);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addLayout(intestazione);
+    colonna->addWidget(Didascalia(QStringLiteral("&Esercizi svolti"), tabella_, this));
+    colonna->addWidget(tabella_, 3);
+    colonna->addWidget(Didascalia(QStringLiteral("&Grafico delle risposte"), areaGrafico_, this));
+    colonna->addWidget(areaGrafico_, 3);
+    colonna->addWidget(Didascalia(QStringLiteral("Risposte &sbagliate"), errori_, this));
+    colonna->addWidget(testoErrori_);
+    colonna->addWidget(errori_, 3);
+    colonna->addLayout(pulsanti);
+    setTabOrder(tabella_, areaGrafico_);
+    setTabOrder(areaGrafico_, errori_);
+    setTabOrder(errori_, stampa_);
+    setTabOrder(stampa_, chiudi_);
+
+    orologio_ = new QTimer(this);
+    orologio_->setInterval(IntervalloTempo);
+    connect(orologio_, &QTimer::timeout, this, &frmRiepilogo::AggiornaTempo);
+    // The figures follow the run while the window shows; hidden, it catches up when
+    // it shows again.
+    connect(&riepilogo_, &Riepilogo::Aggiornato, this, [this] {
+        if (isVisible()) {
+            Aggiorna();
+        }
+    });
+
+    // Room for the table, the chart and the list together, within the screen.
+    const QFontMetrics metriche(font());
+    QSize misura(metriche.height() * 62, metriche.height() * 46);
+    if (const QScreen* schermo = screen()) {
+        misura = misura.boundedTo(schermo->availableSize() * 9 / 10);
+    }
+    resize(misura);
+}
+
+frmRiepilogo::~frmRiepilogo() = default;
+
+QPrinter& frmRiepilogo::Stampante() {
+    if (!stampante_) {
+        stampante_ = std::make_unique<QPrinter>();
+        PreparaStampante(*stampante_, riepilogo_);
+    }
+    return *stampante_;
+}
+
+void frmRiepilogo::showEvent(QShowEvent* evento) {
+    Aggiorna();
+    orologio_->start();
+    QWidget::showEvent(evento);
+}
+
+void frmRiepilogo::AggiornaTempo() {
+    if (!isVisible()) {
+        orologio_->stop();
+        return;
+    }
+    const QStringList testi = TestiIntestazione(riepilogo_, SecondiTrascorsi(riepilogo_));
+    alunno_->setText(testi[0]);
+    inizio_->setText(testi[1]);
+    tempo_->setText(testi[2]);
+}
+
+void frmRiepilogo::Aggiorna() {
+    AggiornaTempo();
+
+    std::vector<QStringList> righe;
+    for (const RigaRiepilogo& riga : riepilogo_.Righe()) {
+        righe.push_back(CelleRiga(riga));
+    }
+    righe.push_back(CelleTotale(riepilogo_.Totale()));
+    Riempi(*tabella_, righe);
+    const int totale = tabella_->rowCount() - 1;
+    for (int c = 0; c < tabella_->columnCount(); ++c) {
+        QTableWidgetItem* cella = tabella_->item(totale, c);
+        QFont grassetto = cella->font();
+        grassetto.setBold(true);
+        cella->setFont(grassetto);
+    }
+
+    std::vector<BarreGrafico> barre = BarreDelRiepilogo(riepilogo_);
+    areaGrafico_->setAccessibleDescription(DescrizioneGrafico(barre));
+    grafico_->Mostra(std::move(barre));
+
+    testoErrori_->setText(::TestoErrori(riepilogo_));
+    std::vector<QStringList> errori;
+    for (const ErroreRiepilogo& errore : riepilogo_.Errori()) {
+        errori.push_back(CelleErrore(errore));
+    }
+    Riempi(*errori_, errori);
+    errori_->resizeRowsToContents();
+}
+
+void frmRiepilogo::cmdStampa_Click() {
+    // A press that reaches the button while a wait runs or a box is open is not the
+    // pupil's.
+    if (FinestraOccupata()) {
+        return;
+    }
+    QPrinter& stampante = Stampante();
+    QPrintDialog dialogo(&stampante, this);
+    dialogo.setWindowTitle(QStringLiteral("Stampa del riepilogo"));
+    dialoghi_.MostraModale(dialogo);
+    if (dialogo.result() == QDialog::Accepted) {
+        StampaRiepilogo(stampante, riepilogo_, SecondiTrascorsi(riepilogo_));
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "scoring/Dialoghi.h"
+#include "scoring/Riepilogo.h"
+
+class GraficoRiepilogo;
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+class QTableWidget;
+class QTimer;
+
+// The window of the summary of the session: who practises and since when, the table of
+// the kinds with its total, the bar chart, the wrong answers, "Stampa..." and "Chiudi".
+// It is no modal window: the pupil goes on answering while it stands open, and its
+// figures follow every verdict. Esc closes it.
+class frmRiepilogo : public QWidget {
+    Q_OBJECT
+  public:
+    frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidget* genitore);
+    ~frmRiepilogo() override;
+
+    QTableWidget* Tabella() const { return tabella_; }
+    QTableWidget* Errori() const { return errori_; }
+    GraficoRiepilogo* Grafico() const { return grafico_; }
+    QScrollArea* AreaGrafico() const { return areaGrafico_; }
+    QLabel* TestoErrori() const { return testoErrori_; }
+    QPushButton* Stampa() const { return stampa_; }
+    QPushButton* Chiudi() const { return chiudi_; }
+    // The printer the print dialog sets up; made on the first "Stampa...".
+    QPrinter& Stampante();
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+
+  private:
+    void Aggiorna();
+    void AggiornaTempo();
+    void cmdStampa_Click();
+
+    const Riepilogo& riepilogo_;
+    Dialoghi& dialoghi_;
+    QLabel* alunno_;
+    QLabel* inizio_;
+    QLabel* tempo_;
+    QTableWidget* tabella_;
+    QScrollArea* areaGrafico_;
+    GraficoRiepilogo* grafico_;
+    QLabel* testoErrori_;
+    QTableWidget* errori_;
+    QPushButton* stampa_;
+    QPushButton* chiudi_;
+    QTimer* orologio_;
+    std::unique_ptr<QPrinter> stampante_;
+};

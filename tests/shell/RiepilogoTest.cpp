@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <random>
+
+#include "exercises/PannelloCriteriDivisibilita.h"
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloTabelline.h"
+#include "shell/GraficoRiepilogo.h"
+#include "shell/StampaRiepilogo.h"
+#include "shell/TestiRiepilogo.h"
+#include "shell/frmOrbeda.h"
+#include "shell/frmRiepilogo.h"
+#include "support/Accessibile.h"
+#include "support/FinestraAlunno.h"
+#include "toolkit/Casuale.h"
+#include "toolkit/Orologio.h"
+
+[[maybe_unused]] static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
+
+namespace {
+
+using enum TipoEsercizio;
+
+QStringList CelleDellaRiga(const QTableWidget& tabella, int riga) {
+    QStringList celle;
+    for (int c = 0; c < tabella.columnCount(); ++c) {
+        celle.append(tabella.item(riga, c) ? tabella.item(riga, c)->text() : QString());
+    }
+    return celle;
+}
+
+// The share of right answers, in whole percent rounded half up.
+QString Percento(int esatte, int risposte) {
+    return QString::number((200 * esatte + risposte) / (2 * risposte)) + "%";
+}
+
+// The main window as the pupil opens it, the clock standing still, questions drawn
+// from a seeded source.
+struct RiepilogoDellaSessione : ::testing::Test {
+    frmOrbeda& Finestra() { return *alunno.finestra; }
+    void Scegli(const QString& nome) { Finestra().findChild<QAction*>(nome)->trigger(); }
+    frmRiepilogo& Apri() {
+        Scegli("mnuRiepilogo");
+        return *Finestra().FinestraRiepilogo();
+    }
+    template <typename P>
+    P& Pannello(TipoEsercizio tipo) {
+        return Finestra().Pannello<P>(tipo);
+    }
+    void Scrivi(const QString& campo, const QString& testo) {
+        alunno.C<QLineEdit>(campo)->setText(testo);
+    }
+    template <std::size_t N>
+    void Spunta(const char* caselle, const std::array<QString, N>& attesi, bool giusta) {
+        for (std::size_t i = 0; i < N; ++i) {
+            alunno.C<QCheckBox>(NomeControllo(caselle, static_cast<int>(i)))
+                ->setChecked((attesi[i] == "S") == giusta);
+        }
+    }
+
+    // The exercise entries of the session, each with the way to answer its question
+    // right or wrong on screen.
+    struct Voce {
+        const char* menu;
+        TipoEsercizio tipo;
+        const char* nome;  // the row's name in the summary
+        std::function<void(bool)> scrivi;
+    };
+    std::vector<Voce> Voci() {
+        return {
+            {"mnuTabMoltiplicazioni", Tabelline, "Tabelline – Moltiplicazioni",
+             [this](bool giusta) {
+                 const QString atteso = Pannello<PannelloTabelline>(Tabelline).Domanda().atteso;
+                 Scrivi("txtTabelline", giusta ? atteso : atteso + "0");
+             }},
+            {"mnumicm", MinimoComuneMultiplo, "Calcolo del m.c.m.",
+             [this](bool giusta) {
+                 const QString atteso =
+                     Pannello<PannelloMinimoMassimo>(MinimoComuneMultiplo).Domanda().atteso;
+                 Scrivi("txtmcm", giusta ? atteso : atteso + "0");
+             }},
+            {"mnuNumRelativiSomme", NumeriRelativi, "Numeri relativi – Somme algebriche",
+             [this](bool giusta) {
+                 const QString atteso =
+                     Pannello<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso;
+                 Scrivi("txtNumRelativi", giusta ? atteso : atteso + "1");
+             }},
+            {"mnuGrammo", Equivalenze, "Equivalenze – peso: grammo",
+             [this](bool giusta) {
+                 Scrivi("txtConversione",
+                        giusta ? Pannello<PannelloEquivalenze>(Equivalenze).Domanda().atteso
+                               : QStringLiteral("-1"));
+             }},
+            {"mnuCriteriDivis", CriteriDivisibilita, "Criteri di divisibilità",
+             [this](bool giusta) {
+                 Spunta("chkNumDivisibile",
+                        Pannello<PannelloCriteriDivisibilita>(CriteriDivisibilita).Domanda().attesi,
+                        giusta);
+             }},
+            {"mniInsiemi", InsiemiNumerici, "Insiemi numerici",
+             [this](bool giusta) {
+                 Spunta("chkInsieme",
+                        Pannello<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi,
+                        giusta);
+             }},
+        };
+    }
+
+    // What the run showed of one entry: the verdicts, the longest streak, the cups.
+    struct Conteggio {
+        QString nome;
+        int esatte = 0, errate = 0, serie = 0, coppe = 0;
+    };
+    // Chooses the entry from the menu and answers its questions on screen; the counts
+    // are read from the run state, which the menu choice starts again.
+    void Pratica(const Voce& voce, const std::vector<bool>& risposte) {
+        Scegli(voce.menu);
+        auto trovato = std::find_if(conteggi.begin(), conteggi.end(),
+                                    [&](const Conteggio& c) { return c.nome == voce.nome; });
+        if (trovato == conteggi.end()) {
+            trovato = conteggi.insert(conteggi.end(), Conteggio{QString::fromUtf8(voce.nome)});
+        }
+        PannelloEsercizio* pannello = Finestra().PannelloDelTipo(voce.tipo);
+        const StatoPartita& stato = Finestra().Stato();
+        for (const bool giusta : risposte) {
+            const int coppe = stato.CoppeVinte;
+            voce.scrivi(giusta);
+            pannello->Conferma()->click();
+            trovato->serie = std::max<int>(trovato->serie, stato.RisposteConsecutive);
+            trovato->coppe += stato.CoppeVinte - coppe;
+            verdetti += 1;
+            if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
+                alunno.C<QPushButton>("cmdContinua")->click();
+            }
+            if (pannello->Prossima() && Visibile(pannello->Prossima())) {
+                pannello->Prossima()->click();
+            }
+        }
+        trovato->esatte += stato.RisposteEsatte;
+        trovato->errate += stato.RisposteErrate;
+    }
+
+    // The table of the window against the counts of the run, row by row and the total.
+    void ConfrontaConLaCorsa(const frmRiepilogo& finestra) {
+        const QTableWidget& tabella = *finestra.Tabella();
+        ASSERT_EQ(tabella.rowCount(), static_cast<int>(conteggi.size()) + 1);
+        Conteggio totale{QStringLiteral("Totale")};
+        for (std::size_t r = 0; r < conteggi.size(); ++r) {
+            const Conteggio& c = conteggi[r];
+            const int risposte = c.esatte + c.errate;
+            EXPECT_EQ(CelleDellaRiga(tabella, static_cast<int>(r)),
+                      (QStringList{c.nome, QString::number(risposte), QString::number(c.esatte),
+                                   QString::number(c.errate), Percento(c.esatte, risposte),
+                                   QString::number(c.serie), QString::number(c.coppe)}));
+            totale.esatte += c.esatte;
+            totale.errate += c.errate;
+            totale.serie = std::max(totale.serie, c.serie);
+            totale.coppe += c.coppe;
+        }
+        const int risposte = totale.esatte + totale.errate;
+        EXPECT_EQ(risposte, verdetti);
+        EXPECT_EQ(CelleDellaRiga(tabella, tabella.rowCount() - 1),
+                  (QStringList{"Totale", QString::number(risposte), QString::number(totale.esatte),
+                               QString::number(totale.errate), Percento(totale.esatte, risposte),
+                               QString::number(totale.serie), QString::number(totale.coppe)}));
+        EXPECT_EQ(totale.coppe, Finestra().Stato().CoppeVinte);
+        EXPECT_EQ(finestra.Errori()->rowCount(), totale.errate);
+    }
+
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzioneOrologio{orologio};
+    SorgenteMescolata sorgente{20240917};
+    SostituzioneCasuale sostituzioneCasuale{sorgente};
+    FinestraAlunno alunno;
+    std::vector<Conteggio> conteggi;
+    int verdetti = 0;
+};
+
+// The window is built when first chosen from "File", by its own access key; it is no
+// modal window, and the pupil goes on answering in the main window meanwhile.
+TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
+    EXPECT_EQ(Finestra().FinestraRiepilogo(), nullptr);
+    EXPECT_TRUE(Finestra().findChildren<frmRiepilogo*>().isEmpty());
+    QStringList tasti;
+    for (QAction* azione : alunno.C<QMenu>("mnuF")->actions()) {
+        const QString testo = azione->text();
+        const qsizetype e = testo.indexOf('&');
+        if (e >= 0) {
+            tasti.append(testo.mid(e + 1, 1).toLower());
+        }
+    }
+    EXPECT_EQ(Finestra().findChild<QAction*>("mnuRiepilogo")->text(), "&Riepilogo della sessione");
+    EXPECT_EQ(tasti.count("r"), 1) << tasti.join(",").toStdString();
+    EXPECT_EQ(tasti.removeDuplicates(), 0);
+
+    frmRiepilogo& riepilogo = Apri();
+    EXPECT_TRUE(riepilogo.isVisible());
+    EXPECT_TRUE(riepilogo.isWindow());
+    EXPECT_EQ(riepilogo.windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(riepilogo.windowTitle(), "Riepilogo della sessione – ANNA");
+    EXPECT_EQ(alunno.C<QLabel>("lblAlunno")->text(), "Alunno: ANNA");
+    EXPECT_EQ(alunno.C<QLabel>("lblInizio")->text(), "Inizio: " + orologio.dataOra);
+    EXPECT_TRUE(Finestra().windowTitle().endsWith("Inizio: " + orologio.dataOra));
+    EXPECT_EQ(alunno.C<QLabel>("lblTempo")->text(), "Tempo di esercizio: meno di un minuto");
+    EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
+              (QStringList{"Totale", "0", "0", "0", "0%", "0", "0"}));
+    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Nessuna risposta sbagliata.");
+
+    // Twenty-five minutes later, a wrong answer in the main window shows at once.
+    orologio.secondi += 25 * 60 + 10;
+    Scegli("mnuTabMoltiplicazioni");
+    const QString atteso = Pannello<PannelloTabelline>(Tabelline).Domanda().atteso;
+    const QString domanda = Pannello<PannelloTabelline>(Tabelline).LetturaDomanda();
+    Scrivi("txtTabelline", "1" + atteso);
+    QTest::keyClick(alunno.C<QLineEdit>("txtTabelline"), Qt::Key_Return);
+    EXPECT_EQ(Finestra().Stato().RisposteErrate, 1);
+    EXPECT_EQ(alunno.C<QLabel>("lblTempo")->text(), "Tempo di esercizio: 25 minuti");
+    EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
+              (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0"}));
+    EXPECT_EQ(CelleDellaRiga(*riepilogo.Errori(), 0),
+              (QStringList{"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso}));
+    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Risposte sbagliate, dalla più recente: 1.");
+    EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(),
+              "Tabelline – Moltiplicazioni: 0 esatte e 1 errata.");
+}
+
+// A seeded session on screen: several kinds, right and wrong answers, a cup, a kind
+// chosen again; the window stays open for part of it, is closed, and catches up when
+// opened again. Its rows are those of the run.
+TEST_F(RiepilogoDellaSessione, LeRigheSonoQuelleDellaCorsa) {
+    const std::vector<Voce> voci = Voci();
+    frmRiepilogo& riepilogo = Apri();
+    Pratica(voci[0], std::vector<bool>(11, true));
+    EXPECT_EQ(Finestra().Stato().CoppeVinte, 1);
+    ConfrontaConLaCorsa(riepilogo);
+
+    std::mt19937 caso(7);
+    for (int blocco = 0; blocco < 12; ++blocco) {
+        const Voce& voce =
+            voci[std::uniform_int_distribution<std::size_t>(0, voci.size() - 1)(caso)];
+        std::vector<bool> risposte(std::uniform_int_distribution<std::size_t>(1, 6)(caso));
+        for (std::size_t i = 0; i < risposte.size(); ++i) {
+            risposte[i] = std::bernoulli_distribution(0.6)(caso);
+        }
+        Pratica(voce, risposte);
+        if (blocco == 5) {
+            ConfrontaConLaCorsa(riepilogo);
+            QApplication::setActiveWindow(&riepilogo);
+            QTest::keyClick(&riepilogo, Qt::Key_Escape);
+            EXPECT_FALSE(riepilogo.isVisible());
+        }
+    }
+    Pratica(voci[0], {false, true, true});
+    EXPECT_EQ(&Apri(), &riepilogo);
+    ConfrontaConLaCorsa(riepilogo);
+    EXPECT_GE(conteggi.size(), 4u);
+
+    const Riepilogo& modello = Finestra().RiepilogoSessione();
+    EXPECT_EQ(modello.Totale().Risposte(), verdetti);
+    const auto& barre = riepilogo.Grafico()->Barre();
+    ASSERT_EQ(barre.size(), conteggi.size());
+    for (std::size_t i = 0; i < barre.size(); ++i) {
+        EXPECT_EQ(barre[i].nome, conteggi[i].nome);
+        EXPECT_EQ(barre[i].esatte, conteggi[i].esatte);
+        EXPECT_EQ(barre[i].errate, conteggi[i].errate);
+    }
+    EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(), DescrizioneGrafico(barre));
+    // The newest wrong answer first: the second last verdict of the session.
+    EXPECT_EQ(riepilogo.Errori()->item(0, 0)->text(), QString::number(verdetti - 2));
+}
+
+// Every part is reached with Tab and by its access key, the chart scrolls with the
+// keys, Esc closes; a screen reader finds a table with its rows and columns, and
+// Italian names.
+TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
+    const std::vector<Voce> voci = Voci();
+    for (const Voce& voce : voci) {
+        Pratica(voce, {true, false});
+    }
+    frmRiepilogo& riepilogo = Apri();
+    riepilogo.resize(900, 600);
+    QApplication::setActiveWindow(&riepilogo);
+    riepilogo.Tabella()->setFocus();
+
+    QStringList giro;
+    for (int i = 0; i < 5; ++i) {
+        giro.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(giro,
+              (QStringList{"tblRiepilogo", "areaGrafico", "tblErrori", "cmdStampa", "cmdChiudi"}));
+    QTest::keyClick(&riepilogo, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), riepilogo.AreaGrafico());
+    QTest::keyClick(&riepilogo, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), riepilogo.Errori());
+    QTest::keyClick(&riepilogo, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), riepilogo.Tabella());
+
+    riepilogo.AreaGrafico()->setFocus();
+    QScrollBar* barra = riepilogo.AreaGrafico()->verticalScrollBar();
+    riepilogo.AreaGrafico()->setFixedHeight(riepilogo.Grafico()->sizeHint().height() / 2);
+    QApplication::processEvents();
+    ASSERT_GT(barra->maximum(), 0);
+    QTest::keyClick(riepilogo.AreaGrafico(), Qt::Key_PageDown);
+    EXPECT_GT(barra->value(), 0);
+
+    QAccessibleInterface* tabella = QAccessible::queryAccessibleInterface(riepilogo.Tabella());
+    ASSERT_NE(tabella, nullptr);
+    EXPECT_EQ(tabella->role(), QAccessible::Table);
+    ASSERT_NE(tabella->tableInterface(), nullptr);
+    EXPECT_EQ(tabella->tableInterface()->rowCount(), static_cast<int>(voci.size()) + 1);
+    EXPECT_EQ(tabella->tableInterface()->columnCount(), 7);
+    EXPECT_EQ(tabella->tableInterface()->columnDescription(5), "Serie più lunga");
+    EXPECT_EQ(NomeAccessibile(riepilogo.Tabella()), "Esercizi svolti");
+    EXPECT_EQ(NomeAccessibile(riepilogo.Errori()), "Risposte sbagliate");
+    EXPECT_EQ(NomeAccessibile(riepilogo.AreaGrafico()), "Grafico delle risposte");
+    EXPECT_TRUE(DescrizioneAccessibile(riepilogo.AreaGrafico())
+                    .startsWith("Tabelline – Moltiplicazioni: 1 esatta e 1 errata; "));
+    EXPECT_EQ(NomeAccessibile(&riepilogo), "Riepilogo della sessione");
+    EXPECT_EQ(NomeAccessibile(riepilogo.Stampa()), "Stampa...");
+    EXPECT_EQ(NomeAccessibile(riepilogo.Chiudi()), "Chiudi");
+
+    QTest::keyClick(riepilogo.Errori(), Qt::Key_Escape);
+    EXPECT_FALSE(riepilogo.isVisible());
+    Apri();
+    riepilogo.Chiudi()->click();
+    EXPECT_FALSE(riepilogo.isVisible());
+    EXPECT_TRUE(Finestra().isVisible());
+}
+
+// ---- Paper ----
+
+// A summary of many kinds and many wrong answers, counted as the cycle counts them.
+void Riempi(Riepilogo& riepilogo, int errori) {
+    riepilogo.Inizia(QStringLiteral("ANNA BIANCHI"), QStringLiteral("22/12/26, 10:00"), 36000);
+    // Every monomial sub-kind in turn: one wrong answer, then two right.
+    int serie = 0;
+    for (int i = 0; i < 3 * errori; ++i) {
+        const bool giusta = i % 3 != 0;
+        serie = giusta ? serie + 1 : 0;
+        riepilogo.Conta(
+            {.voce = {Monomi, 1 + (i / 3) % 12},
+             .giusta = giusta,
+             .serie = serie,
+             .premio = Premio::Nessuno,
+             .sbagliata = giusta ? RispostaSbagliata{}
+                                 : RispostaSbagliata{QStringLiteral("grado totale del monomio più "
+                                                                    "3 a alla seconda b"),
+                                                     QStringLiteral("più %1").arg(i),
+                                                     QStringLiteral("più 3")}});
+    }
+}
+
+// The text of every page of a PDF, by poppler's pdftotext, which scripts/setup.sh
+// installs.
+QStringList PagineDelPdf(const QString& file) {
+    QProcess processo;
+    processo.start(QStringLiteral("pdftotext"), {"-layout", file, "-"});
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext non riesce a leggere " << file.toStdString()
+                      << " (poppler-utils, da scripts/setup.sh)";
+        return {};
+    }
+    QStringList pagine = QString::fromUtf8(processo.readAllStandardOutput()).split('\f');
+    if (!pagine.isEmpty() && pagine.back().trimmed().isEmpty()) {
+        pagine.removeLast();
+    }
+    return pagine;
+}
+
+void StampaSuPdf(QPrinter& stampante, const QString& file, const Riepilogo& riepilogo) {
+    PreparaStampante(stampante, riepilogo);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(file);
+}
+
+// Printed to PDF: A4, the name and the page number on every page, the totals and the
+// list of the wrong answers.
+TEST(RiepilogoStampato, TanteVociSuPiuPagine) {
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString file = cartella.filePath("riepilogo.pdf");
+    Riepilogo riepilogo;
+    Riempi(riepilogo, 120);
+    QPrinter stampante;
+    StampaSuPdf(stampante, file, riepilogo);
+    EXPECT_EQ(stampante.pageLayout().pageSize().id(), QPageSize::A4);
+    const int pagine = StampaRiepilogo(stampante, riepilogo, 25 * 60);
+    ASSERT_GT(pagine, 2);
+
+    const QStringList testi = PagineDelPdf(file);
+    ASSERT_EQ(testi.size(), pagine);
+    for (int p = 0; p < pagine; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(testi[p].contains("Alunno: ANNA BIANCHI"));
+        EXPECT_TRUE(testi[p].contains(QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine)));
+    }
+    const QString tutto = testi.join('\n');
+    EXPECT_TRUE(tutto.contains("Tempo di esercizio: 25 minuti"));
+    EXPECT_TRUE(tutto.contains(QRegularExpression("Totale\\s+360\\s+240\\s+120\\s+67%\\s+2\\s+0")))
+        << testi[0].toStdString();
+    EXPECT_TRUE(tutto.contains("Grado relativo di un monomio"));
+    EXPECT_TRUE(tutto.contains("Risposte sbagliate, dalla più recente: 120."));
+    // The oldest wrong answer, the first of the session, closes the list.
+    EXPECT_TRUE(testi.back().contains(QRegularExpression("\\b1\\s+Esercizi su monomi")));
+}
+
+TEST(RiepilogoStampato, UnaSessioneBreveStaInUnaPagina) {
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("breve.pdf");
+    Riepilogo riepilogo;
+    Riempi(riepilogo, 2);
+    QPrinter stampante;
+    StampaSuPdf(stampante, file, riepilogo);
+    EXPECT_EQ(StampaRiepilogo(stampante, riepilogo, 0), 1);
+    const QStringList testi = PagineDelPdf(file);
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_TRUE(testi[0].contains(QRegularExpression("Totale\\s+6\\s+4\\s+2\\s+67%")));
+    EXPECT_TRUE(testi[0].contains("Risposte esatte"));
+}
+
+// "Stampa..." asks through the print dialog; nothing is written unless the pupil
+// prints there, and then only where the dialog says.
+TEST(RiepilogoStampato, IlPulsanteStampaPassaDallaFinestraDiStampa) {
+    Riepilogo riepilogo;
+    Riempi(riepilogo, 3);
+    DialoghiRegistrati dialoghi;
+    QWidget principale;
+    frmRiepilogo finestra(riepilogo, dialoghi, &principale);
+    finestra.show();
+    EXPECT_TRUE(finestra.Stampante().outputFileName().isEmpty());
+    EXPECT_EQ(finestra.Stampante().pageLayout().pageSize().id(), QPageSize::A4);
+
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("scelto.pdf");
+    // What the pupil would choose in the dialog.
+    finestra.Stampante().setOutputFileName(file);
+    finestra.Stampa()->click();
+    EXPECT_EQ(dialoghi.finestreModali, QStringList{"Stampa del riepilogo"});
+    EXPECT_FALSE(QFile::exists(file));
+
+    dialoghi.accettaFinestre = true;
+    finestra.Stampa()->click();
+    ASSERT_TRUE(QFile::exists(file));
+    const QStringList testi = PagineDelPdf(file);
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_TRUE(testi[0].contains("Alunno: ANNA BIANCHI"));
+}
+
+}  // namespace
