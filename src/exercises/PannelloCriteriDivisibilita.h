@@ -20,6 +20,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }
 

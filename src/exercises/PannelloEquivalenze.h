@@ -22,6 +22,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     Esito Verifica() override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaConversione& Domanda() const { return domanda_; }
 

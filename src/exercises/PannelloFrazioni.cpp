@@ -148,6 +148,7 @@ constexpr RigaControllo Controlli_[] = {
               CampoDenominatore),
     RigaConferma("cmdConferma(4)", {7920, 3840, 1695, 615}),
     RigaProssimaVerde("cmdProssima(4)", {7920, 4680, 1695, 615}),
+    RigaComeSiFa("cmdComeSiFa(4)", {7920, 5355, 1695, 615}),
 };
 
 // A rectangle of at least the given width, centred where the original was.

@@ -85,6 +85,9 @@ constexpr RigaControllo Controlli_[] = {
      .chiave = CasellaInsieme},
     RigaConferma("cmdConferma(3)", {6000, 5040, 1215, 615}),
     RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
+    // Where "Prossima domanda", which this kind never shows, would stand: "Come si fa?"
+    // shows beside "Conferma" of the next question.
+    RigaComeSiFa("cmdComeSiFa(3)", {7560, 5040, 1695, 615}),
 };
 
 }  // namespace

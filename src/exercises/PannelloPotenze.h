@@ -22,6 +22,7 @@ class PannelloPotenze : public PannelloEsercizio {
     LivelloPotenze Livello() const { return livello_; }
     Esito Verifica() override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzioneTabelline.h"
 #include "layout/Tasti.h"
 #include "scoring/PannelloUnNumero.h"
 
@@ -47,6 +48,10 @@ void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
 
 Esito PannelloTabelline::Verifica() {
     return Esito::Giudica(StessoTesto(txtTabelline->text(), domanda_.atteso), domanda_.atteso);
+}
+
+SoluzioneSuRichiesta PannelloTabelline::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneTabellina, domanda_);
 }
 
 void PannelloTabelline::SvuotaRisposta() {

@@ -14,6 +14,7 @@ class PannelloTabelline : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
 

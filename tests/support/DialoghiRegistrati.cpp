@@ -29,3 +29,10 @@ RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QStr
 void DialoghiRegistrati::MostraModale(QDialog& finestra) {
     finestreModali.append(finestra.windowTitle());
 }
+
+void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {
+    soluzioni.push_back(soluzione);
+    if (mentreSoluzione) {
+        mentreSoluzione();
+    }
+}
