@@ -120,6 +120,16 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
             .accessibile = "Risposta"};
 }
 
+// A worked solution still to build: the record of its question is copied in, the
+// steps are made only when the pupil asks for them.
+using SoluzioneSuRichiesta = std::function<Soluzione()>;
+
+// The worked solution of the question in the record, by the kind's builder.
+template <typename Domanda>
+SoluzioneSuRichiesta SoluzioneDi(Soluzione (*costruisci)(const Domanda&), const Domanda& domanda) {
+    return [costruisci, domanda] { return costruisci(domanda); };
+}
+
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around
@@ -132,22 +142,11 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
 // "Come si fa?" shows with every verdict of a kind that has worked solutions and hides
 // when the next question opens; a kind that moves on by itself in its verdict step
 // keeps it, for the question just judged, until the next verdict.
-
-// A worked solution still to build: the record of its question is copied in, the
-// steps are made only when the pupil asks for them.
-using SoluzioneSuRichiesta = std::function<Soluzione()>;
-
-// The worked solution of the question in the record, by the kind's builder.
-template <typename Domanda>
-SoluzioneSuRichiesta SoluzioneDi(Soluzione (*costruisci)(const Domanda&), const Domanda& domanda) {
-    return [costruisci, domanda] { return costruisci(domanda); };
-}
-
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
-    // Builds the controls of the table; "Conferma" and "Prossima domanda" ask the
-    // cycle through the signals below.
+    // Builds the controls of the table; "Conferma", "Prossima domanda" and "Come si
+    // fa?" ask the cycle through the signals below.
     PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
                       QWidget* genitore);
 

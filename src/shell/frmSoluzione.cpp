@@ -137,7 +137,7 @@ frmSoluzione::frmSoluzione(const Soluzione& soluzione, QWidget* genitore)
         auto* voce = new QListWidgetItem(SegniConIlTermine(passaggio.testo), lstPassaggi);
         // A screen reader reads the step's words, never its markup.
         voce->setData(Qt::AccessibleTextRole, passaggio.lettura);
-        voce->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        voce->setFlags(Qt::ItemIsEnabled);
     }
     lstPassaggi->setCurrentRow(0);
 
@@ -173,11 +173,10 @@ QSize frmSoluzione::DimensioneAdatta() const {
         Impagina(documento, lstPassaggi->item(riga)->text(), lstPassaggi->font(), -1);
         piuLungo = std::max(piuLungo, documento.idealWidth());
     }
-    const int limite =
-        std::max(LarghezzaMinima, std::min(LarghezzaMassima, disponibile.width() * 9 / 10));
+    const int limite = std::min(LarghezzaMassima, disponibile.width() * 9 / 10);
     const int larghezza = std::clamp(
         static_cast<int>(std::ceil(piuLungo)) + cornice + barra + margini.left() + margini.right(),
-        LarghezzaMinima, limite);
+        std::min(LarghezzaMinima, limite), limite);
 
     const int testo = larghezza - margini.left() - margini.right() - cornice - barra;
     int altezzaPassaggi = 0;
