@@ -24,6 +24,7 @@ class DialoghiMisura : public Dialoghi {
         return pulsanti == PulsantiMessaggio::Ok ? RispostaMessaggio::Ok : RispostaMessaggio::No;
     }
     void MostraModale(QDialog&) override {}
+    void MostraSoluzione(const Soluzione&) override {}
 
     int messaggi = 0;
 };

@@ -1,5 +1,6 @@
 #include "algebra/PannelloMonomi.h"
 #include "algebra/DomandeMonomi.h"
+#include "algebra/SoluzioneDomandaMonomi.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -223,6 +224,8 @@ std::vector<RigaControllo> RigheDelPannello() {
     righe.insert(righe.end(), griglia.begin(), griglia.end());
     righe.push_back(RigaConferma("cmdConferma(5)", {8280, 2640, 1215, 615}));
     righe.push_back(RigaProssima("cmdProssima(5)", {7920, 2640, 1695, 615}));
+    // Under the solution's frame: between the grid and the frame there is no room.
+    righe.push_back(RigaComeSiFa("cmdComeSiFa(5)", {7920, 4860, 1695, 615}));
     return righe;
 }
 
@@ -589,4 +592,8 @@ QString PannelloMonomi::NomeEsercizio() const {
 
 QString PannelloMonomi::FineComplimento() const {
     return FineComplimentoMonomi(domanda_.TipoMonomio);
+}
+
+SoluzioneSuRichiesta PannelloMonomi::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneDomandaMonomi, domanda_);
 }

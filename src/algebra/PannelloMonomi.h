@@ -38,6 +38,7 @@ class PannelloMonomi : public PannelloEsercizio {
     Esito Verifica() override;
     // The terms built in the grid and those of the solution, read as words.
     QString RispostaData() const override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     // "Prossima domanda" draws the next question of the sub-kind; a question still

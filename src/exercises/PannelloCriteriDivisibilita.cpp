@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/SoluzioneCriteriDivisibilita.h"
 #include "layout/Righe.h"
 #include "scoring/Riepilogo.h"
 
@@ -48,6 +49,7 @@ constexpr RigaControllo Controlli_[] = {
     RigaVerdetto("lblRisultato(12)", Verdetto::Sbagliato, {0, 5040, 5895, 855}),
     RigaConferma("cmdConferma(6)", {5400, 5040, 1815, 615}),
     RigaProssima("cmdProssima(6)", {7560, 5040, 1695, 615}),
+    RigaComeSiFa("cmdComeSiFa(6)", {7560, 5700, 1695, 540}),
 };
 
 // Each box of the grid, row by row, and the highlight around it. A box's caption is
@@ -174,4 +176,8 @@ void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& 
         RisultatoSbagliato()->setText(QStringLiteral("SBAGLIATO"));
         RisultatoSbagliato()->show();
     }
+}
+
+SoluzioneSuRichiesta PannelloCriteriDivisibilita::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneCriteri, domanda_);
 }

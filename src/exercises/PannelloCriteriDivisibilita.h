@@ -23,6 +23,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     QString RispostaData() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzioneEquivalenze.h"
 #include "layout/Tasti.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr RigaControllo Controlli_[] = {
     ConChiave(RigaCampoRisposta("txtConversione", {720, 2640, 4815, 615}), CampoConversione),
     RigaConferma("cmdConferma(8)", {5760, 2640, 1215, 615}),
     RigaProssima("cmdProssima(8)", {7320, 2640, 1695, 615}),
+    RigaComeSiFa("cmdComeSiFa(8)", {7320, 3315, 1695, 615}),
     RigaVerdetto("lblRisultato(16)", Verdetto::Giusto, {960, 3840, 5535, 855}),
     RigaVerdetto("lblRisultato(17)", Verdetto::Sbagliato, {1320, 3840, 7215, 855}),
     {.nome = "lblmcm(10)",
@@ -70,6 +72,10 @@ void PannelloEquivalenze::MostraEsito(const Esito& esito, ServiziCiclo& servizi)
     if (!esito.Giusta()) {
         lblRispostaGiusta->show();
     }
+}
+
+SoluzioneSuRichiesta PannelloEquivalenze::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneConversione, domanda_);
 }
 
 void PannelloEquivalenze::SvuotaRisposta() {

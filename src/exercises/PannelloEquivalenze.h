@@ -26,6 +26,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     QString RispostaAttesa(const Esito&) const override { return domanda_.rispostaConUnita; }
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaConversione& Domanda() const { return domanda_; }
 

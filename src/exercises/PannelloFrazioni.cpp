@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
+#include "exercises/SoluzioneFrazioni.h"
 #include "layout/Tasti.h"
 #include "toolkit/Lettura.h"
 
@@ -149,6 +150,7 @@ constexpr RigaControllo Controlli_[] = {
               CampoDenominatore),
     RigaConferma("cmdConferma(4)", {7920, 3840, 1695, 615}),
     RigaProssimaVerde("cmdProssima(4)", {7920, 4680, 1695, 615}),
+    RigaComeSiFa("cmdComeSiFa(4)", {7920, 5355, 1695, 615}),
 };
 
 // A rectangle of at least the given width, centred where the original was.
@@ -400,4 +402,8 @@ void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
         frazioni[4].segno->show();
         MostraFrazione(frazioni[4], true);
     }
+}
+
+SoluzioneSuRichiesta PannelloFrazioni::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneFrazioni, domanda_);
 }

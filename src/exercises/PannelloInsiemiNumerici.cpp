@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "exercises/SoluzioneInsiemiNumerici.h"
 #include "layout/Righe.h"
 #include "scoring/Riepilogo.h"
 
@@ -88,6 +89,9 @@ constexpr RigaControllo Controlli_[] = {
      .chiave = CasellaInsieme},
     RigaConferma("cmdConferma(3)", {6000, 5040, 1215, 615}),
     RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
+    // Where "Prossima domanda", which this kind never shows, would stand: "Come si fa?"
+    // shows beside "Conferma" of the next question.
+    RigaComeSiFa("cmdComeSiFa(3)", {7560, 5040, 1695, 615}),
 };
 
 }  // namespace
@@ -144,4 +148,8 @@ void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& serv
     // The cycle ends with a Tab: from the number, just before the first box in the
     // tab order, it lands on that box, ready for the next answer.
     txtNumero->setFocus(Qt::OtherFocusReason);
+}
+
+SoluzioneSuRichiesta PannelloInsiemiNumerici::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneInsiemi, domanda_);
 }

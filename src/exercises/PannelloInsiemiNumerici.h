@@ -21,6 +21,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     Esito Verifica() override;
     // The sets ticked and the right ones: "N, Z".
     QString RispostaData() const override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

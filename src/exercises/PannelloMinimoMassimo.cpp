@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzioneMinimoMassimo.h"
 #include "layout/Tasti.h"
 #include "scoring/PannelloUnNumero.h"
 
@@ -84,4 +85,10 @@ QString PannelloMinimoMassimo::RispostaData() const {
 void PannelloMinimoMassimo::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     risposta_->setReadOnly(true);
     PannelloEsercizio::MostraEsito(esito, servizi);
+}
+
+SoluzioneSuRichiesta PannelloMinimoMassimo::SoluzioneDomanda() const {
+    return [domanda = attuale_, minimo = DelMinimo(Tipo())] {
+        return SoluzioneMinimoMassimo(domanda, minimo);
+    };
 }

@@ -17,6 +17,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     QString RispostaData() const override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
     // The answer field stays locked until the next question.
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzioneNumeriRelativi.h"
 #include "layout/Tasti.h"
 #include "scoring/PannelloUnNumero.h"
 
@@ -59,4 +60,8 @@ void PannelloNumeriRelativi::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
 
 void PannelloNumeriRelativi::SvuotaRisposta() {
     txtNumRelativi->clear();
+}
+
+SoluzioneSuRichiesta PannelloNumeriRelativi::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneNumeriRelativi, domanda_);
 }

@@ -21,6 +21,7 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     int ValoreSottotipo() const override { return operazione_; }
     Esito Verifica() override;
     QString RispostaData() const override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaRelativi& Domanda() const { return domanda_; }

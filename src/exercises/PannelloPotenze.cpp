@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzionePotenze.h"
 #include "layout/Tasti.h"
 #include "toolkit/Lettura.h"
 
@@ -133,6 +134,7 @@ constexpr RigaControllo Controlli_[] = {
      .chiave = EsponentePotenze},
     RigaConferma("cmdConferma(0)", {8040, 1560, 1215, 615}),
     RigaProssima("cmdProssima(0)", {7680, 2280, 1695, 615}),
+    RigaComeSiFa("cmdComeSiFa(0)", {7680, 2955, 1695, 615}),
     {.nome = "txtBase",
      .indice = 1,
      .tipo = Testo,
@@ -299,4 +301,8 @@ void PannelloPotenze::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
         lblProprPot[0]->show();
         lblProprPot[1]->show();
     }
+}
+
+SoluzioneSuRichiesta PannelloPotenze::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzionePotenze, domanda_);
 }

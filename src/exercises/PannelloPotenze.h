@@ -26,6 +26,7 @@ class PannelloPotenze : public PannelloEsercizio {
     QString RispostaData() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "exercises/SoluzioneTabelline.h"
 #include "layout/Tasti.h"
 #include "scoring/PannelloUnNumero.h"
 
@@ -51,6 +52,10 @@ Esito PannelloTabelline::Verifica() {
 
 QString PannelloTabelline::RispostaData() const {
     return txtTabelline->text();
+}
+
+SoluzioneSuRichiesta PannelloTabelline::SoluzioneDomanda() const {
+    return SoluzioneDi(SoluzioneTabellina, domanda_);
 }
 
 void PannelloTabelline::SvuotaRisposta() {

@@ -15,6 +15,7 @@ class PannelloTabelline : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
     QString RispostaData() const override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
 

@@ -128,6 +128,9 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
     Soluzione soluzione;
     soluzione.titolo = QStringLiteral("Completa l'equivalenza: ") + ScritturaDecimale(p.quantita) +
                        QLatin1Char(' ') + unitaDa + QStringLiteral(" = \u2026 ") + unitaA;
+    soluzione.letturaTitolo = QStringLiteral("Completa l'equivalenza: ") +
+                              ScritturaDecimale(p.quantita) + QLatin1Char(' ') +
+                              Nome(domanda, da, p.quantita) + QStringLiteral(" in ") + nomeA;
 
     QStringList scalaScritta;
     QStringList scalaLetta;

@@ -427,6 +427,7 @@ PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda) {
     const S espressione{Espressione(domanda, operandi, false).testo, LetturaFrazioni(domanda)};
     s.passi.soluzione.titolo =
         QStringLiteral("Calcola ") + Espressione(domanda, operandi, true).testo;
+    s.passi.soluzione.letturaTitolo = QStringLiteral("Calcola ") + espressione.lettura;
 
     std::array<Frazione, 4> f = operandi;
     for (std::size_t k = 1; k <= 3; ++k) {

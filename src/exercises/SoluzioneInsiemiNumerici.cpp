@@ -97,6 +97,8 @@ PassiInsiemi SvolgimentoInsiemi(const DomandaInsiemi& domanda) {
                    LetturaInsiemi(domanda)};
     p.soluzione.titolo =
         QStringLiteral("A quali insiemi appartiene ") + numero.testo + QLatin1Char('?');
+    p.soluzione.letturaTitolo =
+        QStringLiteral("A quali insiemi appartiene ") + numero.lettura + QLatin1Char('?');
     if (intero) {
         Intero(p, domanda.numeratore, numero);
     } else {

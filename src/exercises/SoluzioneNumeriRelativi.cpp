@@ -151,6 +151,7 @@ PassiRelativi SvolgimentoNumeriRelativi(const DomandaRelativi& domanda) {
                          (p.calcolo == CalcoloRelativi::Potenza
                               ? S::TraParentesi(S::Relativo(p.primo)).testo + Apice(p.secondo)
                               : espressione.testo);
+    p.soluzione.letturaTitolo = QStringLiteral("Calcola ") + letta;
     p.soluzione.passaggi.push_back((espressione + S::Uguale() + S::Relativo(p.risultato)).Passo());
     return p;
 }

@@ -272,6 +272,8 @@ Soluzione SoluzionePotenze(const DomandaPotenze& domanda) {
     Soluzione soluzione;
     soluzione.titolo =
         QStringLiteral("Scrivi come una sola potenza: ") + Scrivi(EspressioneDellaDomanda(domanda));
+    soluzione.letturaTitolo =
+        QStringLiteral("Scrivi come una sola potenza: ") + Letta(EspressioneDellaDomanda(domanda));
     Riduci(domanda, [&soluzione](const PassoPotenze& passo, const EspressionePotenze* coppia,
                                  const MembroCalcolo& calcolo) {
         soluzione.passaggi.push_back(Scritto(passo, coppia, calcolo));

@@ -91,6 +91,7 @@ Soluzione SoluzioneTabellina(const DomandaTabellina& domanda) {
     const MembroCalcolo risultato{N(p.prodotto)};
     Soluzione soluzione;
     soluzione.titolo = QStringLiteral("Calcola ") + TestoCalcolo({prodotto});
+    soluzione.letturaTitolo = QStringLiteral("Calcola ") + LetturaCalcolo({prodotto});
 
     soluzione.passaggi.push_back(RigaPassaggio()
                                      .Grassetto(QStringLiteral("Tabellina ") + Del(p.primo))

@@ -1,6 +1,7 @@
 #include "scoring/CicloRisposte.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStackedWidget>
 
 #include "layout/Tasti.h"
@@ -45,6 +46,8 @@ CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEs
                          [this, tipo] { Conferma(tipo); });
         QObject::connect(pannello, &PannelloEsercizio::ProssimaRichiesta, pannello,
                          [this, tipo] { ProssimaDomanda(tipo); });
+        QObject::connect(pannello, &PannelloEsercizio::SoluzioneRichiesta, pannello,
+                         [this, tipo] { ComeSiFa(tipo); });
     }
     QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
                      [this](TipoEsercizio ritorno) { Continua(ritorno); });
@@ -98,7 +101,7 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
             verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
                                   pannello.RispostaAttesa(esito)};
         }
-        pannello.MostraEsito(esito, servizi);
+        pannello.MostraVerdetto(esito, servizi);
         const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
         nomeEsercizio = consegna.NomeEsercizio;
         verdetto.premio = PassoCoppa(consegna);
@@ -124,6 +127,22 @@ void CicloRisposte::ProssimaDomanda(TipoEsercizio tipo) {
     if (PannelloEsercizio* pannello = Pannello(tipo)) {
         Servizi servizi(*this, tipo);
         pannello->ProssimaDomanda(servizi);
+    }
+}
+
+void CicloRisposte::ComeSiFa(TipoEsercizio tipo) {
+    const PannelloEsercizio* pannello = Pannello(tipo);
+    const std::optional<Soluzione> soluzione =
+        pannello ? pannello->SoluzioneGiudicata() : std::nullopt;
+    if (!soluzione) {
+        return;
+    }
+    // The window takes the focus while it stands in front; the pupil goes on from where
+    // they were, with Enter on "Prossima domanda" as before.
+    const QPointer<QWidget> fuoco = QApplication::focusWidget();
+    dialoghi_.MostraSoluzione(*soluzione);
+    if (fuoco) {
+        fuoco->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -49,6 +49,9 @@ class CicloRisposte {
     // "Prossima domanda" of the kind, and the next question of a kind that moves on
     // by itself: its panel reopened, a new question drawn.
     void ProssimaDomanda(TipoEsercizio tipo);
+    // "Come si fa?" of the kind: the worked solution of the question just judged, in
+    // a window of its own; the run and the panel stay as they are.
+    void ComeSiFa(TipoEsercizio tipo);
     // The kind's score labels and the progress notice.
     void AggiornaPunteggio(TipoEsercizio tipo);
 

@@ -5,9 +5,12 @@
 #include <deque>
 #include <vector>
 
+#include "toolkit/Soluzione.h"
+
 class QDialog;
 
-// The modal boxes of the program: the name prompt and the message boxes.
+// The modal boxes of the program: the name prompt, the message boxes and the worked
+// solution of "Come si fa?".
 enum class IconaMessaggio { Informazione, Domanda, Critica };
 enum class PulsantiMessaggio { Ok, SiNo };
 enum class RispostaMessaggio { Ok, Si, No };
@@ -23,4 +26,6 @@ class Dialoghi {
                                         PulsantiMessaggio pulsanti = PulsantiMessaggio::Ok) = 0;
     // Shows a window of the program modally: nothing else takes input meanwhile.
     virtual void MostraModale(QDialog& finestra) = 0;
+    // The worked solution, step by step, in a modal window that Esc and Enter close.
+    virtual void MostraSoluzione(const Soluzione& soluzione) = 0;
 };

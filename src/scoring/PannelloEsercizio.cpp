@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "layout/Attesa.h"
 
@@ -25,7 +26,8 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
       risultatoGiusto_(controlli_.DelRuolo<QLabel>(RuoloGiusto)),
       risultatoSbagliato_(controlli_.DelRuolo<QLabel>(RuoloSbagliato)),
       punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
-      punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)) {
+      punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)),
+      comeSiFa_(controlli_.DelRuolo<QPushButton>(RuoloComeSiFa)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
     // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
@@ -45,6 +47,30 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
             }
         });
     }
+    if (comeSiFa_) {
+        // A click leaves the focus where it was, on "Prossima domanda" as a rule, so
+        // that Enter still moves on once the solution is closed; Tab still reaches it.
+        comeSiFa_->setFocusPolicy(Qt::TabFocus);
+        connect(comeSiFa_, &QPushButton::clicked, this, [this] {
+            if (!FinestraOccupata()) {
+                emit SoluzioneRichiesta();
+            }
+        });
+    }
+}
+
+void PannelloEsercizio::MostraVerdetto(const Esito& esito, ServiziCiclo& servizi) {
+    giudicata_ = SoluzioneDomanda();
+    MostraSeEsiste(ComeSiFa(), static_cast<bool>(giudicata_));
+    const QScopedValueRollback inVerdetto(inVerdetto_, true);
+    MostraEsito(esito, servizi);
+}
+
+std::optional<Soluzione> PannelloEsercizio::SoluzioneGiudicata() const {
+    if (!giudicata_) {
+        return std::nullopt;
+    }
+    return giudicata_();
 }
 
 void PannelloEsercizio::MostraEsito(const Esito& esito, ServiziCiclo&) {
@@ -113,6 +139,12 @@ void PannelloEsercizio::ApriDomanda() {
     MostraSeEsiste(Prossima(), false);
     MostraSeEsiste(RisultatoGiusto(), false);
     MostraSeEsiste(RisultatoSbagliato(), false);
+    // A kind that moves on by itself opens the next question inside its verdict step:
+    // "Come si fa?" still explains the one just judged.
+    if (!inVerdetto_) {
+        giudicata_ = {};
+        MostraSeEsiste(ComeSiFa(), false);
+    }
 }
 
 void PannelloEsercizio::ChiudiDomanda() {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 #include <span>
 
 #include "layout/Righe.h"
@@ -12,6 +14,7 @@
 #include "scoring/ServiziCiclo.h"
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
+#include "toolkit/Soluzione.h"
 
 // The controls every kind's panel has, which the panel base links itself: a row made by
 // the makers below carries its role.
@@ -22,10 +25,12 @@ enum RuoloPannello : int {
     RuoloSbagliato,
     RuoloEsatte,
     RuoloErrate,
+    RuoloComeSiFa,
 };
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
-// the two verdicts, "Conferma" and "Prossima domanda". Only places and names differ.
+// the two verdicts, "Conferma", "Prossima domanda" and "Come si fa?". Only places and
+// names differ.
 constexpr Carattere CarattereVerdetto{"Arial", 39, true};
 constexpr Carattere CarattereRisposte{"MS Sans Serif", 13.5};
 
@@ -64,22 +69,28 @@ constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto 
             .opzioni = Nascosto | Annuncio,
             .ruolo = giusto ? RuoloGiusto : RuoloSbagliato};
 }
-constexpr RigaControllo RigaConferma(const char* nome, Posto posto) {
+// A button every panel has: its caption, colour and role.
+constexpr RigaControllo RigaPulsante(const char* nome, Posto posto, const char* testo, QRgb sfondo,
+                                     unsigned opzioni, int ruolo) {
     return {.nome = nome,
             .tipo = TipoControllo::Pulsante,
             .posto = posto,
-            .testo = "Conferma",
-            .sfondo = Rgb(192, 255, 192),
-            .ruolo = RuoloConferma};
+            .testo = testo,
+            .sfondo = sfondo,
+            .opzioni = opzioni,
+            .ruolo = ruolo};
+}
+constexpr RigaControllo RigaConferma(const char* nome, Posto posto) {
+    return RigaPulsante(nome, posto, "Conferma", Rgb(192, 255, 192), 0, RuoloConferma);
 }
 constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
-    return {.nome = nome,
-            .tipo = TipoControllo::Pulsante,
-            .posto = posto,
-            .testo = "Prossima domanda",
-            .sfondo = Rgb(255, 192, 255),
-            .opzioni = Nascosto,
-            .ruolo = RuoloProssima};
+    return RigaPulsante(nome, posto, "Prossima domanda", Rgb(255, 192, 255), Nascosto,
+                        RuoloProssima);
+}
+// "Come si fa?", beside "Prossima domanda": the worked solution of the question just
+// judged. Its access key, Alt+C, is used by no other control of the window.
+constexpr RigaControllo RigaComeSiFa(const char* nome, Posto posto) {
+    return RigaPulsante(nome, posto, "&Come si fa?", Rgb(192, 224, 255), Nascosto, RuoloComeSiFa);
 }
 
 // The kinds whose answer is one typed number share the look of their texts: the
@@ -121,6 +132,16 @@ std::array<bool, N> Spunte(const std::array<QCheckBox*, N>& caselle) {
     return spunte;
 }
 
+// A worked solution still to build: the record of its question is copied in, the
+// steps are made only when the pupil asks for them.
+using SoluzioneSuRichiesta = std::function<Soluzione()>;
+
+// The worked solution of the question in the record, by the kind's builder.
+template <typename Domanda>
+SoluzioneSuRichiesta SoluzioneDi(Soluzione (*costruisci)(const Domanda&), const Domanda& domanda) {
+    return [costruisci, domanda] { return costruisci(domanda); };
+}
+
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around
@@ -129,11 +150,15 @@ std::array<bool, N> Spunte(const std::array<QCheckBox*, N>& caselle) {
 //
 // A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
 // answered (Conferma hidden, Prossima domanda and one verdict shown).
+//
+// "Come si fa?" shows with every verdict of a kind that has worked solutions and hides
+// when the next question opens; a kind that moves on by itself in its verdict step
+// keeps it, for the question just judged, until the next verdict.
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
-    // Builds the controls of the table; "Conferma" and "Prossima domanda" ask the
-    // cycle through the signals below.
+    // Builds the controls of the table; "Conferma", "Prossima domanda" and "Come si
+    // fa?" ask the cycle through the signals below.
     PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
                       QWidget* genitore);
 
@@ -151,6 +176,16 @@ class PannelloEsercizio : public QWidget {
     // label (with the caption the kind table gives it) and puts the panel into the
     // answered state; kinds add what they show beside it.
     virtual void MostraEsito(const Esito& esito, ServiziCiclo& servizi);
+    // The verdict step as the cycle runs it: the question just judged is kept for
+    // "Come si fa?", which shows, then the kind's MostraEsito.
+    void MostraVerdetto(const Esito& esito, ServiziCiclo& servizi);
+    // The worked solution of the question now in the controls, to build when asked:
+    // SoluzioneDi(SoluzioneKind, domanda_). None by default, and then "Come si fa?"
+    // never shows.
+    virtual SoluzioneSuRichiesta SoluzioneDomanda() const { return {}; }
+    // The worked solution of the question last judged, built now; none once the next
+    // question has opened (for a kind that moves on by itself: once the next is judged).
+    std::optional<Soluzione> SoluzioneGiudicata() const;
     // The next question: the panel reopened, the answer cleared, a question drawn.
     // The focus goes into the answer when the pupil pressed "Prossima domanda".
     virtual void ProssimaDomanda(ServiziCiclo& servizi);
@@ -181,6 +216,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* RisultatoSbagliato() const { return risultatoSbagliato_; }
     QLabel* PunteggioEsatte() const { return punteggioEsatte_; }
     QLabel* PunteggioErrate() const { return punteggioErrate_; }
+    QPushButton* ComeSiFa() const { return comeSiFa_; }
 
     // Confirms as the button does, while the button is showing: Enter in the
     // fields that confirm, and nothing once the answer is judged.
@@ -193,6 +229,7 @@ class PannelloEsercizio : public QWidget {
   signals:
     void ConfermaRichiesta();
     void ProssimaRichiesta();
+    void SoluzioneRichiesta();
 
   protected:
     // What the table made, for the kind's own typed links.
@@ -212,4 +249,8 @@ class PannelloEsercizio : public QWidget {
     QLabel* risultatoSbagliato_;
     QLabel* punteggioEsatte_;
     QLabel* punteggioErrate_;
+    QPushButton* comeSiFa_;
+    SoluzioneSuRichiesta giudicata_;
+    // Inside MostraVerdetto: a question opened now follows the one just judged.
+    bool inVerdetto_ = false;
 };

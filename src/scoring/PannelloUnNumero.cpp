@@ -9,6 +9,9 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
     conferma.indice = forma.pulsanti;
     RigaControllo prossima = RigaProssima("cmdProssima", {forma.leftProssima, 3240, 1695, 615});
     prossima.indice = forma.pulsanti;
+    // Under "Prossima domanda", clear of the wrong verdict, which may run under it.
+    RigaControllo comeSiFa = RigaComeSiFa("cmdComeSiFa", {forma.leftProssima, 3915, 1695, 615});
+    comeSiFa.indice = forma.pulsanti;
     RigaControllo esatte = RigaRisposteEsatte("lblPunteggio", forma.leftEsatte, 120);
     esatte.indice = forma.esatte;
     RigaControllo errate = RigaRisposteErrate("lblPunteggio", 4560, 120);
@@ -34,6 +37,7 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
             righe.insert(righe.end(), {prossima, conferma, campo});
             break;
     }
+    righe.push_back(comeSiFa);
     righe.insert(righe.end(), {esatte, errate, giusto, sbagliato});
     return righe;
 }

@@ -6,8 +6,9 @@
 
 // The panels whose answer is one typed number (the tables, the relative numbers, the
 // m.c.m. and the M.C.D.) share their rows: a caption, the question, "Risposta:" with
-// the answer field, "Conferma" and "Prossima domanda" on one line, the score and the
-// verdicts. Only names, a few places, colours and the tab order differ.
+// the answer field, "Conferma" and "Prossima domanda" on one line ("Come si fa?" under
+// "Prossima domanda"), the score and the verdicts. Only names, a few places, colours and
+// the tab order differ.
 enum ChiaveUnNumero : int { DomandaUnNumero, CampoUnNumero };
 
 struct FormaUnNumero {

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "shell/frmSoluzione.h"
+
 namespace {
 
 // The texts keep the line breaks of the program ("\r\n"); Qt wants "\n" alone.
@@ -60,5 +62,10 @@ RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& tit
 }
 
 void DialoghiQt::MostraModale(QDialog& finestra) {
+    finestra.exec();
+}
+
+void DialoghiQt::MostraSoluzione(const Soluzione& soluzione) {
+    frmSoluzione finestra(soluzione, QApplication::activeWindow());
     finestra.exec();
 }

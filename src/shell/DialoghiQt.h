@@ -10,4 +10,5 @@ class DialoghiQt : public Dialoghi {
     RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
+    void MostraSoluzione(const Soluzione& soluzione) override;
 };

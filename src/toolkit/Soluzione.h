@@ -11,9 +11,14 @@ struct Passaggio {
     QString testo;
     // The same line in the words a screen reader speaks (built with toolkit/Lettura).
     QString lettura;
+    friend bool operator==(const Passaggio&, const Passaggio&) = default;
 };
 
 struct Soluzione {
     QString titolo;                   // what is asked, in one line: "Calcola 7 · 8"
     std::vector<Passaggio> passaggi;  // in order; the last one ends with the result
+    // The title in the words a screen reader speaks, "Calcola 7 per 8"; empty where the
+    // title is plain words already.
+    QString letturaTitolo;
+    friend bool operator==(const Soluzione&, const Soluzione&) = default;
 };

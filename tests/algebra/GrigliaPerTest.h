@@ -27,7 +27,7 @@ inline PostoMonomio Termine(const QString& scritto) {
     return posto;
 }
 
-inline SoluzioneMonomi Soluzione(const QStringList& termini) {
+inline SoluzioneMonomi SoluzioneDiTermini(const QStringList& termini) {
     SoluzioneMonomi soluzione;
     for (qsizetype i = 0; i < termini.size(); ++i) {
         soluzione.posti[static_cast<std::size_t>(i)] = Termine(termini[i]);

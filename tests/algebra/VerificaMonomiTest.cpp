@@ -29,7 +29,7 @@ struct CasoVerifica {
 DomandaMonomi Domanda(std::int16_t tipo, const QStringList& soluzione) {
     DomandaMonomi domanda;
     domanda.TipoMonomio = tipo;
-    domanda.soluzione = Soluzione(soluzione);
+    domanda.soluzione = SoluzioneDiTermini(soluzione);
     return domanda;
 }
 

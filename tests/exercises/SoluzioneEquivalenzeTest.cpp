@@ -197,6 +197,10 @@ TEST_F(EquivalenzeSoluzione, LaLetturaNominaLeUnita) {
                   "quadrati"}));
     EXPECT_EQ(Letture(SoluzioneConversione(Domanda(Misura::Metro, -2, 0, 100))).back(),
               "100 diviso 100 uguale 1, quindi 100 centimetri uguale 1 metro");
+    EXPECT_EQ(SoluzioneConversione(Domanda(Misura::MetroQuadrato, 0, 2, 100)).letturaTitolo,
+              "Completa l'equivalenza: 100 metri quadrati in ettometri quadrati");
+    EXPECT_EQ(SoluzioneConversione(Domanda(Misura::Metro, 3, 0, 1)).letturaTitolo,
+              "Completa l'equivalenza: 1 chilometro in metri");
 }
 
 TEST_F(EquivalenzeSoluzione, IDecimaliSiScrivonoConLaVirgolaSenzaEsponente) {

@@ -247,7 +247,11 @@ TEST_F(PotenzeSoluzione, OgniProprietaComeSullaLavagna) {
 TEST_F(PotenzeSoluzione, LaLetturaDiceLaRegolaEIlConto) {
     SorgenteCopione copione(Valori({Comune(3, 4, 2, 3, 5), Avanzato(8), Comune(2, 3, 5, 2, 4)}));
     SostituzioneCasuale sostituzione(copione);
-    EXPECT_EQ(Letture(SoluzionePotenze(CreaProblemiProprietaPotenze(true, "x"))),
+    const Soluzione avanzata = SoluzionePotenze(CreaProblemiProprietaPotenze(true, "x"));
+    EXPECT_EQ(avanzata.letturaTitolo,
+              "Scrivi come una sola potenza: 2 elevato alla 5 per, tra parentesi, 6 elevato alla "
+              "2 diviso 3 elevato alla 2");
+    EXPECT_EQ(Letture(avanzata),
               (std::vector<QString>{
                   "Quoziente di potenze con lo stesso esponente: si dividono le basi e si lascia "
                   "l'esponente. 2 elevato alla 5 per, tra parentesi, 6 elevato alla 2 diviso 3 "

@@ -149,6 +149,7 @@ TEST(TabellineSoluzione, UnaViaPerOgniGenereDiProdotto) {
     }
 
     const Soluzione settePerOtto = SoluzioneTabellina({"7  x  8", "56"});
+    EXPECT_EQ(settePerOtto.letturaTitolo, "Calcola 7 per 8");
     EXPECT_EQ(Letture(settePerOtto),
               (std::vector<QString>{
                   "Tabellina del 7: 7 per 8 uguale 56",

@@ -26,6 +26,8 @@ std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
     conferma.indice = Indice(tipo);
     RigaControllo prossima = RigaProssima("cmdProssima", {});
     prossima.indice = Indice(tipo);
+    RigaControllo comeSiFa = RigaComeSiFa("cmdComeSiFa", {});
+    comeSiFa.indice = Indice(tipo);
     RigaControllo esatte = conIndice(RigaRisposteEsatte("lblPunteggio", 0, 0), indici.esatte);
     RigaControllo errate = conIndice(RigaRisposteErrate("lblPunteggio", 0, 0), indici.errate);
     esatte.opzioni = errate.opzioni = Nascosto;
@@ -34,13 +36,40 @@ std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
             esatte,
             errate,
             conferma,
-            prossima};
+            prossima,
+            comeSiFa};
 }
 
 }  // namespace
 
 PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
     : PannelloEsercizio(tipo, RigheProva(tipo), genitore) {}
+
+void PannelloProva::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
+    if (avantiDaSolo) {
+        servizi.ProssimaDomanda();
+        return;
+    }
+    PannelloEsercizio::MostraEsito(esito, servizi);
+}
+
+SoluzioneSuRichiesta PannelloProva::SoluzioneDomanda() const {
+    if (!conSoluzione) {
+        return {};
+    }
+    return [this, domanda = domande] {
+        ++soluzioniCostruite;
+        return SoluzioneProva(domanda);
+    };
+}
+
+Soluzione SoluzioneProva(int domanda) {
+    const QString numero = QString::number(domanda);
+    return {QStringLiteral("Domanda ") + numero,
+            {{QStringLiteral("Passo <b>") + numero + QStringLiteral("</b>"),
+              QStringLiteral("Passo ") + numero}},
+            {}};
+}
 
 BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget>()) {
     pila = new QStackedWidget(area.get());

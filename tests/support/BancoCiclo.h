@@ -19,18 +19,28 @@
 #include "support/DialoghiRegistrati.h"
 #include "toolkit/Orologio.h"
 
-// A kind's panel whose check answers as the test says.
+// A kind's panel whose check answers as the test says. With conSoluzione it has worked
+// solutions, SoluzioneProva of the number of its question; with avantiDaSolo its
+// verdict step moves on by itself, as the number sets do.
 class PannelloProva : public PannelloEsercizio {
   public:
     PannelloProva(TipoEsercizio tipo, QWidget* genitore);
     void CreaDomanda(ServiziCiclo&) override { ++domande; }
     Esito Verifica() override { return prossimoEsito; }
     QString RispostaData() const override { return rispostaData; }
+    void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
+    SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     Esito prossimoEsito = Esito::Giudica(true);
     QString rispostaData = QStringLiteral("41");
     int domande = 0;
+    bool conSoluzione = false;
+    bool avantiDaSolo = false;
+    mutable int soluzioniCostruite = 0;
 };
+
+// "Domanda n", one step "Passo <b>n</b>" read "Passo n".
+Soluzione SoluzioneProva(int domanda);
 
 class FinestraFinta : public FinestraEsercizi {
   public:

@@ -30,3 +30,10 @@ void DialoghiRegistrati::MostraModale(QDialog& finestra) {
     finestreModali.append(finestra.windowTitle());
     finestra.setResult(accettaFinestre ? QDialog::Accepted : QDialog::Rejected);
 }
+
+void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {
+    soluzioni.push_back(soluzione);
+    if (mentreSoluzione) {
+        mentreSoluzione();
+    }
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "scoring/Dialoghi.h"
@@ -21,6 +22,7 @@ class DialoghiRegistrati : public Dialoghi {
     RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
+    void MostraSoluzione(const Soluzione& soluzione) override;
 
     // Answers to give, in order; once they run out the prompt gets the empty text and
     // a question gets No.
@@ -32,4 +34,8 @@ class DialoghiRegistrati : public Dialoghi {
     QStringList finestreModali;                  // the titles of the windows shown modally
     // Whether a window shown modally is closed with its accepting button.
     bool accettaFinestre = false;
+    std::vector<Soluzione> soluzioni;            // the worked solutions shown
+    // Runs while a worked solution stands in front, as the pupil would meanwhile: a
+    // real window takes the focus, for one.
+    std::function<void()> mentreSoluzione;
 };

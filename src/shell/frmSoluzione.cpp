@@ -1,0 +1,193 @@
+#include "shell/frmSoluzione.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double PuntiTitolo = 13;
+constexpr double PuntiPassaggio = 12;
+// Around the text of a step, in pixels.
+constexpr int MargineTesto = 6;
+// The window's width, in pixels, before the screen limits it.
+constexpr int LarghezzaMinima = 420;
+constexpr int LarghezzaMassima = 760;
+
+// A step's rich text laid out in the font given, wrapped at the width given (none when
+// it is negative).
+void Impagina(QTextDocument& documento, const QString& testo, const QFont& carattere,
+              qreal larghezza) {
+    documento.setDefaultFont(carattere);
+    documento.setDocumentMargin(MargineTesto);
+    documento.setHtml(testo);
+    documento.setTextWidth(larghezza);
+}
+
+// Draws each step as rich text, wrapped to the width of the list, each item as tall as
+// its text: no step is ever cut.
+class DelegatoPassaggio : public QStyledItemDelegate {
+  public:
+    explicit DelegatoPassaggio(QListWidget* lista) : QStyledItemDelegate(lista), lista_(lista) {}
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        const QString testo = voce.text;
+        voce.text.clear();
+        const QStyle* stile = voce.widget ? voce.widget->style() : QApplication::style();
+        stile->drawControl(QStyle::CE_ItemViewItem, &voce, pittore, voce.widget);
+
+        QTextDocument documento;
+        Impagina(documento, testo, voce.font, voce.rect.width());
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.palette = voce.palette;
+        const bool scelto = voce.state & QStyle::State_Selected;
+        contesto.palette.setColor(
+            QPalette::Text,
+            voce.palette.color(scelto ? QPalette::HighlightedText : QPalette::Text));
+        pittore->save();
+        pittore->translate(voce.rect.topLeft());
+        pittore->setClipRect(QRect(QPoint(0, 0), voce.rect.size()));
+        documento.documentLayout()->draw(pittore, contesto);
+        pittore->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        const int larghezza = lista_->viewport()->width();
+        QTextDocument documento;
+        Impagina(documento, voce.text, voce.font, larghezza);
+        return {larghezza, static_cast<int>(std::ceil(documento.size().height()))};
+    }
+
+  private:
+    QListWidget* lista_;
+};
+
+QFont Carattere(const QFont& base, double punti, bool grassetto = false) {
+    QFont carattere = base;
+    carattere.setPointSizeF(punti);
+    carattere.setBold(grassetto);
+    return carattere;
+}
+
+// Where a long line wraps, an operation sign goes to the next line with its term, never
+// stays behind at the end of the line: "… + 27a<sup>2</sup>b<sup>3</sup>" /
+// "− 24a<sup>5</sup>b<sup>2</sup> …", so that no term seems to lose its sign.
+QString SegniConIlTermine(QString testo) {
+    for (const QString& segno : {QStringLiteral("\u2212"), QStringLiteral("+"), QStringLiteral("="),
+                                 QStringLiteral("\u00b7"), QStringLiteral(":")}) {
+        testo.replace(QLatin1Char(' ') + segno + QLatin1Char(' '),
+                      QLatin1Char(' ') + segno + QChar(0x00a0));
+    }
+    return testo;
+}
+
+QString LetturaTitolo(const Soluzione& soluzione) {
+    return soluzione.letturaTitolo.isEmpty()
+               ? QTextDocumentFragment::fromHtml(soluzione.titolo).toPlainText()
+               : soluzione.letturaTitolo;
+}
+
+}  // namespace
+
+frmSoluzione::frmSoluzione(const Soluzione& soluzione, QWidget* genitore)
+    : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      lblTitolo(new QLabel(this)),
+      lstPassaggi(new QListWidget(this)),
+      cmdChiudi(new QPushButton(QStringLiteral("Chiudi"), this)) {
+    setObjectName(QStringLiteral("frmSoluzione"));
+    setWindowTitle(QStringLiteral("Come si fa?"));
+    setAccessibleDescription(LetturaTitolo(soluzione));
+
+    lblTitolo->setObjectName(QStringLiteral("lblTitoloSoluzione"));
+    lblTitolo->setTextFormat(Qt::RichText);
+    lblTitolo->setWordWrap(true);
+    lblTitolo->setFont(Carattere(font(), PuntiTitolo, true));
+    lblTitolo->setText(SegniConIlTermine(soluzione.titolo));
+    lblTitolo->setAccessibleName(LetturaTitolo(soluzione));
+
+    lstPassaggi->setObjectName(QStringLiteral("lstPassaggi"));
+    lstPassaggi->setAccessibleName(QStringLiteral("Passaggi"));
+    lstPassaggi->setFont(Carattere(font(), PuntiPassaggio));
+    lstPassaggi->setItemDelegate(new DelegatoPassaggio(lstPassaggi));
+    lstPassaggi->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstPassaggi->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstPassaggi->setResizeMode(QListView::Adjust);
+    lstPassaggi->setAlternatingRowColors(true);
+    // The arrows move from step to step, the current one framed; nothing is selected,
+    // there is nothing to choose.
+    lstPassaggi->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const Passaggio& passaggio : soluzione.passaggi) {
+        auto* voce = new QListWidgetItem(SegniConIlTermine(passaggio.testo), lstPassaggi);
+        // A screen reader reads the step's words, never its markup.
+        voce->setData(Qt::AccessibleTextRole, passaggio.lettura);
+        voce->setFlags(Qt::ItemIsEnabled);
+    }
+    lstPassaggi->setCurrentRow(0);
+
+    cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
+    cmdChiudi->setDefault(true);
+    connect(cmdChiudi, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdChiudi);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(lblTitolo);
+    colonna->addWidget(lstPassaggi, 1);
+    colonna->addLayout(pulsanti);
+
+    // The pupil starts on the first step: the arrows go through the others, Enter
+    // closes.
+    lstPassaggi->setFocus(Qt::OtherFocusReason);
+    resize(DimensioneAdatta());
+}
+
+QSize frmSoluzione::DimensioneAdatta() const {
+    const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect disponibile = schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QMargins margini = layout()->contentsMargins();
+    const int spazio = layout()->spacing();
+    const int cornice = 2 * lstPassaggi->frameWidth();
+    const int barra = lstPassaggi->verticalScrollBar()->sizeHint().width();
+
+    qreal piuLungo = 0;
+    for (int riga = 0; riga < lstPassaggi->count(); ++riga) {
+        QTextDocument documento;
+        Impagina(documento, lstPassaggi->item(riga)->text(), lstPassaggi->font(), -1);
+        piuLungo = std::max(piuLungo, documento.idealWidth());
+    }
+    const int limite = std::min(LarghezzaMassima, disponibile.width() * 9 / 10);
+    const int larghezza = std::clamp(
+        static_cast<int>(std::ceil(piuLungo)) + cornice + barra + margini.left() + margini.right(),
+        std::min(LarghezzaMinima, limite), limite);
+
+    const int testo = larghezza - margini.left() - margini.right() - cornice - barra;
+    int altezzaPassaggi = 0;
+    for (int riga = 0; riga < lstPassaggi->count(); ++riga) {
+        QTextDocument documento;
+        Impagina(documento, lstPassaggi->item(riga)->text(), lstPassaggi->font(), testo);
+        altezzaPassaggi += static_cast<int>(std::ceil(documento.size().height()));
+    }
+    const int altezza = margini.top() +
+                        lblTitolo->heightForWidth(larghezza - margini.left() - margini.right()) +
+                        spazio + cornice + altezzaPassaggi + spazio +
+                        cmdChiudi->sizeHint().height() + margini.bottom();
+    return {larghezza, std::min(altezza, disponibile.height() * 85 / 100)};
+}
