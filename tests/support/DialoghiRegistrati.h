@@ -34,7 +34,7 @@ class DialoghiRegistrati : public Dialoghi {
     QStringList finestreModali;                  // the titles of the windows shown modally
     // Whether a window shown modally is closed with its accepting button.
     bool accettaFinestre = false;
-    std::vector<Soluzione> soluzioni;            // the worked solutions shown
+    std::vector<Soluzione> soluzioni;  // the worked solutions shown
     // Runs while a worked solution stands in front, as the pupil would meanwhile: a
     // real window takes the focus, for one.
     std::function<void()> mentreSoluzione;
