@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "shell/Versione.h"
+#include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
 QString TitoloFinestra(const QString& nome, const QString& dataOra) {
@@ -13,6 +14,10 @@ QString TitoloFinestra(const QString& nome, const QString& dataOra) {
 }
 
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
+    // The random source starts from the same state at every run, and the tables and the
+    // number sets never reseed it: seeded from the clock once here, each run asks them
+    // in an order of its own.
+    RimescolaDaOrologio();
     const QString nome = dialoghi.ChiediTesto(
         QStringLiteral("Ciao, spero che tu sia pronto per fare gli esercizi.\r\n"
                        "Mi dici come ti chiami?"),
