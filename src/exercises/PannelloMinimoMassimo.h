@@ -16,6 +16,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     // The answer field stays locked until the next question.
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

@@ -14,6 +14,7 @@ class PannelloTabelline : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
 

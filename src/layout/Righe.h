@@ -72,6 +72,12 @@ constexpr RigaControllo ConChiave(RigaControllo riga, int chiave) {
     return riga;
 }
 
+// The row with its text in another colour.
+constexpr RigaControllo ConColore(RigaControllo riga, QRgb colore) {
+    riga.colore = colore;
+    return riga;
+}
+
 constexpr QRgb Rgb(int r, int g, int b) {
     return 0xff000000u | (r << 16) | (g << 8) | b;
 }

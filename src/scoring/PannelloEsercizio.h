@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <initializer_list>
 #include <span>
 
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Esito.h"
 #include "scoring/ServiziCiclo.h"
@@ -20,6 +23,7 @@ enum RuoloPannello : int {
     RuoloSbagliato,
     RuoloEsatte,
     RuoloErrate,
+    RuoloIstruzione,
 };
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
@@ -31,7 +35,7 @@ constexpr RigaControllo RigaRisposteEsatte(const char* nome, int left, int top) 
     return {.nome = nome,
             .posto = {left, top, 2535, 375},
             .testo = "Risposte esatte:",
-            .colore = Rgb(0, 128, 0),
+            .colore = VerdeGiusto,
             .carattere = CarattereRisposte,
             .ruolo = RuoloEsatte};
 }
@@ -39,7 +43,7 @@ constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) 
     return {.nome = nome,
             .posto = {left, top, 2535, 375},
             .testo = "Risposte errate:",
-            .colore = Rgb(192, 0, 0),
+            .colore = RossoSbagliato,
             .carattere = CarattereRisposte,
             .ruolo = RuoloErrate};
 }
@@ -56,7 +60,7 @@ constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto 
             .testo = didascalia ? didascalia
                      : giusto   ? "GIUSTO"
                                 : "SBAGLIATO",
-            .colore = giusto ? Rgb(0, 192, 0) : Rgb(192, 0, 0),
+            .colore = giusto ? VerdeGiusto : RossoSbagliato,
             .carattere = CarattereVerdetto,
             .allineamento = Allineamento::Centro,
             .opzioni = Nascosto | Annuncio,
@@ -107,6 +111,19 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
             .carattere = CarattereDomanda,
             .allineamento = Allineamento::Centro,
             .accessibile = "Risposta"};
+}
+
+// The one line that tells the pupil what to write and in what form, in the same look on
+// every panel; a screen reader hears it with the question, wherever the pupil lands.
+constexpr Carattere CarattereIstruzione{"MS Sans Serif", 12};
+constexpr RigaControllo RigaIstruzione(const char* nome, int indice, Posto posto,
+                                       const char* testo = "") {
+    return {.nome = nome,
+            .indice = indice,
+            .posto = posto,
+            .testo = testo,
+            .carattere = CarattereIstruzione,
+            .ruolo = RuoloIstruzione};
 }
 
 // What a kind's panel gives the answer cycle. The panel is built from its layout
@@ -161,6 +178,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* RisultatoSbagliato() const { return risultatoSbagliato_; }
     QLabel* PunteggioEsatte() const { return punteggioEsatte_; }
     QLabel* PunteggioErrate() const { return punteggioErrate_; }
+    QLabel* Istruzione() const { return istruzione_; }
 
     // Confirms as the button does, while the button is showing: Enter in the
     // fields that confirm, and nothing once the answer is judged.
@@ -177,10 +195,14 @@ class PannelloEsercizio : public QWidget {
   protected:
     // What the table made, for the kind's own typed links.
     const ControlliCostruiti& Controlli() const { return controlli_; }
+    // Enter, the same in every kind with typed answers: in each answer field but the
+    // last it moves on to the next one, in the last it confirms while "Conferma" shows.
+    void InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi);
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
-    // The question read as words, for screen readers: the panel's accessible
-    // description, which the kind writes with every question it draws.
+    // The question read as words, for screen readers, followed by the panel's
+    // instruction: the panel's accessible description, which the kind writes with every
+    // question it draws.
     void DescriviDomanda(const QString& lettura);
 
   private:
@@ -192,4 +214,5 @@ class PannelloEsercizio : public QWidget {
     QLabel* risultatoSbagliato_;
     QLabel* punteggioEsatte_;
     QLabel* punteggioErrate_;
+    QLabel* istruzione_;
 };

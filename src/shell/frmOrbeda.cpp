@@ -16,6 +16,7 @@
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "layout/Attesa.h"
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
@@ -44,7 +45,7 @@ constexpr RigaControllo Controlli[] = {
     {.nome = "lblNews",
      .tipo = Etichetta,
      .posto = {293, 360, 9615, 4815},
-     .colore = Rgb(192, 0, 0),
+     .colore = RossoSbagliato,
      .carattere = {"Script MT Bold", 20, true},
      .opzioni = ACapo,
      .chiave = News},
