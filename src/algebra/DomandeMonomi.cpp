@@ -8,6 +8,7 @@ DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoP
     RimescolaDaOrologio();
     DomandaMonomi d;
     d.TipoMonomio = TipoMonomio;
+    d.istruzione = IstruzioneMonomi(TipoMonomio);
     if (TipoMonomio < Somma || TipoMonomio > Cubo) {
         return d;
     }

@@ -307,6 +307,10 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
         if (c != 0) {
             posto.segno = c < 0 ? QStringLiteral("-") : QStringLiteral("+");
             posto.coefficiente = QString::number(std::abs(static_cast<qint64>(c)));
+        } else if (k >= SoluzioneMonomi::PrimoPosto) {
+            // A solution place without a term shows nothing: the letters of two terms
+            // that cancel out would read as a term of the answer.
+            continue;
         }
         for (int j = 1; j <= LettereDelPosto(k); ++j) {
             const QString& lettera = tabelle.LetteraMon[Indice(10 * k + j)];
@@ -358,27 +362,55 @@ bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& t, DomandaMonomi& d,
     }
 }
 
-QString NomeSottotipoMonomi(std::int16_t TipoMonomio) {
+namespace {
+
+// Each sub-kind's name for the cups, with its blanks, and its instruction.
+struct TestiSottotipo {
+    const char* nome;
+    const char* istruzione;
+};
+
+TestiSottotipo TestiDelSottotipo(std::int16_t TipoMonomio) {
     using namespace SottotipoMonomi;
-    static const char* const nomi[] = {
-        "",
-        "Somma di monomi",
-        "Prodotto di polinomi",
-        "Grado relativo di un monomio",
-        "Grado assoluto di un monomio",
-        "Elevamento a potenza di un monomio",
-        " prodotti notevoli ",
-        " divisioni di due monomi ",
-        " prodotti di due monomi ",
-        " quadrato di un binomio ",
-        "minimo comune multiplo di monomi ",
-        "massimo comune divisore di monomi ",
-        "cubo di un binomio ",
+    static const TestiSottotipo testi[] = {
+        {"", ""},
+        {"Somma di monomi",
+         "Scrivi la somma ridotta: per ogni monomio segno, coefficiente, lettere ed esponenti"},
+        {"Prodotto di polinomi",
+         "Scrivi il prodotto ridotto: per ogni monomio segno, coefficiente, lettere ed esponenti"},
+        {"Grado relativo di un monomio", "Scrivi il grado: solo il numero"},
+        {"Grado assoluto di un monomio", "Scrivi il grado: solo il numero"},
+        {"Elevamento a potenza di un monomio",
+         "Scrivi la potenza del monomio: segno, coefficiente, lettere ed esponenti"},
+        {" prodotti notevoli ",
+         "Scrivi il prodotto ridotto: per ogni monomio segno, coefficiente, lettere ed esponenti"},
+        {" divisioni di due monomi ",
+         "Scrivi il quoziente: segno, coefficiente, lettere ed esponenti"},
+        {" prodotti di due monomi ",
+         "Scrivi il prodotto: segno, coefficiente, lettere ed esponenti"},
+        {" quadrato di un binomio ",
+         "Scrivi il quadrato ridotto: per ogni monomio segno, coefficiente, lettere ed esponenti"},
+        {"minimo comune multiplo di monomi ",
+         "Scrivi il m.c.m.: segno, coefficiente, lettere ed esponenti"},
+        {"massimo comune divisore di monomi ",
+         "Scrivi il M.C.D.: segno, coefficiente, lettere ed esponenti"},
+        {"cubo di un binomio ",
+         "Scrivi il cubo ridotto: per ogni monomio segno, coefficiente, lettere ed esponenti"},
     };
     if (TipoMonomio < Somma || TipoMonomio > Cubo) {
-        return QString();
+        return testi[0];
     }
-    return QString::fromUtf8(nomi[TipoMonomio]);
+    return testi[TipoMonomio];
+}
+
+}  // namespace
+
+QString IstruzioneMonomi(std::int16_t TipoMonomio) {
+    return QString::fromUtf8(TestiDelSottotipo(TipoMonomio).istruzione);
+}
+
+QString NomeSottotipoMonomi(std::int16_t TipoMonomio) {
+    return QString::fromUtf8(TestiDelSottotipo(TipoMonomio).nome);
 }
 
 QString FineComplimentoMonomi(std::int16_t TipoMonomio) {

@@ -80,6 +80,8 @@ struct DomandaMonomi {
     QString testoDomanda;
     // The letter a relative degree is asked of; "" in every other question.
     QString letteraGrado;
+    // The line that tells the pupil what to write and in what form.
+    QString istruzione;
 
     // The part of the answer grid the question needs: MonomiVisControlliSoluzione with
     // this many answer monomials of this many letters; 0 calls it not at all.
@@ -120,9 +122,10 @@ constexpr int LettereDelPosto(int posto) {
 void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio);
 
 // The display step: writes places 1..8 of the tables into the question. A place with a
-// coefficient shows its sign and absolute value; every letter is shown, with its exponent
-// ("" for 1), whether or not its place has a coefficient. A solution without any term
-// shows "+0" at its first place, so that the solution row never stands empty.
+// coefficient shows its sign and absolute value, and its letters with their exponents
+// ("" for 1); a solution place without a coefficient shows nothing at all. A solution
+// without any term shows "+0" at its first place, as the pupil answers it, so that the
+// solution row never stands empty.
 void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
 
 // The common set-up of every question: the base values drawn into places 1..4.
@@ -133,6 +136,9 @@ void PreparaTabelle(TabelleMonomi& tabelle);
 // alone, for any other sub-kind. The polynomial sub-kinds have their branch in Polinomi.
 bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
                 const QString& segnoPer);
+
+// What the pupil of the sub-kind writes, and in what form: one line; "" outside 1..12.
+QString IstruzioneMonomi(std::int16_t TipoMonomio);
 
 // The sub-kind's name for the hand-over to the cups, blanks included; "" outside 1..12.
 QString NomeSottotipoMonomi(std::int16_t TipoMonomio);

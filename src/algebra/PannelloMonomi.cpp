@@ -114,6 +114,7 @@ std::vector<RigaControllo> RigheDelPannello() {
     std::vector<RigaControllo> righe = {
         RigaRisposteEsatte("lblPunteggio(10)", 240, 60),
         RigaRisposteErrate("lblPunteggio(11)", 5160, 60),
+        RigaIstruzione("lblIstruzione", 5, {Margine, 480, 9520, 300}),
     };
     const auto domanda = RigheRipetute(4, [](int g, std::vector<RigaControllo>& r) {
         RighePosto(g + 1, 3, Principale, Apice, r);
@@ -465,7 +466,9 @@ void PannelloMonomi::MostraDomanda() {
     for (int k = 1; k <= 8; ++k) {
         const PostoMonomio& posto = d.Posto(k);
         PostoScritto& scritto = Posto(k);
-        Mostra(scritto.segno, posto.segno);
+        // A degree is a number, not a term: it shows without a sign.
+        const bool grado = d.domandaGrado && k >= SoluzioneMonomi::PrimoPosto;
+        Mostra(scritto.segno, grado ? QString() : posto.segno);
         Mostra(scritto.coefficiente, posto.coefficiente);
         for (int j = 1; j <= LettereDelPosto(k); ++j) {
             const auto l = static_cast<std::size_t>(j - 1);
@@ -506,6 +509,7 @@ void PannelloMonomi::MostraDomanda() {
     }
     ImpaginaDomanda();
     ImpaginaSoluzione();
+    Istruzione()->setText(d.istruzione);
     DescriviDomanda(LetturaMonomi(d));
 }
 

@@ -239,10 +239,6 @@ Esito VerificaMonomi(const DomandaMonomi& domanda, const GrigliaMonomi& griglia)
                 return Manca("Inserire valore per il grado. ", "Manca la risposta");
             }
             break;
-        case McmMonomi:
-        case McdMonomi:
-        case Cubo:
-            break;
         default:
             if (CasellaMostrataVuota(griglia, CasellaSegno(1))) {
                 return Manca("Inserire un segno nella prima casella. ", "Manca il segno");
@@ -252,7 +248,10 @@ Esito VerificaMonomi(const DomandaMonomi& domanda, const GrigliaMonomi& griglia)
             }
             break;
     }
+    return GiudicaMonomi(domanda.soluzione, griglia);
+}
 
+Esito GiudicaMonomi(const SoluzioneMonomi& soluzione, const GrigliaMonomi& griglia) {
     std::vector<MonomioScritto> scritti;
     for (int j = 1; j <= MonomiGriglia; ++j) {
         MonomioScritto m = Leggi(griglia, j);
@@ -261,7 +260,7 @@ Esito VerificaMonomi(const DomandaMonomi& domanda, const GrigliaMonomi& griglia)
         }
     }
     std::vector<const PostoMonomio*> termini;
-    for (const PostoMonomio& posto : domanda.soluzione.posti) {
+    for (const PostoMonomio& posto : soluzione.posti) {
         if (posto.Termine()) {
             termini.push_back(&posto);
         }

@@ -74,10 +74,13 @@ std::optional<double> ValoreScritto(const QString& testo);
 
 // The check of kind 5 on the grid. First the missing answer of the sub-kind, with the
 // critical icon: the degree box (3, 4), or the first sign box and then the first
-// coefficient box (1, 2, 5 to 9); sub-kinds 10 to 12 have none. Then the verdict: the
-// answer monomials that hold anything (other than a bare coefficient 0) and the terms
-// of the solution must match one to one, in any order. A monomial matches a term with
-// the same sign, a coefficient of the same value, and the same letters with the same
-// exponents, each once, in any order; an exponent 1 may be written "1", "01" or left
-// empty, other exponents are compared as written.
+// coefficient box (every other sub-kind): an empty grid is never judged. Then the
+// verdict, GiudicaMonomi.
 Esito VerificaMonomi(const DomandaMonomi& domanda, const GrigliaMonomi& griglia);
+
+// The verdict on a grid: the answer monomials that hold anything (other than a bare
+// coefficient 0) and the terms of the solution must match one to one, in any order. A
+// monomial matches a term with the same sign, a coefficient of the same value, and the
+// same letters with the same exponents, each once, in any order; an exponent 1 may be
+// written "1", "01" or left empty, other exponents are compared as written.
+Esito GiudicaMonomi(const SoluzioneMonomi& soluzione, const GrigliaMonomi& griglia);

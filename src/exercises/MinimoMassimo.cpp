@@ -72,7 +72,7 @@ DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D() {
 }
 
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta) {
-    return Esito::Giudica(StessoTesto(risposta, domanda.atteso), domanda.atteso);
+    return VerificaTesto(risposta, domanda.atteso);
 }
 
 QString LetturaMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo) {

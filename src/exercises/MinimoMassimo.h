@@ -37,5 +37,5 @@ class MinimoMassimo {
 QString LetturaMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo);
 
 // The typed answer against the expected one, both trimmed of blanks, character by
-// character: "036" is not 36. Nothing typed is refused; an empty answer is wrong.
+// character: "036" is not 36. An empty answer is missing, not wrong.
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta);

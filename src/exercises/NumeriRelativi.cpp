@@ -9,12 +9,15 @@
 
 namespace {
 
-constexpr QLatin1String treSpazi("   ");
+QString InParentesi(int numero) {
+    return QLatin1Char('(') + QString::number(numero) + QLatin1Char(')');
+}
 
-// "(a )   op    ( b )": the second number in parentheses with a blank inside each.
+// "(a)   op   (b)": each number in its parentheses, three blanks either side of the
+// operator.
 QString TraParentesi(int a, const QString& operatore, int b) {
-    return QLatin1Char('(') + QString::number(a) + QStringLiteral(" )") + treSpazi + operatore +
-           treSpazi + QStringLiteral(" ( ") + QString::number(b) + QStringLiteral(" )");
+    const QLatin1String treSpazi("   ");
+    return InParentesi(a) + treSpazi + operatore + treSpazi + InParentesi(b);
 }
 
 int Potenza(int base, int esponente) {
@@ -60,8 +63,8 @@ DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi)
             d.x = InteroCasuale(0, 2);
             d.y = InteroCasuale(-10, -1);
         } while (Potenza(std::abs(d.y), d.x) >= 100);
-        d.testo = QLatin1Char('(') + QString::number(d.y) + QStringLiteral(" ) ^ ") + treSpazi +
-                  QString::number(d.x);
+        d.testo = InParentesi(d.y);
+        d.esponente = QString::number(d.x);
         d.atteso = QString::number(Potenza(d.y, d.x));
     } else {
         d.atteso = QStringLiteral("0");

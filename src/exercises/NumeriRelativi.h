@@ -12,8 +12,9 @@ struct DomandaRelativi {
     // divisor or the base, always negative.
     int x = 0;
     int y = 0;
-    QString testo;   // "(7 )   +    ( -3 )"
-    QString atteso;  // the result in plain digits
+    QString testo;      // "(7)   +   (-3)"; for a power its base, "(-3)"
+    QString esponente;  // the raised exponent of a power, "2"; "" in the other operations
+    QString atteso;     // the result in plain digits
 };
 
 // The operations the menu chooses, by the letter their questions carry.

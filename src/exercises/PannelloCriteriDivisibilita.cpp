@@ -7,6 +7,7 @@
 
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "exercises/SoluzioneCriteriDivisibilita.h"
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Riepilogo.h"
 
@@ -17,8 +18,8 @@ enum Chiave : int { Numero, Cornice, Evidenziazione, CasellaCriterio };
 using enum TipoControllo;
 using enum Allineamento;
 constexpr QRgb BluScuro = Rgb(0, 0, 192);
-constexpr QRgb Verde = Rgb(0, 255, 0);
-constexpr QRgb Rosso = Rgb(255, 0, 0);
+constexpr QRgb Verde = VerdeGiusto;
+constexpr QRgb Rosso = RossoVivo;
 constexpr Carattere Sans18{"MS Sans Serif", 18, true};
 
 constexpr RigaControllo Controlli_[] = {
@@ -48,6 +49,8 @@ constexpr RigaControllo Controlli_[] = {
     RigaVerdetto("lblRisultato(13)", Verdetto::Giusto, {120, 4800, 5535, 855}),
     RigaVerdetto("lblRisultato(12)", Verdetto::Sbagliato, {0, 5040, 5895, 855}),
     RigaConferma("cmdConferma(6)", {5400, 5040, 1815, 615}),
+    RigaIstruzione("lblIstruzione", 6, {120, 5910, 9760, 330},
+                   "Spunta ogni numero per cui è divisibile: possono essere più di uno"),
     RigaProssima("cmdProssima(6)", {7560, 5040, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(6)", {7560, 5700, 1695, 540}),
 };
@@ -80,7 +83,7 @@ std::vector<RigaControllo> RigheCriteri() {
                          .indice = i + 3,
                          .tipo = Forma,
                          .posto = criterio.evidenziazione,
-                         .colore = Rgb(0, 192, 0),
+                         .colore = VerdeGiusto,
                          .opzioni = Nascosto,
                          .chiave = Evidenziazione});
         righe.push_back({.nome = "chkNumDivisibile",

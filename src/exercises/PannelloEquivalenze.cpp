@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "exercises/SoluzioneEquivalenze.h"
+#include "layout/Colori.h"
 #include "layout/Tasti.h"
 
 namespace {
@@ -19,6 +20,7 @@ constexpr RigaControllo Controlli_[] = {
     RigaEtichettaRisposta("lblmcm(9)", {120, 1920, 3135, 735}),
     ConChiave(RigaCampoRisposta("txtConversione", {720, 2640, 4815, 615}), CampoConversione),
     RigaConferma("cmdConferma(8)", {5760, 2640, 1215, 615}),
+    RigaIstruzione("lblIstruzione", 8, {720, 3300, 8535, 330}, "Scrivi solo il numero"),
     RigaProssima("cmdProssima(8)", {7320, 2640, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(8)", {7320, 3315, 1695, 615}),
     RigaVerdetto("lblRisultato(16)", Verdetto::Giusto, {960, 3840, 5535, 855}),
@@ -26,7 +28,7 @@ constexpr RigaControllo Controlli_[] = {
     {.nome = "lblmcm(10)",
      .posto = {120, 5160, 9255, 735},
      .testo = "in  grammi",
-     .colore = Rgb(0, 192, 0),
+     .colore = VerdeGiusto,
      .carattere = CarattereDomanda,
      .allineamento = Centro,
      .opzioni = Nascosto,
@@ -42,7 +44,7 @@ PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
     lblDomanda = Controlli().Di<QLabel>(TestoDomanda);
     lblRispostaGiusta = Controlli().Di<QLabel>(RispostaGiusta);
     txtConversione = Controlli().Di<QLineEdit>(CampoConversione);
-    SuInvio(txtConversione, [this] { ConfermaSeAperta(); });
+    InvioTraLeRisposte({txtConversione});
 }
 
 void PannelloEquivalenze::CreaDomanda(ServiziCiclo&) {

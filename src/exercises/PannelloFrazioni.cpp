@@ -132,6 +132,9 @@ constexpr RigaControllo Controlli_[] = {
      .chiave = Didascalia},
     ConChiave(RigaFilo("Line3(1)", 8400, 2520, 600), Filo),
     RigaRisposteEsatte("lblPunteggio(8)", 1560, 120),
+    RigaIstruzione(
+        "lblIstruzione", 4, {240, 540, 9520, 300},
+        "Scrivi il risultato come una sola frazione: il segno, il numeratore e il denominatore"),
     RigaRisposteErrate("lblPunteggio(9)", 4680, 120),
     RigaVerdetto("lblRisultato(9)", Verdetto::Giusto, {600, 3480, 3975, 855}),
     RigaVerdetto("lblRisultato(8)", Verdetto::Sbagliato, {120, 4320, 4935, 855}),
@@ -271,6 +274,9 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
 
     SuTasto(txtSegno, RegolaSegno);
     carattereSbagliato_ = RisultatoSbagliato()->font();
+    // Installed after the sign's filter, the Enter hook is asked first: Enter moves on
+    // from the sign box and never empties it.
+    InvioTraLeRisposte({txtSegno, txtNumeratore, txtDenominatore});
 }
 
 void PannelloFrazioni::Scrivi(FrazioneScritta& frazione, const QString& segno,

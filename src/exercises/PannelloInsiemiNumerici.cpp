@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "exercises/SoluzioneInsiemiNumerici.h"
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Riepilogo.h"
 
@@ -25,21 +26,21 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 0,
      .tipo = Forma,
      .posto = {3000, 1920, 6255, 855},
-     .colore = Rgb(0, 192, 0),
+     .colore = VerdeGiusto,
      .opzioni = Nascosto,
      .chiave = Cornice},
     {.nome = "Shape1",
      .indice = 1,
      .tipo = Forma,
      .posto = {3000, 2880, 6255, 855},
-     .colore = Rgb(0, 192, 0),
+     .colore = VerdeGiusto,
      .opzioni = Nascosto,
      .chiave = Cornice},
     {.nome = "Shape1",
      .indice = 2,
      .tipo = Forma,
      .posto = {3000, 3840, 6255, 855},
-     .colore = Rgb(0, 192, 0),
+     .colore = VerdeGiusto,
      .opzioni = Nascosto,
      .chiave = Cornice},
     RigaRisposteEsatte("lblPunteggio(6)", 1320, 120),
@@ -48,7 +49,7 @@ constexpr RigaControllo Controlli_[] = {
     {.nome = "lblDomanda",
      .posto = {120, 840, 9255, 1095},
      .testo = "Indicare a quale insieme appartiene il numero indicato",
-     .colore = Rgb(192, 0, 0),
+     .colore = RossoSbagliato,
      .carattere = Sans18,
      .opzioni = ACapo},
     // The number only shows the question: three lines for a fraction, never typed in.
@@ -88,6 +89,8 @@ constexpr RigaControllo Controlli_[] = {
      .carattere = Sans18,
      .chiave = CasellaInsieme},
     RigaConferma("cmdConferma(3)", {6000, 5040, 1215, 615}),
+    RigaIstruzione("lblIstruzione", 3, {120, 5910, 9760, 330},
+                   "Indica a quali insiemi appartiene il numero: possono essere più di uno"),
     RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
     // Where "Prossima domanda", which this kind never shows, would stand: "Come si fa?"
     // shows beside "Conferma" of the next question.

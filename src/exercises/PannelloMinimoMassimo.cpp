@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "exercises/SoluzioneMinimoMassimo.h"
+#include "layout/Colori.h"
 #include "layout/Tasti.h"
 #include "scoring/PannelloUnNumero.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using enum TipoControllo;
 using enum Allineamento;
-constexpr QRgb RossoScuro = Rgb(192, 0, 0);
+constexpr QRgb RossoScuro = RossoSbagliato;
 
 const std::vector<RigaControllo> ControlliMcm = RigheUnNumero({
     .titolo = RigaTestoDomanda("lblmcm(0)", {120, 960, 9255, 735},
@@ -20,6 +21,7 @@ const std::vector<RigaControllo> ControlliMcm = RigheUnNumero({
     .risposta = "lblmcm(2)",
     .campo = "txtmcm",
     .pulsanti = 1,
+    .istruzione = "Scrivi il minimo comune multiplo dei numeri: solo il numero",
     .esatte = 2,
     .errate = 3,
     .giusto = 2,
@@ -33,6 +35,7 @@ const std::vector<RigaControllo> ControlliMcd = RigheUnNumero({
     .risposta = "lblmcm(3)",
     .campo = "txtMCD",
     .pulsanti = 2,
+    .istruzione = "Scrivi il massimo comun divisore dei numeri: solo il numero",
     .esatte = 4,
     .errate = 5,
     .giusto = 4,
@@ -59,10 +62,7 @@ PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genito
     Q_ASSERT(DelMinimo(tipo) || tipo == TipoEsercizio::MassimoComunDivisore);
     domanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     risposta_ = Controlli().Di<QLineEdit>(CampoUnNumero);
-    if (DelMinimo(tipo)) {
-        // Enter in the LCM field does nothing at all; only the button confirms.
-        SuInvio(risposta_, [] {});
-    }
+    InvioTraLeRisposte({risposta_});
 }
 
 void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo&) {
@@ -80,6 +80,10 @@ Esito PannelloMinimoMassimo::Verifica() {
 
 QString PannelloMinimoMassimo::RispostaData() const {
     return risposta_->text();
+}
+
+void PannelloMinimoMassimo::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
+    risposta_->setFocus(Qt::OtherFocusReason);
 }
 
 void PannelloMinimoMassimo::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

@@ -18,6 +18,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
     Esito Verifica() override;
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
+    void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     // The answer field stays locked until the next question.
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

@@ -22,6 +22,7 @@ const std::vector<RigaControllo> Controlli = RigheUnNumero({
     .risposta = "lblmcm(14)",
     .campo = "txtNumRelativi",
     .pulsanti = 9,
+    .istruzione = "Scrivi il risultato: un numero intero, con il segno - se è negativo",
     .esatte = 19,
     .errate = 18,
     .giusto = 19,
@@ -34,7 +35,7 @@ PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
     : PannelloEsercizio(TipoEsercizio::NumeriRelativi, ::Controlli, genitore) {
     lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     txtNumRelativi = Controlli().Di<QLineEdit>(CampoUnNumero);
-    SuInvio(txtNumRelativi, [this] { ConfermaSeAperta(); });
+    InvioTraLeRisposte({txtNumRelativi});
 }
 
 void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
@@ -42,7 +43,15 @@ void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
     txtNumRelativi->setReadOnly(false);
     domanda_ = CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
                                                          : QString());
-    lblDomanda_->setText(domanda_.testo);
+    // A power is written as on paper: the exponent small and raised beside its base.
+    if (domanda_.esponente.isEmpty()) {
+        lblDomanda_->setTextFormat(Qt::PlainText);
+        lblDomanda_->setText(domanda_.testo);
+    } else {
+        lblDomanda_->setTextFormat(Qt::RichText);
+        lblDomanda_->setText(domanda_.testo.toHtmlEscaped() + QStringLiteral("<sup>") +
+                             domanda_.esponente.toHtmlEscaped() + QStringLiteral("</sup>"));
+    }
     DescriviDomanda(LetturaNumeriRelativi(domanda_));
 }
 

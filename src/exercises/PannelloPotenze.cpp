@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "exercises/SoluzionePotenze.h"
+#include "layout/Colori.h"
 #include "layout/Tasti.h"
 #include "toolkit/Lettura.h"
 
@@ -17,6 +18,8 @@ constexpr Carattere Base{"MS Sans Serif", 12, true};
 constexpr Carattere Esponente{"MS Sans Serif", 9.75, true};
 constexpr Carattere Operatore{"MS Sans Serif", 13.5, true};
 constexpr Carattere CarattereParentesi{"MS Sans Serif", 67.5};
+// The fields of the question are part of it, not boxes to fill: on the panel's grey,
+// without a frame.
 constexpr unsigned DiDomanda = SolaLettura | Nascosto;
 
 enum Chiave : int {
@@ -95,10 +98,15 @@ constexpr RigaControllo Controlli_[] = {
      .carattere = {"MS Sans Serif", 24, true},
      .allineamento = Centro,
      .chiave = OperatorePotenze},
-    RigaRisposteEsatte("lblPunteggio(0)", 1440, 120),
-    RigaRisposteErrate("lblPunteggio(1)", 4560, 120),
-    RigaVerdetto("lblRisultato(0)", Verdetto::Giusto, {1920, 2880, 5535, 855}),
-    RigaVerdetto("lblRisultato(1)", Verdetto::Sbagliato, {2280, 3120, 5535, 855}),
+    // On the panel's grey, right and wrong in their darker colours.
+    ConColore(RigaRisposteEsatte("lblPunteggio(0)", 1440, 120), VerdeSuGrigio),
+    RigaIstruzione("lblIstruzione", 0, {240, 540, 9520, 300},
+                   "Scrivi il risultato come una sola potenza: la base e, in alto, l'esponente"),
+    ConColore(RigaRisposteErrate("lblPunteggio(1)", 4560, 120), RossoSuGrigio),
+    ConColore(RigaVerdetto("lblRisultato(0)", Verdetto::Giusto, {1920, 2880, 5535, 855}),
+              VerdeSuGrigio),
+    ConColore(RigaVerdetto("lblRisultato(1)", Verdetto::Sbagliato, {2280, 3120, 5535, 855}),
+              RossoSuGrigio),
     {.nome = "lblProprPot",
      .indice = 0,
      .tipo = Etichetta,
@@ -139,7 +147,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 1,
      .tipo = Testo,
      .posto = {360, 1680, 615, 420},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -149,7 +157,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 2,
      .tipo = Testo,
      .posto = {2400, 1680, 615, 420},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -159,7 +167,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 3,
      .tipo = Testo,
      .posto = {4440, 1680, 615, 420},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Base,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -169,7 +177,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 1,
      .tipo = Testo,
      .posto = {840, 1200, 495, 300},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -179,7 +187,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 2,
      .tipo = Testo,
      .posto = {2880, 1200, 495, 300},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -189,7 +197,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 3,
      .tipo = Testo,
      .posto = {4920, 1200, 495, 300},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -199,7 +207,7 @@ constexpr RigaControllo Controlli_[] = {
      .indice = 4,
      .tipo = Testo,
      .posto = {5760, 960, 495, 300},
-     .sfondo = GialloPallido,
+     .sfondo = Grigio,
      .carattere = Esponente,
      .allineamento = Centro,
      .opzioni = DiDomanda,
@@ -220,12 +228,13 @@ PannelloPotenze::PannelloPotenze(QWidget* genitore)
     lblOperatore = Controlli().Serie<QLabel, 3>(OperatorePotenze);
     lblProprPot = Controlli().Serie<QLabel, 2>(RisultatoAtteso);
     lblParentesi = Controlli().ConIndici<QLabel>(ParentesiPotenze);
-    for (QLineEdit* campo : txtBase) {
-        SuInvio(campo, [campo] { PassaFuocoAvanti(campo); });
+    for (std::size_t i = 1; i < txtBase.size(); ++i) {
+        txtBase[i]->setFrame(false);
     }
-    for (QLineEdit* campo : txtEsp) {
-        SuInvio(campo, [campo] { PassaFuocoAvanti(campo); });
+    for (std::size_t i = 1; i < txtEsp.size(); ++i) {
+        txtEsp[i]->setFrame(false);
     }
+    InvioTraLeRisposte({txtBase[0], txtEsp[0]});
 }
 
 void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {

@@ -24,6 +24,7 @@ const std::vector<RigaControllo> Controlli = RigheUnNumero({
     .risposta = "lblmcm(6)",
     .campo = "txtTabelline",
     .pulsanti = 7,
+    .istruzione = "Scrivi il risultato della moltiplicazione: solo il numero",
     .esatte = 14,
     .errate = 15,
     .giusto = 14,
@@ -37,7 +38,7 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
     : PannelloEsercizio(TipoEsercizio::Tabelline, ::Controlli, genitore) {
     lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     txtTabelline = Controlli().Di<QLineEdit>(CampoUnNumero);
-    SuInvio(txtTabelline, [this] { ConfermaSeAperta(); });
+    InvioTraLeRisposte({txtTabelline});
 }
 
 void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
@@ -47,7 +48,11 @@ void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
 }
 
 Esito PannelloTabelline::Verifica() {
-    return Esito::Giudica(StessoTesto(txtTabelline->text(), domanda_.atteso), domanda_.atteso);
+    return VerificaTesto(txtTabelline->text(), domanda_.atteso);
+}
+
+void PannelloTabelline::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
+    txtTabelline->setFocus(Qt::OtherFocusReason);
 }
 
 QString PannelloTabelline::RispostaData() const {

@@ -16,6 +16,7 @@ class PannelloTabelline : public PannelloEsercizio {
     Esito Verifica() override;
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
+    void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
 

@@ -7,9 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "layout/Annuncio.h"
 #include "layout/Immagine.h"
+#include "layout/Zoom.h"
 
 namespace {
 
@@ -86,7 +88,8 @@ QWidget* NuovoControllo(const RigaControllo& riga, QWidget* contenitore) {
 // The font, colours and alignment of a row.
 void ApplicaAspetto(QWidget* controllo, const RigaControllo& riga) {
     QFont carattere(QString::fromLatin1(riga.carattere.famiglia));
-    carattere.setPointSizeF(riga.carattere.punti);
+    // A window drawn smaller has its texts smaller by as much as its controls.
+    carattere.setPointSizeF(riga.carattere.punti * Zoom());
     carattere.setBold(riga.carattere.grassetto);
     controllo->setFont(carattere);
 
@@ -124,6 +127,10 @@ QString NomeControllo(const char* nome, int indice) {
 QString NomeDellaRiga(const RigaControllo& riga) {
     return riga.indice >= 0 ? NomeControllo(riga.nome, riga.indice)
                             : QString::fromLatin1(riga.nome);
+}
+
+int Twip(int unita) {
+    return static_cast<int>(std::floor((unita * Zoom() + 7.0) / 15.0));
 }
 
 QRect RettangoloTwip(int left, int top, int width, int height) {

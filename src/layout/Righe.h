@@ -9,10 +9,9 @@
 #include <vector>
 
 // Positions and sizes are given in 1/1440 inch; Qt works in device-independent
-// pixels at 96 per inch, so 15 units make one pixel.
-constexpr int Twip(int unita) {
-    return (unita + 7) / 15;
-}
+// pixels at 96 per inch, so 15 units make one pixel, times the window's zoom
+// (layout/Zoom.h). This is the one place where positions become pixels.
+int Twip(int unita);
 QRect RettangoloTwip(int left, int top, int width, int height);
 
 // Forma is a rounded rectangle drawn around other controls, its border in the row's
@@ -70,6 +69,12 @@ struct RigaControllo {
 // The row with the key given.
 constexpr RigaControllo ConChiave(RigaControllo riga, int chiave) {
     riga.chiave = chiave;
+    return riga;
+}
+
+// The row with its text in another colour.
+constexpr RigaControllo ConColore(RigaControllo riga, QRgb colore) {
+    riga.colore = colore;
     return riga;
 }
 

@@ -36,6 +36,21 @@ void AssegnaPremio(StatoPartita& stato, Premio premio, const QString& nomeEserci
             break;
     }
     stato.ElencoCoppe.append(nomeEsercizio);
+    stato.PremiCoppe.push_back(premio);
+}
+
+QString NomePremio(Premio premio) {
+    switch (premio) {
+        case Premio::SuperCoppa:
+            return QStringLiteral("Super Coppa");
+        case Premio::CoppaDelMondo:
+            return QStringLiteral("Coppa del Mondo");
+        case Premio::CoppaOro:
+            return QStringLiteral("Coppa d'oro");
+        case Premio::Nessuno:
+            break;
+    }
+    return QString();
 }
 
 bool CoppaOroConImmagine(const StatoPartita& statoDopo) {

@@ -66,3 +66,18 @@ ConfrontoSpunte<N> ConfrontaSpunte(const std::array<QString, N>& attese,
 inline bool StessoTesto(const QString& risposta, const QString& atteso) {
     return SenzaSpaziEsterni(risposta) == SenzaSpaziEsterni(atteso);
 }
+
+// The message of an answer field left empty, in the kinds whose answer is one number.
+inline Esito RispostaMancante() {
+    return Esito::Mancante(QStringLiteral("Inserire una risposta e poi premere conferma"),
+                           QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
+}
+
+// An answer typed into one field and compared as text with the expected one: an empty
+// answer is missing, never wrong.
+inline Esito VerificaTesto(const QString& risposta, const QString& atteso) {
+    if (SenzaSpaziEsterni(risposta).isEmpty()) {
+        return RispostaMancante();
+    }
+    return Esito::Giudica(StessoTesto(risposta, atteso), atteso);
+}

@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 
 #include "layout/Attesa.h"
+#include "layout/Tasti.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
       risultatoSbagliato_(controlli_.DelRuolo<QLabel>(RuoloSbagliato)),
       punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
       punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)),
-      comeSiFa_(controlli_.DelRuolo<QPushButton>(RuoloComeSiFa)) {
+      comeSiFa_(controlli_.DelRuolo<QPushButton>(RuoloComeSiFa)),
+      istruzione_(controlli_.DelRuolo<QLabel>(RuoloIstruzione)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
     // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
@@ -112,17 +114,36 @@ void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
+    lettura_ = lettura;
+    QString descrizione = lettura;
+    if (Istruzione() && !Istruzione()->text().isEmpty()) {
+        descrizione =
+            (lettura.isEmpty() ? QString() : lettura + QStringLiteral(". ")) + Istruzione()->text();
+    }
     // Qt tells the screen readers of the change itself. A screen reader reads the
     // description of the control it lands on, not of the panel around it: every
-    // answer field carries the question as well.
-    setAccessibleDescription(lettura);
+    // answer field carries the question and the instruction as well.
+    setAccessibleDescription(descrizione);
     for (QLineEdit* campo : findChildren<QLineEdit*>()) {
         if (!campo->isReadOnly()) {
-            campo->setAccessibleDescription(lettura);
+            campo->setAccessibleDescription(descrizione);
         }
     }
     for (QCheckBox* casella : findChildren<QCheckBox*>()) {
-        casella->setAccessibleDescription(lettura);
+        casella->setAccessibleDescription(descrizione);
+    }
+}
+
+void PannelloEsercizio::InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi) {
+    QLineEdit* const* prossimo = campi.begin();
+    for (QLineEdit* campo : campi) {
+        ++prossimo;
+        if (prossimo == campi.end()) {
+            SuInvio(campo, [this] { ConfermaSeAperta(); });
+        } else {
+            QLineEdit* seguente = *prossimo;
+            SuInvio(campo, [seguente] { seguente->setFocus(Qt::TabFocusReason); });
+        }
     }
 }
 

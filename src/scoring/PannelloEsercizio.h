@@ -2,13 +2,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Esito.h"
 #include "scoring/ServiziCiclo.h"
@@ -26,6 +29,7 @@ enum RuoloPannello : int {
     RuoloEsatte,
     RuoloErrate,
     RuoloComeSiFa,
+    RuoloIstruzione,
 };
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
@@ -38,7 +42,7 @@ constexpr RigaControllo RigaRisposteEsatte(const char* nome, int left, int top) 
     return {.nome = nome,
             .posto = {left, top, 2535, 375},
             .testo = "Risposte esatte:",
-            .colore = Rgb(0, 128, 0),
+            .colore = VerdeGiusto,
             .carattere = CarattereRisposte,
             .ruolo = RuoloEsatte};
 }
@@ -46,7 +50,7 @@ constexpr RigaControllo RigaRisposteErrate(const char* nome, int left, int top) 
     return {.nome = nome,
             .posto = {left, top, 2535, 375},
             .testo = "Risposte errate:",
-            .colore = Rgb(192, 0, 0),
+            .colore = RossoSbagliato,
             .carattere = CarattereRisposte,
             .ruolo = RuoloErrate};
 }
@@ -63,7 +67,7 @@ constexpr RigaControllo RigaVerdetto(const char* nome, Verdetto verdetto, Posto 
             .testo = didascalia ? didascalia
                      : giusto   ? "GIUSTO"
                                 : "SBAGLIATO",
-            .colore = giusto ? Rgb(0, 192, 0) : Rgb(192, 0, 0),
+            .colore = giusto ? VerdeGiusto : RossoSbagliato,
             .carattere = CarattereVerdetto,
             .allineamento = Allineamento::Centro,
             .opzioni = Nascosto | Annuncio,
@@ -142,6 +146,19 @@ SoluzioneSuRichiesta SoluzioneDi(Soluzione (*costruisci)(const Domanda&), const 
     return [costruisci, domanda] { return costruisci(domanda); };
 }
 
+// The one line that tells the pupil what to write and in what form, in the same look on
+// every panel; a screen reader hears it with the question, wherever the pupil lands.
+constexpr Carattere CarattereIstruzione{"MS Sans Serif", 12};
+constexpr RigaControllo RigaIstruzione(const char* nome, int indice, Posto posto,
+                                       const char* testo = "") {
+    return {.nome = nome,
+            .indice = indice,
+            .posto = posto,
+            .testo = testo,
+            .carattere = CarattereIstruzione,
+            .ruolo = RuoloIstruzione};
+}
+
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
 // and shows the verdict; the cycle does the counting, the cups and everything around
@@ -202,7 +219,7 @@ class PannelloEsercizio : public QWidget {
     // the kind's enum values it (0 for a kind with one), the question as read to
     // screen readers, what the pupil typed or ticked, and the right answer.
     virtual int ValoreSottotipo() const { return 0; }
-    QString LetturaDomanda() const { return accessibleDescription(); }
+    QString LetturaDomanda() const { return lettura_; }
     virtual QString RispostaData() const = 0;
     virtual QString RispostaAttesa(const Esito& esito) const { return esito.atteso; }
 
@@ -217,6 +234,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* PunteggioEsatte() const { return punteggioEsatte_; }
     QLabel* PunteggioErrate() const { return punteggioErrate_; }
     QPushButton* ComeSiFa() const { return comeSiFa_; }
+    QLabel* Istruzione() const { return istruzione_; }
 
     // Confirms as the button does, while the button is showing: Enter in the
     // fields that confirm, and nothing once the answer is judged.
@@ -234,10 +252,14 @@ class PannelloEsercizio : public QWidget {
   protected:
     // What the table made, for the kind's own typed links.
     const ControlliCostruiti& Controlli() const { return controlli_; }
+    // Enter, the same in every kind with typed answers: in each answer field but the
+    // last it moves on to the next one, in the last it confirms while "Conferma" shows.
+    void InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi);
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
-    // The question read as words, for screen readers: the panel's accessible
-    // description, which the kind writes with every question it draws.
+    // The question read as words, for screen readers, followed by the panel's
+    // instruction: the panel's accessible description, which the kind writes with every
+    // question it draws.
     void DescriviDomanda(const QString& lettura);
 
   private:
@@ -253,4 +275,6 @@ class PannelloEsercizio : public QWidget {
     SoluzioneSuRichiesta giudicata_;
     // Inside MostraVerdetto: a question opened now follows the one just judged.
     bool inVerdetto_ = false;
+    QLabel* istruzione_;
+    QString lettura_;  // the question read as words, without the instruction
 };

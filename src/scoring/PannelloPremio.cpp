@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "layout/Attesa.h"
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 
 namespace {
@@ -18,7 +19,7 @@ using enum Allineamento;
 constexpr Carattere SansGrassetto24{"MS Sans Serif", 24, true};
 constexpr Carattere SansGrassetto18{"MS Sans Serif", 18, true};
 constexpr Carattere SansGrassetto975{"MS Sans Serif", 9.75, true};
-constexpr QRgb Rosso = Rgb(255, 0, 0);
+constexpr QRgb Rosso = RossoVivo;
 constexpr QRgb BluScuro = Rgb(0, 0, 192);
 constexpr QRgb Bianco = Rgb(255, 255, 255);
 

@@ -24,7 +24,8 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
 
     std::vector<RigaControllo> righe = {
         forma.titolo, domanda,
-        RigaEtichettaRisposta(forma.risposta, {0, 3240, 3135, 735}, forma.colore)};
+        RigaEtichettaRisposta(forma.risposta, {0, 3240, 3135, 735}, forma.colore),
+        RigaIstruzione("lblIstruzione", forma.pulsanti, {360, 3960, 9255, 330}, forma.istruzione)};
     using enum FormaUnNumero::Ordine;
     switch (forma.ordine) {
         case CampoConfermaProssima:

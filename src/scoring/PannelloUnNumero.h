@@ -7,8 +7,9 @@
 // The panels whose answer is one typed number (the tables, the relative numbers, the
 // m.c.m. and the M.C.D.) share their rows: a caption, the question, "Risposta:" with
 // the answer field, "Conferma" and "Prossima domanda" on one line ("Come si fa?" under
-// "Prossima domanda"), the score and the verdicts. Only names, a few places, colours and
-// the tab order differ.
+// "Prossima domanda"), the score and the verdicts, and under the answer the line that
+// says what to write. Only names, a few places, colours, the instruction and the tab
+// order differ.
 enum ChiaveUnNumero : int { DomandaUnNumero, CampoUnNumero };
 
 struct FormaUnNumero {
@@ -19,7 +20,8 @@ struct FormaUnNumero {
     RigaControllo domanda;  // gets the key DomandaUnNumero
     const char* risposta;   // objectName of "Risposta:"
     const char* campo;      // objectName of the answer field, which gets the key CampoUnNumero
-    int pulsanti;           // cmdConferma(i) and cmdProssima(i)
+    int pulsanti;           // cmdConferma(i), cmdProssima(i) and lblIstruzione(i)
+    const char* istruzione;
     int esatte, errate;     // lblPunteggio(i)
     int giusto, sbagliato;  // lblRisultato(i)
     Ordine ordine = Ordine::CampoConfermaProssima;

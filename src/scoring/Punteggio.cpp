@@ -1,5 +1,7 @@
 #include "scoring/Punteggio.h"
 
+#include "scoring/Coppe.h"
+
 QString TestoRisposteEsatte(const StatoPartita& stato) {
     return QStringLiteral("Risposte esatte: %1").arg(stato.RisposteEsatte);
 }
@@ -43,7 +45,13 @@ std::optional<QString> TestoAvanzamento(const StatoPartita& stato) {
 QString TestoElencoCoppe(const StatoPartita& stato) {
     QString elenco;
     for (qsizetype i = 0; i < stato.ElencoCoppe.size(); ++i) {
-        elenco += QStringLiteral("%1) %2\r\n").arg(i + 1).arg(stato.ElencoCoppe[i]);
+        const auto n = static_cast<std::size_t>(i);
+        const Premio premio = n < stato.PremiCoppe.size() ? stato.PremiCoppe[n] : Premio::Nessuno;
+        elenco += QStringLiteral("%1) ").arg(i + 1);
+        if (premio != Premio::Nessuno) {
+            elenco += NomePremio(premio) + QStringLiteral(": ");
+        }
+        elenco += stato.ElencoCoppe[i] + QStringLiteral("\r\n");
     }
     return elenco;
 }

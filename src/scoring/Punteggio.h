@@ -12,5 +12,6 @@ QString TestoRisposteErrate(const StatoPartita& stato);
 // streak is running, so the band keeps what it shows.
 std::optional<QString> TestoAvanzamento(const StatoPartita& stato);
 
-// The text of "Visualizza coppe conquistate": one numbered line per award.
+// The text of "Visualizza coppe conquistate": one numbered line per award, the cup and
+// the exercise that won it: "1) Coppa d'oro: Tabeline  ".
 QString TestoElencoCoppe(const StatoPartita& stato);

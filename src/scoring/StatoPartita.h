@@ -3,10 +3,13 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 // Everything the main window keeps for the run; nothing of it is saved.
 // Every full run of this many right answers wins a cup.
 constexpr int SogliaCoppa = 10;
+
+enum class Premio { Nessuno, CoppaOro, SuperCoppa, CoppaDelMondo };
 
 struct StatoPartita {
     // Score of the kind in progress; every exercise menu entry zeroes it.
@@ -22,6 +25,8 @@ struct StatoPartita {
     std::int16_t SuperCoppe = 0;
     std::int16_t CoppeDelMondo = 0;
     QStringList ElencoCoppe;
+    // The cup of each entry of ElencoCoppe, in the same order.
+    std::vector<Premio> PremiCoppe;
 
     QString SegnoPer = QStringLiteral("x");
 };

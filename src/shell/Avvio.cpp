@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "shell/Versione.h"
+#include "toolkit/Casuale.h"
 #include "toolkit/Numeri.h"
 #include "toolkit/Orologio.h"
 
@@ -17,6 +18,10 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     // Before any number or date is written or read: on a machine set to English or to
     // C the pupil would otherwise meet "0.082 km" and "21,208".
     FissaNumeriItaliani();
+    // The random source starts from the same state at every run, and the tables and the
+    // number sets never reseed it: seeded from the clock once here, each run asks them
+    // in an order of its own.
+    RimescolaDaOrologio();
     const QString nome = dialoghi.ChiediTesto(
         QStringLiteral("Ciao, spero che tu sia pronto per fare gli esercizi.\r\n"
                        "Mi dici come ti chiami?"),

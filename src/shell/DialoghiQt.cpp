@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,7 +30,24 @@ QMessageBox::Icon IconaQt(IconaMessaggio icona) {
     return QMessageBox::Information;
 }
 
+// Beside the title, its bar holds the window's icon and its buttons.
+constexpr int MargineTitolo = 120;
+
 }  // namespace
+
+void LargoPerIlTitolo(QMessageBox& finestra) {
+    // The title bar's font is the window manager's; a bold one of the program's size
+    // is as wide as most.
+    QFont carattere = QApplication::font();
+    carattere.setBold(true);
+    const int larghezza =
+        QFontMetrics(carattere).horizontalAdvance(finestra.windowTitle()) + MargineTitolo;
+    // The box takes the width of its layout: a spacer across the whole grid widens it.
+    if (auto* griglia = qobject_cast<QGridLayout*>(finestra.layout())) {
+        griglia->addItem(new QSpacerItem(larghezza, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                         griglia->rowCount(), 0, 1, griglia->columnCount());
+    }
+}
 
 QString DialoghiQt::ChiediTesto(const QString& domanda, const QString& titolo) {
     QInputDialog finestra(QApplication::activeWindow());
@@ -50,6 +69,7 @@ RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& tit
     if (pulsanti == PulsantiMessaggio::Ok) {
         finestra.setDefaultButton(
             finestra.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+        LargoPerIlTitolo(finestra);
         finestra.exec();
         return RispostaMessaggio::Ok;
     }
@@ -57,6 +77,7 @@ RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& tit
     QPushButton* no = finestra.addButton(QStringLiteral("No"), QMessageBox::NoRole);
     finestra.setDefaultButton(no);
     finestra.setEscapeButton(no);
+    LargoPerIlTitolo(finestra);
     finestra.exec();
     return finestra.clickedButton() == si ? RispostaMessaggio::Si : RispostaMessaggio::No;
 }

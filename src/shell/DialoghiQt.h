@@ -2,6 +2,12 @@
 
 #include "scoring/Dialoghi.h"
 
+class QMessageBox;
+
+// Widens a message box, as it lays itself out, to show its title whole: a window manager
+// cuts a title longer than its window, and the title of a box names what is missing.
+void LargoPerIlTitolo(QMessageBox& finestra);
+
 // The boxes as Qt shows them, with Italian captions on every button whatever
 // translations the system has.
 class DialoghiQt : public Dialoghi {

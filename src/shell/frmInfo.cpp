@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "shell/Versione.h"
 
@@ -20,7 +21,7 @@ constexpr RigaControllo Controlli[] = {
      .tipo = Etichetta,
      .posto = {120, 120, 3975, 975},
      .testo = "Orbeda",
-     .colore = Rgb(0, 128, 0),
+     .colore = VerdeGiusto,
      .carattere = {"Times New Roman", 20.25, true},
      .allineamento = Centro},
     {.nome = "lblVersione",

@@ -2,12 +2,11 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStackedWidget>
+#include <algorithm>
 #include <map>
 #include <type_traits>
 #include <variant>
@@ -17,6 +16,7 @@
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "layout/Attesa.h"
+#include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
@@ -36,12 +36,17 @@ constexpr int LarghezzaPannello = 10000;
 constexpr int AltezzaPannello = 6255;
 constexpr int LarghezzaColonna = 1695;
 constexpr int AltezzaFinestra = 7380;
+constexpr int LarghezzaFinestra = LarghezzaPannello + LeftPannelli + LarghezzaColonna + 200;
+// Room for what the window manager puts around the window, which is not known before
+// the window is shown: a title bar and thin borders.
+constexpr int AltezzaTitolo = 32;
+constexpr int LarghezzaBordi = 8;
 
 constexpr RigaControllo Controlli[] = {
     {.nome = "lblNews",
      .tipo = Etichetta,
      .posto = {293, 360, 9615, 4815},
-     .colore = Rgb(192, 0, 0),
+     .colore = RossoSbagliato,
      .carattere = {"Script MT Bold", 20, true},
      .opzioni = ACapo,
      .chiave = News},
@@ -78,6 +83,17 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialoghi_(dialoghi) {
     setObjectName(QStringLiteral("frmOrbeda"));
+    // The menu first: its bar keeps its size at any zoom, and the zoom is what is left
+    // of the screen once the bar and the frame have their room.
+    CostruisciMenu();
+    const QRect schermo = AreaDisponibile();
+    const QSize fissa(LarghezzaBordi, menuBar()->sizeHint().height() + AltezzaTitolo);
+    QSize intera;
+    {
+        const SostituzioneZoom senzaZoom(1.0);
+        intera = QSize(Twip(LarghezzaFinestra), Twip(AltezzaFinestra));
+    }
+    zoom_.emplace(schermo.isEmpty() ? 1.0 : ZoomPerArea(intera, fissa, schermo.size()));
     auto* area = new QWidget(this);
     setCentralWidget(area);
     // The start text lies under the panels: any panel in front covers it.
@@ -105,8 +121,6 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
     pictureCups = new ColonnaCoppe(area);
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
                                              *pictureCups);
-
-    CostruisciMenu();
     Carica();
 }
 
@@ -127,16 +141,23 @@ void frmOrbeda::Carica() {
     }
     pictureCups->setGeometry(
         RettangoloTwip(LeftPannelli + LarghezzaPannello, 0, LarghezzaColonna, AltezzaPannello));
-    const int larghezza = LarghezzaPannello + LeftPannelli + LarghezzaColonna + 200;
-    centralWidget()->setFixedSize(Twip(larghezza), Twip(AltezzaFinestra));
-    setFixedSize(Twip(larghezza), Twip(AltezzaFinestra) + menuBar()->sizeHint().height());
+    centralWidget()->setFixedSize(Twip(LarghezzaFinestra), Twip(AltezzaFinestra));
+    setFixedSize(Twip(LarghezzaFinestra), Twip(AltezzaFinestra) + menuBar()->sizeHint().height());
 
     lblNews->setText(QString(TestoNews).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     lblEsercizio->setText(QStringLiteral("Orbeda ti dà il benvenuto..."));
 
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        QRect posto = frameGeometry();
-        posto.moveCenter(schermo->availableGeometry().center());
+    // Centred on the screen, and never beyond its edges: the title bar, the menu and
+    // the close box stay within reach.
+    const QRect schermo = AreaDisponibile();
+    if (!schermo.isEmpty()) {
+        QRect posto(QPoint(0, 0), size() + QSize(LarghezzaBordi, AltezzaTitolo));
+        posto.moveCenter(schermo.center());
+        // Where it cannot fit whole, its top left corner stays on the screen.
+        posto.moveLeft(
+            std::max(schermo.left(), std::min(posto.left(), schermo.right() - posto.width() + 1)));
+        posto.moveTop(
+            std::max(schermo.top(), std::min(posto.top(), schermo.bottom() - posto.height() + 1)));
         move(posto.topLeft());
     }
 }

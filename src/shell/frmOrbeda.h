@@ -3,7 +3,9 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "layout/Zoom.h"
 #include "scoring/CicloRisposte.h"
 #include "scoring/Dialoghi.h"
 #include "scoring/PannelloEsercizio.h"
@@ -57,6 +59,8 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void mnuI_Click();
 
     Dialoghi& dialoghi_;
+    // The zoom the window is drawn at, chosen for the screen before any control is made.
+    std::optional<SostituzioneZoom> zoom_;
     StatoPartita stato_;
     QStackedWidget* pila_ = nullptr;
     std::array<QWidget*, NumeroTipi + 1> pannelli_{};

@@ -29,15 +29,15 @@ TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
           {4, "+5 x^4 y^5"},
           {5, "+1 a^2 b^3"},
           {6, "+7 x^4 y^5"}}},
-        // C2 + C4 = 0 is kept: place 6 shows its letters only.
+        // C2 + C4 = 0 is kept: place 6 holds no term and shows nothing, not even the
+        // letters of the two terms that cancel out.
         {1,
          {-2, 3, 5, -3},
          {{1, "-2 a^2 b^3"},
           {2, "+3 x^4 y^5"},
           {3, "+5 a^2 b^3"},
           {4, "-3 x^4 y^5"},
-          {5, "+3 a^2 b^3"},
-          {6, "_ x^4 y^5"}}},
+          {5, "+3 a^2 b^3"}}},
         {2,
          {1, 2, 3, -4},
          {{1, "+1 a^2 b^3"},
@@ -54,14 +54,13 @@ TEST_F(MonomiEsercizi, SommaLeCinqueDisposizioniELaCorrezioneDelloZero) {
           {4, "+1 b^4 c^5"},
           {5, "-1 f^2 g^3"},
           {6, "+12 b^4 c^5"}}},
-        // Arrangement 4 keeps a sum of 0 at place 5.
+        // Arrangement 4 keeps a sum of 0 at place 5, which shows nothing.
         {4,
          {2, -9, 3, -5},
          {{1, "+2 a^2 b^3"},
           {2, "-9 x^4 y^5"},
           {3, "+3 a^2 b^3"},
           {4, "-5 a^2 b^3"},
-          {5, "_ a^2 b^3"},
           {6, "-9 x^4 y^5"}}},
         {5,
          {11, 10, -9, 3},

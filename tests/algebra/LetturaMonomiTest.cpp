@@ -66,6 +66,11 @@ struct MonomiLettura : ::testing::Test {
             .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
         banco.Apri(Indice(TipoEsercizio::Monomi));
     }
+    // The question as the description reads it, before the sub-kind's instruction.
+    QString LetturaDescritta() {
+        return SenzaIstruzione(DescrizioneAccessibile(&Pannello()),
+                               Pannello().Istruzione()->text());
+    }
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
@@ -123,14 +128,14 @@ TEST_F(MonomiLettura, LaDescrizioneLeggeOgniSottotipo) {
         SCOPED_TRACE(testing::Message() << "sub-kind " << caso.tipo);
         Apri(caso.tipo, caso.seme);
         EXPECT_EQ(Scritta(Pannello().Domanda()), QString::fromUtf8(caso.scritta));
-        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
+        EXPECT_EQ(LetturaDescritta(), QString::fromUtf8(caso.letta));
     }
 }
 
 // "Prossima domanda" draws the next question of the sub-kind, and its description.
 TEST_F(MonomiLettura, LaProssimaDomandaHaLaSuaDescrizione) {
     Apri(SottotipoMonomi::Prodotto, 7);
-    const QString prima = DescrizioneAccessibile(&Pannello());
+    const QString prima = LetturaDescritta();
     // A wrong answer, +1, then the next question.
     for (const auto& [casella, testo] :
          {std::pair{CasellaSegno(1), "+"}, std::pair{CasellaCoefficiente(1), "1"}}) {
@@ -140,8 +145,8 @@ TEST_F(MonomiLettura, LaProssimaDomandaHaLaSuaDescrizione) {
     static_cast<QPushButton*>(banco.Controllo("cmdConferma(5)"))->click();
     ASSERT_EQ(banco.stato.RisposteErrate, 1);
     static_cast<QPushButton*>(banco.Controllo("cmdProssima(5)"))->click();
-    EXPECT_NE(DescrizioneAccessibile(&Pannello()), prima);
-    EXPECT_EQ(DescrizioneAccessibile(&Pannello()), LetturaMonomi(Pannello().Domanda()));
+    EXPECT_NE(LetturaDescritta(), prima);
+    EXPECT_EQ(LetturaDescritta(), LetturaMonomi(Pannello().Domanda()));
 }
 
 TEST(MonomiLetturaPosto, EsponentiOrdinaliFinoADieci) {

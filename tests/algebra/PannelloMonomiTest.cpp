@@ -189,11 +189,31 @@ TEST_F(MonomiPannello, UnaRispostaSbagliataMostraLaSoluzioneScrittaComeAlgebra) 
     EXPECT_GE(quattro->x(), a->x() + a->width());
 }
 
+// A solution place that holds no term shows nothing: the two terms of the sum that
+// cancel out (+3x^4y^5 and -3x^4y^5) leave no letters beside the one term of the
+// answer. A degree is a number and shows without a sign.
+TEST_F(MonomiPannello, LaRigaDellaSoluzioneMostraSoloLaSoluzione) {
+    Apri(1, Base({-2, 3, 5, -3}) + Estratti{Valore(1, 6)});
+    Casella(1)->setText("+");
+    Casella(2)->setText("1");
+    Conferma();
+    ASSERT_TRUE(Visibile(C("FrameMonomi")));
+    EXPECT_EQ(TestoSoluzione(), "+3a^2b^3");
+
+    Apri(4, Base({1, 1, 1, 1}) + Monomio(7, {{'z', 1}, {'a', 2}, {'y', 5}}));
+    Casella(32)->setText("7");
+    Conferma();
+    ASSERT_TRUE(Visibile(C("FrameMonomi")));
+    EXPECT_EQ(TestoSoluzione(), "8");
+}
+
 TEST_F(MonomiPannello, IlCuboPiuLargoSiVedeIntero) {
     const auto ab = [](int c) { return Monomio(c, {{'a', 5}, {'b', 5}}); };
     const auto yz = [](int c) { return Monomio(c, {{'y', 5}, {'z', 5}}); };
     Apri(12, Base({1, 1, 1, 1}) + ab(10) + yz(-10));
     EXPECT_EQ(Pannello().Domanda().monomiRisposta, 4);
+    Casella(1)->setText("+");
+    Casella(2)->setText("1");
     Conferma();
     ASSERT_TRUE(Visibile(C("FrameMonomi")));
     EXPECT_EQ(TestoSoluzione(), "+3000a^5b^5y^10z^10-3000a^10b^10y^5z^5+1000a^15b^15-1000y^15z^15");
@@ -253,12 +273,18 @@ TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
     EXPECT_TRUE(Visibile(C("lblRisultato(10)")));
     EXPECT_EQ(banco.finestra.esercizio, "Grado assoluto di un monomio");
 
-    // The LCM judges an empty grid: wrong, with the solution shown.
+    // The LCM leaves an empty grid unjudged, as every sub-kind does; a wrong answer
+    // shows the solution.
     banco.dialoghi.messaggi.clear();
     Apri(10, Base({1, 1, 1, 1}) + Monomio(-4, {{'a', 1}, {'b', 2}, {'y', 3}}) +
                  Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}}));
     Conferma();
-    EXPECT_TRUE(banco.dialoghi.messaggi.empty());
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca il segno");
+    EXPECT_FALSE(Visibile(C("lblRisultato(11)")));
+    Casella(1)->setText("+");
+    Casella(2)->setText("12");
+    Conferma();
     EXPECT_TRUE(Visibile(C("lblRisultato(11)")));
     EXPECT_EQ(TestoSoluzione(), "+12ab^4y^3z^2");
     // The sign hint a degree question hid stays hidden.

@@ -138,11 +138,10 @@ TEST(MonomiVerifica, MancaLaRispostaSecondoIlSottotipo) {
         {5, {"+_ a"}, "Manca il coefficiente", coefficiente},
         // Only the first answer monomial.
         {8, {"+3 a", "_"}, "", ""},
-        {10, {}, "", ""},
-        {11, {}, "", ""},
-        {12, {}, "", ""},
+        {12, {"+3 a"}, "", ""},
     };
-    for (std::int16_t tipo : {1, 2, 5, 6, 7, 8, 9}) {
+    // An empty grid is never judged, whatever the sub-kind asks.
+    for (std::int16_t tipo : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12}) {
         casi.push_back({tipo, {}, "Manca il segno", segno});
     }
     for (const Caso& caso : casi) {
@@ -216,8 +215,8 @@ TEST(MonomiVerifica, TerminiELettereUnoAUno) {
     };
     for (const CasoVerifica& caso : casi) {
         SCOPED_TRACE(caso.descrizione);
-        // The sub-kind without a missing-answer test judges every grid.
-        const Esito esito = VerificaMonomi(Domanda(12, caso.soluzione), Griglia(caso.risposta));
+        const Esito esito =
+            GiudicaMonomi(SoluzioneDiTermini(caso.soluzione), Griglia(caso.risposta));
         EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata);
     }
 }

@@ -15,6 +15,7 @@
 
 #include "exercises/CriteriDivisibilita.h"
 #include "exercises/PannelloCriteriDivisibilita.h"
+#include "layout/Colori.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -222,8 +223,8 @@ QString Testo(QWidget* controllo) {
 }
 
 constexpr QRgb BluScuro = qRgb(0, 0, 192);
-constexpr QRgb Verde = qRgb(0, 255, 0);
-constexpr QRgb Rosso = qRgb(255, 0, 0);
+constexpr QRgb Verde = VerdeGiusto;
+constexpr QRgb Rosso = RossoVivo;
 
 // The panel in the real answer cycle, with 1980 as its first question.
 struct CriteriDivisibilitaPannello : ::testing::Test {

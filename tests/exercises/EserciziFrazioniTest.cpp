@@ -585,7 +585,9 @@ TEST_F(FrazioniPannelloTest, OgniTipoMostraLaSuaEspressione) {
         SCOPED_TRACE(caso.mostrata);
         Apri(caso.contaTipo, caso.valori);
         EXPECT_EQ(Mostrata(), QString::fromUtf8(caso.mostrata));
-        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
+        EXPECT_EQ(
+            SenzaIstruzione(DescrizioneAccessibile(&Pannello()), Pannello().Istruzione()->text()),
+            QString::fromUtf8(caso.letta));
         // The exponent is raised above the bar of the fractions.
         EXPECT_LT(Etichetta("lblF_Esp", 23)->geometry().bottom(), C("Line2(3)")->y());
         for (int i : {3, 0, 1}) {
@@ -770,9 +772,10 @@ TEST_F(FrazioniPannelloTest, NellaCasellaDelSegnoEntraSoloUnSegno) {
     EXPECT_EQ(segno->text(), "-");
     QTest::keyClick(segno, Qt::Key_Backspace);
     EXPECT_EQ(segno->text(), "");
+    // Enter keeps the sign and moves on to the numerator.
     QTest::keyClicks(segno, "+");
     QTest::keyClick(segno, Qt::Key_Return);
-    EXPECT_EQ(segno->text(), "");
+    EXPECT_EQ(segno->text(), "+");
     // The other boxes take every key.
     QTest::keyClicks(Casella(0), "+4a");
     EXPECT_EQ(Casella(0)->text(), "+4a");

@@ -15,6 +15,7 @@
 
 #include "exercises/InsiemiNumerici.h"
 #include "exercises/PannelloInsiemiNumerici.h"
+#include "layout/Colori.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -525,12 +526,10 @@ TEST_F(InsiemiNumericiAttesa, VerdettoECorniciSonoASchermoPrimaDellAttesa) {
     orologio.durante = [&] { schermo = area->screen()->grabWindow(area->winId()).toImage(); };
     Conferma()->click();
     ASSERT_FALSE(schermo.isNull());
-    EXPECT_GT(
-        PixelDelColore(schermo, area->findChild<QWidget*>("lblRisultato(7)"), qRgb(192, 0, 0)),
-        200);
-    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(1)"), qRgb(0, 192, 0)),
+    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("lblRisultato(7)"), RossoSbagliato),
               200);
-    EXPECT_EQ(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(0)"), qRgb(0, 192, 0)), 0);
+    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(1)"), VerdeGiusto), 200);
+    EXPECT_EQ(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(0)"), VerdeGiusto), 0);
 }
 
 TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {

@@ -39,8 +39,11 @@ class BancoLettura : public ::testing::Test {
         sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
         banco.Apri(Indice(tipo));
     }
+    // The question as the description reads it, before the panel's instruction.
     QString Descrizione(TipoEsercizio tipo) {
-        return DescrizioneAccessibile(banco.pannelli[static_cast<std::size_t>(Indice(tipo))]);
+        const PannelloEsercizio* pannello = banco.pannelli[static_cast<std::size_t>(Indice(tipo))];
+        return SenzaIstruzione(DescrizioneAccessibile(const_cast<PannelloEsercizio*>(pannello)),
+                               pannello->Istruzione()->text());
     }
     QString Testo(const char* nome) {
         QWidget* controllo = banco.Controllo(QString::fromLatin1(nome));
@@ -113,11 +116,12 @@ TEST_F(MinimoMassimoLettura, LaDescrizioneLeggeOgniDomanda) {
 TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
     const char* const operazioni[] = {"S", "D", "M", "Q", "P", ""};
     Leggi(TipoEsercizio::NumeriRelativi, "lblmcm(13)",
-          {{0, 7, "(-3 )   +    ( -10 )", "meno 3 più meno 10"},
-           {1, 1, "(1 )   -    ( -3 )", "1 meno meno 3"},
-           {2, 42, "(4 )   x    ( -9 )", "4 per meno 9"},
-           {3, 20240917, "(-4 )   :    ( -2 )", "meno 4 diviso meno 2"},
-           {4, 99, "(-10 ) ^    0", "meno 10, elevato alla 0"},
+          {{0, 7, "(-3)   +   (-10)", "meno 3 più meno 10"},
+           {1, 1, "(1)   -   (-3)", "1 meno meno 3"},
+           {2, 42, "(4)   x   (-9)", "4 per meno 9"},
+           {3, 20240917, "(-4)   :   (-2)", "meno 4 diviso meno 2"},
+           // A power shows its exponent raised.
+           {4, 99, "(-10)<sup>0</sup>", "meno 10, elevato alla 0"},
            // An operation the menu does not give asks nothing, and nothing is read.
            {5, 1, "", ""}},
           [&](int i) {

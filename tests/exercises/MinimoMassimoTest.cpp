@@ -226,14 +226,20 @@ TEST_F(MinimoMassimoTest, LaRispostaSiConfrontaComeTesto) {
     DomandaMinimoMassimo d;
     d.atteso = QStringLiteral("36");
     const std::pair<const char*, bool> casi[] = {
-        {"36", true},   {"  36 ", true}, {"036", false}, {"36.0", false}, {"36,0", false},
-        {"+36", false}, {"3 6", false},  {"", false},    {"   ", false},  {"180", false},
+        {"36", true},    {"  36 ", true}, {"036", false}, {"36.0", false},
+        {"36,0", false}, {"+36", false},  {"3 6", false}, {"180", false},
     };
     for (const auto& [risposta, giusta] : casi) {
         const Esito esito = VerificaMinimoMassimo(d, QString::fromLatin1(risposta));
         EXPECT_EQ(esito.tipo, giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata)
             << '"' << risposta << '"';
         EXPECT_EQ(esito.atteso, "36");
+    }
+    // Nothing typed is no answer, not a wrong one.
+    for (const char* vuota : {"", "   "}) {
+        const Esito esito = VerificaMinimoMassimo(d, QString::fromLatin1(vuota));
+        EXPECT_EQ(esito.tipo, Esito::Tipo::Mancante) << '"' << vuota << '"';
+        EXPECT_EQ(esito.titolo, "Manca la risposta");
     }
 }
 
@@ -336,8 +342,9 @@ QString Premi(Qt::Key tasto, const QString& testo = {}) {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
-// Enter never confirms: the LCM field drops it, the GCD field has no use for it.
-// The keyboard goes through the buttons, in the order each panel gives them.
+// Enter in the field confirms, as in every kind with one typed answer; the answer
+// judged, Enter brings the next question. The keyboard reaches "Conferma" in the order
+// each panel gives its controls.
 TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
     banco.area->show();
     QApplication::setActiveWindow(banco.area.get());
@@ -349,16 +356,14 @@ TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
         const Nomi& n = caso.n;
         SCOPED_TRACE(n.campo);
         banco.stato.EserciziFatti = 0;
+        banco.stato.RisposteEsatte = 0;
         banco.Apri(Indice(n.tipo));
         const QString campo = QString::fromLatin1(n.campo);
         ASSERT_EQ(QApplication::focusWidget(), Campo(n));
-        const QString atteso = Atteso(n);
-        EXPECT_EQ(Premi(Qt::Key_Return, atteso), campo);
-        EXPECT_EQ(banco.stato.EserciziFatti, 0);
-        EXPECT_EQ(Campo(n)->text(), atteso);
-
         EXPECT_EQ(Premi(caso.versoConferma), Pulsante("cmdConferma", n)->objectName());
-        EXPECT_EQ(Premi(Qt::Key_Return), Pulsante("cmdProssima", n)->objectName());
+        Campo(n)->setFocus();
+
+        EXPECT_EQ(Premi(Qt::Key_Return, Atteso(n)), Pulsante("cmdProssima", n)->objectName());
         EXPECT_EQ(banco.stato.EserciziFatti, 1);
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
         EXPECT_EQ(Premi(Qt::Key_Return), campo);

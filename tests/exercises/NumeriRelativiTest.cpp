@@ -24,11 +24,13 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 
 namespace {
 
-// The result of a question computed from its text alone, as the pupil reads it.
+// The result of a question computed from its text alone, as the pupil reads it: two
+// numbers in parentheses, three blanks either side of the operator, or a power with its
+// exponent raised.
 std::optional<long long> Calcola(const QString& testo) {
     static const QRegularExpression operazione(
-        QStringLiteral(R"(^\((-?\d+) \)   ([-+x:])    \( (-?\d+) \)$)"));
-    static const QRegularExpression potenza(QStringLiteral(R"(^\((-?\d+) \) \^    (\d+)$)"));
+        QStringLiteral(R"(^\((-?\d+)\)   ([-+x:])   \((-?\d+)\)$)"));
+    static const QRegularExpression potenza(QStringLiteral(R"(^\((-?\d+)\)<sup>(\d+)</sup>$)"));
     if (const auto m = operazione.match(testo); m.hasMatch()) {
         const long long a = m.captured(1).toLongLong();
         const long long b = m.captured(3).toLongLong();
@@ -54,6 +56,12 @@ std::optional<long long> Calcola(const QString& testo) {
         return v;
     }
     return std::nullopt;
+}
+// The question as the panel writes it.
+std::optional<long long> Calcola(const DomandaRelativi& d) {
+    return Calcola(d.esponente.isEmpty() ? d.testo
+                                         : d.testo + QStringLiteral("<sup>") + d.esponente +
+                                               QStringLiteral("</sup>"));
 }
 
 // Over many seeded questions of each letter: the text gives the expected result,
@@ -86,7 +94,7 @@ TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
                 CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
             visteX.insert(d.x);
             visteY.insert(d.y);
-            const std::optional<long long> valore = Calcola(d.testo);
+            const std::optional<long long> valore = Calcola(d);
             ASSERT_TRUE(valore) << d.testo.toStdString();
             ASSERT_EQ(d.atteso, QString::number(*valore)) << d.testo.toStdString();
             if (QLatin1String(caso.lettera) == QLatin1String("P")) {
@@ -112,22 +120,25 @@ TEST(NumeriRelativi, IlTestoDellaDomanda) {
         std::vector<float> copione;
         const char* testo;
         const char* atteso;
+        const char* esponente = "";
     };
     const Caso casi[] = {
-        {"S", {Valore(7, -10, 9), Valore(-3, -10, -1)}, "(7 )   +    ( -3 )", "4"},
+        {"S", {Valore(7, -10, 9), Valore(-3, -10, -1)}, "(7)   +   (-3)", "4"},
         {"D",
          {Valore(0, -10, 9), Valore(-5, -10, -1), Valore(-2, -10, 9), Valore(-10, -10, -1)},
-         "(-2 )   -    ( -10 )",
+         "(-2)   -   (-10)",
          "8"},
-        {"M", {Valore(9, -10, 9), Valore(-10, -10, -1)}, "(9 )   x    ( -10 )", "-90"},
-        {"Q", {Valore(2, -5, 2), Valore(-3, -10, -1)}, "(-6 )   :    ( -3 )", "2"},
-        {"Q", {Valore(-5, -5, 2), Valore(-10, -10, -1)}, "(50 )   :    ( -10 )", "-5"},
-        {"P", {Valore(2, 0, 2), Valore(-3, -10, -1)}, "(-3 ) ^    2", "9"},
-        {"P", {Valore(0, 0, 2), Valore(-7, -10, -1)}, "(-7 ) ^    0", "1"},
+        {"M", {Valore(9, -10, 9), Valore(-10, -10, -1)}, "(9)   x   (-10)", "-90"},
+        {"Q", {Valore(2, -5, 2), Valore(-3, -10, -1)}, "(-6)   :   (-3)", "2"},
+        {"Q", {Valore(-5, -5, 2), Valore(-10, -10, -1)}, "(50)   :   (-10)", "-5"},
+        // A power: the base, and its exponent apart, to be raised.
+        {"P", {Valore(2, 0, 2), Valore(-3, -10, -1)}, "(-3)", "9", "2"},
+        {"P", {Valore(0, 0, 2), Valore(-7, -10, -1)}, "(-7)", "1", "0"},
         {"P",
          {Valore(2, 0, 2), Valore(-10, -10, -1), Valore(1, 0, 2), Valore(-10, -10, -1)},
-         "(-10 ) ^    1",
-         "-10"},
+         "(-10)",
+         "-10",
+         "1"},
         {"X", {}, "", "0"},
         {"", {}, "", "0"},
     };
@@ -137,6 +148,7 @@ TEST(NumeriRelativi, IlTestoDellaDomanda) {
         SostituzioneCasuale sostituzione(copione);
         const DomandaRelativi d = CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
         EXPECT_EQ(d.testo, QString::fromLatin1(caso.testo));
+        EXPECT_EQ(d.esponente, QString::fromLatin1(caso.esponente));
         EXPECT_EQ(d.atteso, QString::fromLatin1(caso.atteso));
         EXPECT_EQ(copione.Estratti(), caso.copione.size());
         EXPECT_EQ(copione.Rimescolamenti(), 0);

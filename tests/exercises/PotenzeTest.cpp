@@ -384,7 +384,9 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
         EXPECT_EQ(Espressione(Pannello().Domanda()), caso.mostrata);
         EXPECT_EQ(Pannello().Domanda().baseAttesa, caso.base);
         EXPECT_EQ(Pannello().Domanda().esponenteAttesa, caso.esponente);
-        EXPECT_EQ(DescrizioneAccessibile(&Pannello()), QString::fromUtf8(caso.letta));
+        EXPECT_EQ(
+            SenzaIstruzione(DescrizioneAccessibile(&Pannello()), Pannello().Istruzione()->text()),
+            QString::fromUtf8(caso.letta));
 
         Campo("txtBase", 0)->setText(QString::fromUtf8(caso.base));
         Campo("txtEsp", 0)->setText(QString::fromUtf8(caso.esponente));
@@ -501,7 +503,7 @@ TEST_F(PannelloPotenzeTest, DieciRisposteGiusteVinconoLaCoppaDellePotenze) {
     EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::ProprietaPotenze);
 }
 
-// Enter in a field of the panel moves on as Tab does; on "Conferma" it confirms.
+// Enter in the base moves on to the exponent; in the exponent it confirms.
 TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
     Apri(false, Valori({Comune(3, 4, 2, 3, 5), Base(1)}));
     banco.area->show();
@@ -521,13 +523,9 @@ TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
     Campo("txtEsp", 0)->setText(QStringLiteral("5"));
     Campo("txtBase", 0)->setFocus();
     EXPECT_EQ(premiInvio(), "txtEsp(0)");
-    EXPECT_EQ(premiInvio(), "cmdConferma(0)");
-    QTest::keyClick(C("cmdConferma(0)"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtBase(0)");
     EXPECT_EQ(banco.stato.EserciziFatti, 0);
     EXPECT_EQ(Campo("txtBase", 0)->text(), "3");
 
-    C("cmdConferma(0)")->setFocus();
     premiInvio();
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);

@@ -26,7 +26,7 @@ QString Firmato(std::int64_t n) {
 }
 
 DomandaRelativi Domanda(const char* operazione, int x, int y) {
-    return {QString::fromLatin1(operazione), x, y, QString(), QString()};
+    return {QString::fromLatin1(operazione), x, y, QString(), QString(), QString()};
 }
 
 }  // namespace

@@ -92,14 +92,11 @@ TEST_F(PannelloTabellineTest, IlTestoSiConfrontaCarattereDopoCarattere) {
     const QString atteso = Atteso();
     for (const Caso& caso :
          {Caso{"  " + atteso + " ", true}, Caso{atteso, true}, Caso{"0" + atteso, false},
-          Caso{atteso + ".0", false}, Caso{atteso + ",0", false}, Caso{"", false},
-          Caso{"x" + atteso, false}}) {
+          Caso{atteso + ".0", false}, Caso{atteso + ",0", false}, Caso{"x" + atteso, false}}) {
         SCOPED_TRACE(caso.risposta.toStdString());
         Campo()->setText(caso.risposta);
         const Esito esito = banco.pannelli[7]->Verifica();
-        EXPECT_EQ(esito.Giusta(), caso.giusta);
-        // Nothing typed is refused: even an empty answer is judged.
-        EXPECT_NE(esito.tipo, Esito::Tipo::Mancante);
+        EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata);
     }
 }
 

@@ -144,7 +144,8 @@ TEST_F(Coppe, LeCoppeOltreLOttavaImmagineContanoLoStesso) {
         EXPECT_EQ(Mostrato(NomeControllo("imCup", i)), i < 7) << i;
     }
     EXPECT_EQ(banco.stato.ElencoCoppe.size(), 10);
-    EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Tabelline\r\n"));
+    EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Coppa d'oro: Tabelline\r\n"));
+    EXPECT_TRUE(TestoElencoCoppe(banco.stato).contains("\n5) Super Coppa: Tabelline\r\n"));
     EXPECT_EQ(CoppaMostrata(), 0);
 }
 
@@ -215,10 +216,15 @@ TEST_F(Coppe, SenzaCoppeUnErroreLasciaLaFasciaComEra) {
     EXPECT_TRUE(banco.finestra.avviso.startsWith("Non è stata conquistata nessuna coppa finora."));
 }
 
+// One numbered line per award: the cup, then the exercise that won it, blanks kept.
 TEST(Punteggio, LElencoNumeraLeCoppeUnaPerRiga) {
     StatoPartita stato;
-    stato.ElencoCoppe = {QStringLiteral("Tabelline"), QStringLiteral("Equivalenze  ")};
-    EXPECT_EQ(TestoElencoCoppe(stato), "1) Tabelline\r\n2) Equivalenze  \r\n");
+    AssegnaPremio(stato, Premio::CoppaOro, QStringLiteral("Tabelline"));
+    AssegnaPremio(stato, Premio::SuperCoppa, QStringLiteral("Equivalenze  "));
+    AssegnaPremio(stato, Premio::CoppaDelMondo, QStringLiteral("Numeri relativi  "));
+    EXPECT_EQ(TestoElencoCoppe(stato),
+              "1) Coppa d'oro: Tabelline\r\n2) Super Coppa: Equivalenze  \r\n"
+              "3) Coppa del Mondo: Numeri relativi  \r\n");
 }
 
 }  // namespace

@@ -90,11 +90,11 @@ TEST(Riepilogo, OgniVerdettoAggiornaUnaVoltaEUnaRispostaMancanteMai) {
 TEST(Riepilogo, GliErroriDallUltimo) {
     BancoCiclo banco;
     PannelloProva& tabelline = banco.Pannello(Tabelline);
-    tabelline.setAccessibleDescription(QStringLiteral("6 per 7"));
+    tabelline.Descrivi(QStringLiteral("6 per 7"));
     tabelline.rispostaData = QStringLiteral("48");
     banco.Rispondi(Tabelline, false);
     banco.Rispondi(Tabelline, true);
-    tabelline.setAccessibleDescription(QStringLiteral("8 per 5"));
+    tabelline.Descrivi(QStringLiteral("8 per 5"));
     tabelline.rispostaData = QStringLiteral("  ");
     banco.Rispondi(Tabelline, false);
 

@@ -7,7 +7,13 @@
 #include "shell/Avvio.h"
 #include "shell/frmInfo.h"
 #include "support/DialoghiRegistrati.h"
+#include "support/FinestraAlunno.h"
+#include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
+
+static void PrintTo(const QString& testo, std::ostream* uscita) {
+    *uscita << '"' << testo.toStdString() << '"';
+}
 
 namespace {
 
@@ -68,6 +74,34 @@ TEST(Avvio, LaFinestraSiApreComeDescritta) {
     EXPECT_TRUE(news.startsWith("Prova a fare gli esercizi proposti nel menu Esercizi."));
     EXPECT_TRUE(news.endsWith("!!!  In bocca al lupo."));
     EXPECT_EQ(finestra->Stato().SegnoPer, "x");
+}
+
+// The random source starts every run from the same state, and the tables never reseed
+// it: seeded from the clock once at start-up, each run asks them in an order of its own.
+TEST(Avvio, OgniAvvioHaIlSuoOrdineDelleTabelline) {
+    const auto primeDomande = [](float secondi) {
+        OrologioFinto orologio;
+        orologio.secondi = secondi;
+        SostituzioneOrologio sostituzioneOrologio(orologio);
+        SorgenteMescolata sorgente;
+        SostituzioneCasuale sostituzioneCasuale(sorgente);
+        FinestraAlunno alunno;
+        QStringList domande;
+        for (int i = 0; i < 10; ++i) {
+            alunno.C<QAction>("mnuTabMoltiplicazioni")->trigger();
+            domande.append(alunno.C<QLabel>("lblmcm(7)")->text());
+        }
+        return domande;
+    };
+    EXPECT_EQ(primeDomande(36000), primeDomande(36000));
+    EXPECT_NE(primeDomande(36000), primeDomande(36000.5f));
+
+    // Once, and only at start-up: a scripted source meets one reseed before the window.
+    SorgenteCopione copione({});
+    SostituzioneCasuale sostituzione(copione);
+    FinestraAlunno alunno;
+    EXPECT_EQ(copione.Rimescolamenti(), 1);
+    EXPECT_EQ(copione.Estratti(), 0u);
 }
 
 TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {

@@ -40,7 +40,9 @@ TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 20);
     Scegli("mnuCoppe");
-    EXPECT_EQ(dialoghi.messaggi.back().testo, "1) Tabelline\r\n2) Tabelline\r\n");
+    // Each line names its cup and the exercise that won it.
+    EXPECT_EQ(dialoghi.messaggi.back().testo,
+              "1) Coppa d'oro: Tabelline\r\n2) Coppa d'oro: Tabelline\r\n");
     EXPECT_EQ(dialoghi.messaggi.back().titolo, "Coppe conquistate");
 }
 

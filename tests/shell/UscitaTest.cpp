@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLineEdit>
 
 #include "shell/Avvio.h"
 #include "support/DialoghiRegistrati.h"
@@ -23,6 +24,7 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
     dialoghi.testiDaDare = {QStringLiteral("anna")};
     const auto finestra = Main(dialoghi);
     finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
+    finestra->findChild<QLineEdit*>("txtTabelline")->setText(QStringLiteral("1"));
     finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
     const StatoPartita prima = finestra->Stato();
 

@@ -16,3 +16,14 @@ inline QString DescrizioneAccessibile(QObject* controllo) {
 inline QString NomeAccessibile(QObject* controllo) {
     return TestoAccessibile(controllo, QAccessible::Name);
 }
+
+// The question as a panel's description reads it: the description without the
+// instruction that follows the question. A description that lacks it says so.
+inline QString SenzaIstruzione(const QString& descrizione, const QString& istruzione) {
+    if (istruzione.isEmpty() || descrizione == istruzione) {
+        return istruzione.isEmpty() ? descrizione : QString();
+    }
+    const QString coda = QStringLiteral(". ") + istruzione;
+    return descrizione.endsWith(coda) ? descrizione.chopped(coda.size())
+                                      : QStringLiteral("(senza istruzione) ") + descrizione;
+}

@@ -28,6 +28,8 @@ class PannelloProva : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo&) override { ++domande; }
     Esito Verifica() override { return prossimoEsito; }
     QString RispostaData() const override { return rispostaData; }
+    // The question's reading, as a kind writes it with each question.
+    void Descrivi(const QString& lettura) { DescriviDomanda(lettura); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
