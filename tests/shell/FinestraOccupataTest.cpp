@@ -2,27 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QStackedWidget>
 #include <functional>
 
 #include "exercises/PannelloTabelline.h"
 #include "shell/Avvio.h"
 #include "support/Accessibile.h"
 #include "support/DialoghiVeri.h"
+#include "support/Impronta.h"
 
 namespace {
-
-// What a press that reached the window would change: the run, the panel in front,
-// the question and its state, the two texts under the panels, the boxes opened.
-struct Impronta {
-    int fatti, esatte, errate, pagina;
-    QString avviso, esercizio, domanda;
-    bool conferma, prossima;
-    int scatole;
-    bool operator==(const Impronta&) const = default;
-};
 
 struct Azione {
     const char* nome;
@@ -83,20 +72,7 @@ struct FinestraOccupata : ::testing::TestWithParam<Azione> {
         QApplication::setActiveWindow(finestra.get());
         GetParam().prepara(*finestra);
     }
-    Impronta Adesso(int scatole) const {
-        const StatoPartita& s = finestra->Stato();
-        PannelloTabelline& pannello = Tabelline(*finestra);
-        return {s.EserciziFatti,
-                s.RisposteEsatte,
-                s.RisposteErrate,
-                finestra->Pila()->currentIndex(),
-                finestra->findChild<QLabel*>("lblAvviso")->text(),
-                finestra->findChild<QLabel*>("lblEsercizio")->text(),
-                pannello.Domanda().testo,
-                Visibile(pannello.Conferma()),
-                Visibile(pannello.Prossima()),
-                scatole};
-    }
+    Impronta Adesso(int scatole) const { return ImprontaDi(*finestra, scatole); }
     // Presses the control while the box opened by apri stands, then answers the box
     // with risposta; any other box that opens is counted and closed.
     void PremiConScatolaAperta(const std::function<void()>& apri,
