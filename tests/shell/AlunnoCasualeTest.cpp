@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QStyle>
@@ -115,8 +114,7 @@ const std::vector<QString>& TestiStrani() {
             QString::fromUtf8("\uFEFF9"),
             QString::fromUtf8("e\u0301"),
             QString::fromUtf8("3\u0301"),
-            QString::fromUtf8("\u2212"
-                              "4"),
+            QString::fromUtf8("\u2212") + QLatin1Char('4'),
             QString::fromUtf8("\u0663\u0664"),
             QString::fromUtf8("\uFF11\uFF12"),
             QStringLiteral("\b5"),
@@ -289,6 +287,7 @@ class AlunnoCasuale {
         QApplication::setActiveWindow(finestra_.get());
         coppe_ = {};
         tipo_ = -1;
+        premiato_ = -1;
         serie_ = 0;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
         for (const VoceMenu& voce : VociMenu()) {
@@ -390,10 +389,8 @@ class AlunnoCasuale {
             RispostaMirata(davanti, !Caso(3));
         } else if (scelta < 470) {
             PremiTasto();
-        } else if (scelta < 490) {
-            Incolla();
         } else if (scelta < 500) {
-            Trascina();
+            PortaTesto(scelta >= 490);
         } else if (scelta < 510) {
             MenuContestuale();
         } else if (scelta < 985) {
@@ -466,8 +463,9 @@ class AlunnoCasuale {
             tendina->windowHandle() ? tendina->windowHandle() : Finestra().windowHandle(), tasto);
     }
 
+    // Where the window sends the keys it gets.
     QWidget* Fuoco() {
-        QWidget* fuoco = QApplication::focusWidget();
+        QWidget* fuoco = Finestra().focusWidget();
         return fuoco ? fuoco : &Finestra();
     }
 
@@ -475,8 +473,12 @@ class AlunnoCasuale {
         static const Qt::Key speciali[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
                                            Qt::Key_Return,    Qt::Key_Tab,    Qt::Key_Escape,
                                            Qt::Key_Space,     Qt::Key_Left,   Qt::Key_Home};
-        static const Qt::Key conControllo[] = {Qt::Key_Z, Qt::Key_Z, Qt::Key_Y,
-                                               Qt::Key_A, Qt::Key_X, Qt::Key_C};
+        // Undo, redo as Windows and as X11 have it, select all, cut, copy.
+        static const QKeyCombination scorciatoie[] = {
+            Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Z,
+            Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+            Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X,
+            Qt::CTRL | Qt::Key_C};
         static const QString caratteri = QStringLiteral("0123456789+-,. abxyzAB0123456789:");
         QWidget* fuoco = Fuoco();
         const int tipo = Tra(0, 5);
@@ -486,10 +488,10 @@ class AlunnoCasuale {
                        .arg(QKeySequence(tasto).toString(), fuoco->objectName()));
             QTest::keyClick(Finestra().windowHandle(), tasto);
         } else if (tipo == 1) {
-            const Qt::Key tasto = conControllo[Tra(0, 5)];
-            Annota(QStringLiteral("Ctrl+%1 su %2")
+            const QKeyCombination tasto = scorciatoie[Tra(0, 6)];
+            Annota(QStringLiteral("%1 su %2")
                        .arg(QKeySequence(tasto).toString(), fuoco->objectName()));
-            QTest::keyClick(Finestra().windowHandle(), tasto, Qt::ControlModifier);
+            QTest::keyClick(Finestra().windowHandle(), tasto.key(), tasto.keyboardModifiers());
         } else {
             const QChar c = caratteri[Tra(0, int(caratteri.size()) - 1)];
             Annota(QStringLiteral("carattere '%1' su %2").arg(c).arg(fuoco->objectName()));
@@ -518,29 +520,23 @@ class AlunnoCasuale {
                                  : descrizione;
     }
 
-    void Incolla() {
+    // Odd text pasted with Ctrl+V, or dropped, into a field.
+    void PortaTesto(bool trascina) {
         QLineEdit* campo = UnCampo();
         if (!campo) {
             return;
         }
         const QString& testo = Uno(TestiStrani());
         Annota(
-            QStringLiteral("incolla \"%1\" in %2").arg(DescriviTesto(testo), campo->objectName()));
+            QStringLiteral("%1 \"%2\" in %3")
+                .arg(trascina ? "trascina" : "incolla", DescriviTesto(testo), campo->objectName()));
         ++cifre_.incolla;
-        QGuiApplication::clipboard()->setText(testo);
-        campo->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(Finestra().windowHandle(), Qt::Key_V, Qt::ControlModifier);
-    }
-
-    void Trascina() {
-        QLineEdit* campo = UnCampo();
-        if (!campo) {
+        if (!trascina) {
+            QGuiApplication::clipboard()->setText(testo);
+            campo->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(Finestra().windowHandle(), Qt::Key_V, Qt::ControlModifier);
             return;
         }
-        const QString& testo = Uno(TestiStrani());
-        Annota(
-            QStringLiteral("trascina \"%1\" in %2").arg(DescriviTesto(testo), campo->objectName()));
-        ++cifre_.incolla;
         QMimeData dati;
         dati.setText(testo);
         const QPoint punto = campo->rect().center();
@@ -1081,22 +1077,23 @@ class AlunnoCasuale {
                 QTest::mouseClick(C<QWidget>(NomeControllo("chkInsieme", 0)), Qt::LeftButton);
             },
         };
-        // The timers go with this event: none is left for later ones.
+        // The timers go with this event, and act only while the wait runs: a machine
+        // slow enough to hand one out later turns it into nothing.
         QObject contesto;
-        int inSospeso = 0;
         const int quanti = Tra(1, 4);
         for (int i = 0; i < quanti; ++i) {
-            ++inSospeso;
-            QTimer::singleShot(Tra(50, 1300), &contesto, [&, gesto = Uno(gesti)] {
-                gesto();
-                --inSospeso;
+            QTimer::singleShot(Tra(50, 1000), &contesto, [this, gesto = Uno(gesti)] {
+                if (orologio_.inAttesa) {
+                    gesto();
+                }
             });
         }
         if (chiude) {
-            ++inSospeso;
-            QTimer::singleShot(Tra(50, 1300), &contesto, [&] {
-                ChiusuraDalSistema();
-                --inSospeso;
+            QTimer::singleShot(Tra(50, 800), &contesto, [this, si] {
+                if (orologio_.inAttesa) {
+                    chiusura_ = si;
+                    ChiusuraDalSistema();
+                }
             });
         }
         int domande = 0;
@@ -1104,9 +1101,6 @@ class AlunnoCasuale {
             ++domande;
             RispondiVero(scatola, si);
         });
-        if (chiude) {
-            chiusura_ = si;
-        }
         orologio_.vero = true;
         dialoghi_.veri = true;
         spia_.arrivati = 0;
@@ -1114,10 +1108,6 @@ class AlunnoCasuale {
         RispostaMirata(Indice(InsiemiNumerici), Caso(2));
         orologio_.vero = false;
         dialoghi_.veri = false;
-        QDeadlineTimer scadenza(2000);
-        while (inSospeso > 0 && !scadenza.hasExpired()) {
-            QTest::qWait(5);
-        }
         if (orologio_.atteseVere != attese + 1) {
             Fallisci("la conferma degli insiemi non ha aspettato");
         }
@@ -1126,12 +1116,12 @@ class AlunnoCasuale {
                      " tasti o clic hanno raggiunto la finestra "
                      "durante l'attesa");
         }
-        if (chiude && (domande != 1 || sentinella.senzaRisposta > 0)) {
+        if (chiusura_ && (domande != 1 || sentinella.senzaRisposta > 0)) {
             Fallisci("la domanda di uscita dopo una chiusura nell'attesa non ha risposto (aperte " +
                      std::to_string(domande) + ", chiuse a forza " +
                      std::to_string(sentinella.senzaRisposta) + ")");
         }
-        if (chiude && !si && finestra_->isVisible() && !Aperta(Indice(InsiemiNumerici))) {
+        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(Indice(InsiemiNumerici))) {
             Fallisci("dopo No la domanda successiva non e' aperta");
         }
     }
@@ -1139,12 +1129,17 @@ class AlunnoCasuale {
     // ---- the rules after every event ---------------------------------------------
 
     void PrimaDellEvento() {
+        // The pupil works in the main window: a box that closed gives it back.
+        if (QApplication::activeWindow() != finestra_.get() && !QApplication::activePopupWidget()) {
+            QApplication::setActiveWindow(finestra_.get());
+        }
         prima_ = Finestra().Stato();
         sceltaFatta_ = nullptr;
         sceltaDalMenu_ = nullptr;
         mirata_.reset();
         chiusura_.reset();
         davantiPrima_ = TipoDavanti();
+        premioPrima_ = Finestra().Pila()->currentWidget() == Finestra().Pct(0);
         dialoghi_.messaggi.clear();
         dialoghi_.risposteDaDare.clear();
     }
@@ -1192,6 +1187,7 @@ class AlunnoCasuale {
             DopoLaScelta(*sceltaFatta_);
         } else {
             DopoIlVerdetto();
+            DopoIlPremio();
         }
         if (stato.CoppeVinte != stato.CoppeOro + stato.SuperCoppe + stato.CoppeDelMondo) {
             Fallisci("CoppeVinte non e' la somma delle coppe");
@@ -1325,9 +1321,27 @@ class AlunnoCasuale {
             return;
         }
         if (coppa != Coppa::Nessuna) {
+            premiato_ = giudicato;
             VerificaPremio(coppa, prima_.RisposteConsecutive + 1, giudicato);
         } else if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
             Fallisci("il premio e' davanti senza una coppa");
+        }
+    }
+
+    // "CONTINUA" brings back the kind that won, as it was: answered, or, for the number
+    // sets, with the next question open.
+    void DopoIlPremio() {
+        const int tipo = TipoDavanti();
+        if (!premioPrima_ || tipo < 0) {
+            return;
+        }
+        const bool comeEra =
+            tipo == Indice(InsiemiNumerici)
+                ? Aperta(tipo)
+                : Pannello(tipo)->Prossima() && Visibile(Pannello(tipo)->Prossima());
+        if (tipo != premiato_ || !comeEra) {
+            Fallisci("CONTINUA ha riportato il pannello " + std::to_string(tipo) + " invece del " +
+                     std::to_string(premiato_) + " come era");
         }
     }
 
@@ -1437,6 +1451,7 @@ class AlunnoCasuale {
     int tipo_ = -1;            // the kind the menu chose last
     int fattiAllaScelta_ = 0;  // EserciziFatti when it was chosen
     int serie_ = 0;            // right answers still to give in a streak
+    int premiato_ = -1;        // the kind that won the last cup
     int passiInTendina_ = 0;
     int ultimaAttesaVera_ = -3000;
     int ultimaScatolaVera_ = -1000;
@@ -1450,6 +1465,7 @@ class AlunnoCasuale {
     std::optional<bool> mirata_;               // an answer on purpose: right or nearly right
     int mirataTipo_ = -1;
     int davantiPrima_ = -1;
+    bool premioPrima_ = false;      // the award panel was in front
     std::optional<bool> chiusura_;  // the window closed on purpose, answering Sì or No
 
     std::deque<std::string> ultimi_;
