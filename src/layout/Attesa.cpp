@@ -65,3 +65,7 @@ bool AttesaInCorso() {
 bool FinestraOccupata() {
     return AttesaInCorso() || QApplication::activeModalWidget() != nullptr;
 }
+
+bool PressioneAccettata(const QWidget* pulsante) {
+    return !FinestraOccupata() && !pulsante->isHidden();
+}

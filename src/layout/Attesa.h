@@ -16,3 +16,8 @@ bool AttesaInCorso();
 // Whether the window must ignore what the pupil asks of it: during a wait, and while
 // a modal box (a message, the name prompt, the about window) stands in front of it.
 bool FinestraOccupata();
+
+// Whether a press that reached the button is the pupil's: the window free, and the
+// button not hidden. A screen reader's or a test tool's action reaches a hidden
+// button as well ("Conferma" of an answered question).
+bool PressioneAccettata(const QWidget* pulsante);

@@ -34,17 +34,18 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
     // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
     // A press that reaches a button while a wait runs or a box stands in front of the
-    // window (a screen reader's action does) is not the pupil's answer to this panel.
+    // window, or while the button is hidden (a screen reader's action does), is not the
+    // pupil's answer to this panel.
     if (conferma_) {
         connect(conferma_, &QPushButton::clicked, this, [this] {
-            if (!FinestraOccupata()) {
+            if (PressioneAccettata(conferma_)) {
                 emit ConfermaRichiesta();
             }
         });
     }
     if (prossima_) {
         connect(prossima_, &QPushButton::clicked, this, [this] {
-            if (!FinestraOccupata()) {
+            if (PressioneAccettata(prossima_)) {
                 emit ProssimaRichiesta();
             }
         });

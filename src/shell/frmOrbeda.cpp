@@ -241,14 +241,19 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
             }
         },
         voce.sottotipo);
+    // Nothing of the kind before stays over this one: an entry without a start notice
+    // leaves the band empty (or to the progress notice, once cups are won), and the
+    // status line names the kind as its first verdict will.
+    if (!voce.avviso) {
+        Avviso(QString());
+    }
     Esercizio(*voce.tipo);
     if (voce.avviso) {
         Avviso(QString::fromUtf8(voce.avviso) +
                QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa..."));
     }
-    if (voce.stato) {
-        lblEsercizio->setText(QString::fromUtf8(voce.stato));
-    }
+    lblEsercizio->setText(voce.stato ? QString::fromUtf8(voce.stato)
+                                     : PannelloDelTipo(*voce.tipo)->NomeEsercizio());
 }
 
 void frmOrbeda::Esercizio(TipoEsercizio tipo) {

@@ -4,76 +4,501 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
-#include <random>
+#include <optional>
 #include <sstream>
 
+#include "algebra/PannelloMonomi.h"
+#include "exercises/PannelloCriteriDivisibilita.h"
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloFrazioni.h"
+#include "exercises/PannelloInsiemiNumerici.h"
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
 #include "scoring/Punteggio.h"
+#include "shell/Avvio.h"
 #include "shell/Menu.h"
-#include "shell/frmOrbeda.h"
-#include "support/FinestraAlunno.h"
+#include "shell/frmRiepilogo.h"
+#include "support/Accessibile.h"
+#include "support/Controlli.h"
+#include "support/DialoghiRegistrati.h"
+#include "support/DialoghiVeri.h"
+#include "support/Impronta.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
 namespace {
 
-// A restless pupil: random menu entries, keys, clicks and windows, as many as
-// ORBEDA_EVENTI_ALUNNO says (20,000 by default), from the seed ORBEDA_SEME_ALUNNO.
-// After every event the rules that always hold are checked; a failure names the
-// seed and the last events, so that it can be replayed.
+using enum TipoEsercizio;
+
+// The run's clock: a time that stands still and waits that return at once, but for a
+// confirmation now and then, whose wait runs on the system clock with the event loop
+// going.
+class OrologioAlunno : public Orologio {
+  public:
+    float SecondiDallaMezzanotte() override { return 36000.0f; }
+    QString TestoDataOra() override { return QStringLiteral("22/12/26, 10:00"); }
+    void Aspetta(float centesimi) override {
+        if (!vero) {
+            return;
+        }
+        inAttesa = true;
+        sistema_.Aspetta(centesimi);
+        inAttesa = false;
+        ++atteseVere;
+    }
+
+    bool vero = false;
+    bool inAttesa = false;
+    int atteseVere = 0;
+
+  private:
+    OrologioDiSistema sistema_;
+};
+
+// The boxes of the run: recorded and answered from the script, or, for an event now
+// and then, Qt's real modal boxes, which the pupil answers with real input.
+class DialoghiAlunno : public DialoghiRegistrati {
+  public:
+    RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
+                                PulsantiMessaggio pulsanti) override {
+        if (!veri) {
+            return DialoghiRegistrati::Messaggio(testo, titolo, icona, pulsanti);
+        }
+        messaggi.push_back({testo, titolo, icona, pulsanti});
+        return qt_.Messaggio(testo, titolo, icona, pulsanti);
+    }
+    void MostraModale(QDialog& finestra) override {
+        if (!veri) {
+            DialoghiRegistrati::MostraModale(finestra);
+            return;
+        }
+        finestreModali.append(finestra.windowTitle());
+        qt_.MostraModale(finestra);
+    }
+
+    bool veri = false;
+
+  private:
+    DialoghiQt qt_;
+};
+
+// Texts a pupil pastes or drops: emoji, blanks that are not spaces, invisible marks,
+// combining accents, control characters, digits of other scripts, a 1 MB line.
+const std::vector<QString>& TestiStrani() {
+    static const std::vector<QString> testi = [] {
+        std::vector<QString> t = {
+            QString::fromUtf8("😀"),
+            QString::fromUtf8("12😀"),
+            QString::fromUtf8("24\u00A0"),
+            QString::fromUtf8("\u00A0-3"),
+            QString::fromUtf8("\u200B56"),
+            QString::fromUtf8("7\u200D"),
+            QString::fromUtf8("\u200F-12"),
+            QString::fromUtf8("\u202E81"),
+            QString::fromUtf8("\uFEFF9"),
+            QString::fromUtf8("e\u0301"),
+            QString::fromUtf8("3\u0301"),
+            QString::fromUtf8("\u2212") + QLatin1Char('4'),
+            QString::fromUtf8("\u0663\u0664"),
+            QString::fromUtf8("\uFF11\uFF12"),
+            QStringLiteral("\b5"),
+            QStringLiteral("6\b"),
+            QStringLiteral("\t7\t"),
+            QStringLiteral("1\n2"),
+            QStringLiteral("\r\n"),
+            QString(QChar(0x07)) + QStringLiteral("+"),
+            QStringLiteral("a:b"),
+            QStringLiteral("0,5"),
+            QStringLiteral("-"),
+        };
+        QString lunga;
+        lunga.reserve(1 << 20);
+        while (lunga.size() < (1 << 20)) {
+            lunga += QString::fromUtf8("1234567890+-,.x😀\u00A0");
+        }
+        t.push_back(lunga);
+        return t;
+    }();
+    return testi;
+}
+
+// A number written without an exponent: "5E-05" as 0,00005, "2,5E+16" as 25 followed
+// by fifteen zeros. Digits only move; nothing is rounded.
+QString SenzaEsponente(const QString& testo) {
+    const qsizetype e = testo.indexOf(QLatin1Char('E'));
+    if (e < 0) {
+        return testo;
+    }
+    QString mantissa = testo.left(e);
+    const int esponente = testo.mid(e + 1).toInt();
+    const bool negativo = mantissa.startsWith(QLatin1Char('-'));
+    if (negativo) {
+        mantissa.remove(0, 1);
+    }
+    qsizetype virgola = mantissa.indexOf(QLatin1Char(','));
+    if (virgola < 0) {
+        virgola = mantissa.size();
+    }
+    QString cifre = mantissa;
+    cifre.remove(QLatin1Char(','));
+    qsizetype posto = virgola + esponente;
+    while (posto <= 0) {
+        cifre.prepend(QLatin1Char('0'));
+        ++posto;
+    }
+    while (posto > cifre.size()) {
+        cifre.append(QLatin1Char('0'));
+    }
+    QString risultato = cifre.left(posto);
+    if (posto < cifre.size()) {
+        risultato += QLatin1Char(',') + cifre.mid(posto);
+    }
+    while (risultato.size() > 1 && risultato.startsWith(QLatin1Char('0')) &&
+           risultato[1] != QLatin1Char(',')) {
+        risultato.remove(0, 1);
+    }
+    return negativo ? QLatin1Char('-') + risultato : risultato;
+}
+
+// A decimal written with a comma, one more in its whole part: 0,00079 gives 1,00079.
+QString UnoInPiu(const QString& decimale) {
+    const qsizetype virgola = decimale.indexOf(QLatin1Char(','));
+    const QString intero = virgola < 0 ? decimale : decimale.left(virgola);
+    return QString::number(intero.toLongLong() + 1) +
+           (virgola < 0 ? QString() : decimale.mid(virgola));
+}
+
+// What the pupil puts into the panel before confirming.
+struct Compilazione {
+    QString descrizione;
+    std::vector<std::pair<QLineEdit*, QString>> testi;
+    std::vector<std::pair<QCheckBox*, bool>> spunte;
+    QLineEdit* invio = nullptr;  // a field whose Enter confirms, or none
+};
+
+// One award as the rules of the cups give it.
+enum class Coppa { Nessuna, Oro, Super, Mondo };
+
+// The cups of the run as the pupil counts them from the verdicts it sees.
+struct ModelloCoppe {
+    int vinte = 0, oro = 0, super = 0, mondo = 0;
+    int immaginiOro = 0;  // small gold cups shown in the column
+    QStringList elenco;
+
+    // The award of a right answer that makes the streak s.
+    Coppa Premia(int s, const QString& nome) {
+        if (s <= 0 || s % 10 != 0) {
+            return Coppa::Nessuna;
+        }
+        ++vinte;
+        if (s == 30 || (s != 50 && vinte == 5 && mondo == 0)) {
+            ++super;
+            elenco.append(QStringLiteral("Super Coppa: ") + nome);
+            return Coppa::Super;
+        }
+        if (s == 50) {
+            ++mondo;
+            elenco.append(QStringLiteral("Coppa del Mondo: ") + nome);
+            return Coppa::Mondo;
+        }
+        elenco.append(QStringLiteral("Coppa d'oro: ") + nome);
+        if (vinte < 9) {
+            ++immaginiOro;
+        }
+        ++oro;
+        return Coppa::Oro;
+    }
+    QString Elenco() const {
+        if (elenco.isEmpty()) {
+            return QString::fromUtf8("Non è stata conquistata nessuna coppa ancora");
+        }
+        QString testo;
+        for (qsizetype i = 0; i < elenco.size(); ++i) {
+            testo +=
+                QString::number(i + 1) + QStringLiteral(") ") + elenco[i] + QStringLiteral("\r\n");
+        }
+        return testo;
+    }
+};
+
+// Totals over the whole run, every window built again included.
+struct Cifre {
+    int eventi = 0, verdetti = 0, giuste = 0, mirate = 0, vicine = 0, oro = 0, super = 0, mondo = 0,
+        continua = 0, ricostruzioni = 0, atteseVere = 0, scatoleVere = 0, pressioni = 0,
+        incolla = 0, menuTastiera = 0, tendina = 0, scelte = 0, sceltePerTastiera = 0,
+        soluzioni = 0, riepiloghi = 0;
+};
+
+// A restless pupil: random menu entries, keys, clicks, pastes, drops, context menus,
+// menus from the keyboard and windows, as many as ORBEDA_EVENTI_ALUNNO says (20,000 by
+// default), from the seed ORBEDA_SEME_ALUNNO. Now and then it answers on purpose, right
+// (from the question's record, in one of its accepted writings) or nearly right, and
+// sometimes for long streaks, through the cups of every kind; now and then it waits on
+// the real clock and answers real boxes with real input. After every event the rules
+// that always hold are checked; a failure names the seed and the last events, so that
+// it can be replayed.
 class AlunnoCasuale {
   public:
-    explicit AlunnoCasuale(unsigned seme) : seme_(seme), caso_(seme), sorgente_(seme) {}
+    explicit AlunnoCasuale(unsigned seme)
+        : seme_(seme), scelte_(seme ^ 0x5eedf00dULL), sorgente_(seme) {
+        qApp->installEventFilter(&spia_);
+        Costruisci();
+    }
+    ~AlunnoCasuale() { qApp->removeEventFilter(&spia_); }
 
     void Gioca(int eventi) {
-        QApplication::setActiveWindow(alunno_.finestra.get());
         for (int i = 0; i < eventi && !::testing::Test::HasFailure(); ++i) {
+            PrimaDellEvento();
             UnEvento();
-            Verifica();
+            // Back in the event loop, as after every handler: what was posted is
+            // delivered, what was deleted later goes.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            DopoLEvento();
+            ++cifre_.eventi;
+        }
+    }
+    const Cifre& Risultati() const { return cifre_; }
+
+  private:
+    // ---- the window --------------------------------------------------------------
+
+    frmOrbeda& Finestra() { return *finestra_; }
+
+    void Costruisci() {
+        controlli_.clear();
+        finestra_.reset();
+        dialoghi_.testiDaDare = {QStringLiteral("anna")};
+        finestra_ = Main(dialoghi_);
+        ASSERT_TRUE(finestra_);
+        QApplication::setActiveWindow(finestra_.get());
+        coppe_ = {};
+        verdettiFinestra_ = 0;
+        tipo_ = -1;
+        premiato_ = -1;
+        serie_ = 0;
+        fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
+        for (const VoceMenu& voce : VociMenu()) {
+            auto* azione = Finestra().findChild<QAction*>(QString::fromLatin1(voce.nome));
+            if (voce.tipo && azione) {
+                // After the window's own handler: an entry chosen however it was reached
+                // (the pupil, the keyboard, a screen reader) while the window was free.
+                QObject::connect(azione, &QAction::triggered, azione, [this, &voce] {
+                    if (!occupata_) {
+                        sceltaFatta_ = &voce;
+                    }
+                });
+            }
         }
     }
 
-  private:
-    frmOrbeda& Finestra() { return *alunno_.finestra; }
+    // A control of the window by its name; found once for each window built.
+    template <typename T>
+    T* C(const QString& nome) {
+        QObject*& trovato = controlli_[nome];
+        if (!trovato) {
+            trovato = Controllo<QObject>(finestra_.get(), nome);
+        }
+        return qobject_cast<T*>(trovato);
+    }
+    PannelloEsercizio* Pannello(int tipo) { return Finestra().PannelloDelTipo(TipoDaIndice(tipo)); }
+    template <typename P>
+    P& Di(TipoEsercizio tipo) {
+        return Finestra().Pannello<P>(tipo);
+    }
+    // The kind whose panel is in front, or -1 (the start page, the award panel).
+    int TipoDavanti() {
+        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+            if (Finestra().Pila()->currentWidget() == Pannello(tipo)) {
+                return tipo;
+            }
+        }
+        return -1;
+    }
+    bool Aperta(int tipo) {
+        const PannelloEsercizio* p = Pannello(tipo);
+        return p->Conferma() && Visibile(p->Conferma()) && p->Conferma()->isEnabled();
+    }
 
-    int Tra(int a, int b) { return std::uniform_int_distribution<int>(a, b)(caso_); }
+    // ---- the pupil's choices -----------------------------------------------------
+
+    int Tra(int a, int b) {
+        const int n = b - a + 1;
+        return a + std::min(static_cast<int>(scelte_.Prossimo() * static_cast<float>(n)), n - 1);
+    }
+    bool Caso(int su) { return Tra(1, su) == 1; }
+    template <typename T>
+    const T& Uno(const std::vector<T>& tra) {
+        return tra[static_cast<std::size_t>(Tra(0, static_cast<int>(tra.size()) - 1))];
+    }
 
     void Annota(const QString& evento) {
-        ultimi_.push_back(evento.toStdString());
-        if (ultimi_.size() > 25) {
+        ultimi_.push_back(QString::number(cifre_.eventi).toStdString() + ": " +
+                          evento.left(200).toStdString());
+        if (ultimi_.size() > 30) {
             ultimi_.pop_front();
         }
     }
 
-    void UnEvento() {
-        const int scelta = Tra(0, 99);
-        if (scelta < 6) {
-            ScegliDalMenu();
-        } else if (scelta < 55) {
-            PremiTasto();
-        } else if (scelta < 97) {
+    // "Come si fa?" of the panel in front, when it shows: a worked solution is shown
+    // and nothing of the run changes.
+    void ComeSiFa(int davanti) {
+        if (davanti < 0 || !Pannello(davanti)->ComeSiFa() ||
+            !Pannello(davanti)->ComeSiFa()->isVisible()) {
             Clicca();
-        } else if (scelta < 98) {
-            Annota(QStringLiteral("menu Visualizza coppe conquistate"));
-            Finestra().findChild<QAction*>(QStringLiteral("mnuCoppe"))->trigger();
-        } else if (scelta < 99) {
-            Annota(QStringLiteral("menu Info"));
-            Finestra().findChild<QAction*>(QStringLiteral("mnuI"))->trigger();
-        } else {
-            Annota(QStringLiteral("chiusura, risposta No"));
-            alunno_.dialoghi.risposteDaDare = {RispostaMessaggio::No};
-            Finestra().close();
+            return;
         }
+        Annota(QStringLiteral("Come si fa?"));
+        const std::size_t mostrate = dialoghi_.soluzioni.size();
+        const StatoPartita prima = Finestra().Stato();
+        Pannello(davanti)->ComeSiFa()->click();
+        ++cifre_.soluzioni;
+        const StatoPartita& dopo = Finestra().Stato();
+        if (dialoghi_.soluzioni.size() != mostrate + 1 ||
+            dialoghi_.soluzioni.back().passaggi.empty()) {
+            Fallisci("\"Come si fa?\" non ha mostrato una soluzione");
+        } else if (dopo.RisposteEsatte != prima.RisposteEsatte ||
+                   dopo.RisposteErrate != prima.RisposteErrate ||
+                   dopo.RisposteConsecutive != prima.RisposteConsecutive ||
+                   dopo.EserciziFatti != prima.EserciziFatti ||
+                   dopo.CoppeVinte != prima.CoppeVinte) {
+            Fallisci("\"Come si fa?\" ha cambiato la partita");
+        }
+    }
+
+    // The session summary opened from the File menu, its total read while it shows,
+    // and closed with its button or Esc.
+    void Riepilogo() {
+        Annota(QStringLiteral("menu Riepilogo della sessione"));
+        C<QAction>(QStringLiteral("mnuRiepilogo"))->trigger();
+        ++cifre_.riepiloghi;
+        frmRiepilogo* riepilogo = Finestra().FinestraRiepilogo();
+        if (!riepilogo || !riepilogo->isVisible()) {
+            Fallisci("il riepilogo non si e' aperto");
+            return;
+        }
+        VerificaRiepilogo();
+        if (Caso(2)) {
+            riepilogo->Chiudi()->click();
+        } else {
+            QApplication::setActiveWindow(riepilogo);
+            QTest::keyClick(riepilogo, Qt::Key_Escape);
+        }
+        if (riepilogo->isVisible()) {
+            Fallisci("il riepilogo non si e' chiuso");
+        }
+        QApplication::setActiveWindow(&Finestra());
+    }
+
+    // What the summary counts is every verdict of this window, once; while it shows,
+    // its total row says the same.
+    void VerificaRiepilogo() {
+        const RigaRiepilogo totale = Finestra().RiepilogoSessione().Totale();
+        if (totale.Risposte() != verdettiFinestra_) {
+            Fallisci("il riepilogo conta " + std::to_string(totale.Risposte()) + " risposte per " +
+                     std::to_string(verdettiFinestra_) + " verdetti");
+            return;
+        }
+        const frmRiepilogo* riepilogo = Finestra().FinestraRiepilogo();
+        if (riepilogo && riepilogo->isVisible()) {
+            const QTableWidget* tabella = riepilogo->Tabella();
+            const int ultima = tabella->rowCount() - 1;
+            const QTableWidgetItem* risposte = ultima >= 0 ? tabella->item(ultima, 1) : nullptr;
+            if (totale.Risposte() > 0 &&
+                (!risposte || risposte->text() != QString::number(totale.Risposte()))) {
+                Fallisci("la tabella del riepilogo non mostra il totale della sessione");
+            }
+        }
+    }
+
+    void UnEvento() {
+        if (QWidget* tendina = QApplication::activePopupWidget()) {
+            NellaTendina(tendina);
+            return;
+        }
+        if (serie_ > 0) {
+            AvantiNellaSerie();
+            return;
+        }
+        const int davanti = TipoDavanti();
+        if (davanti >= 0 && Caso(500)) {
+            // Long enough, now and then, for a Coppa del Mondo.
+            serie_ = Caso(3) ? 50 - Finestra().Stato().RisposteConsecutive + Tra(0, 4) : Tra(5, 30);
+            Annota(QStringLiteral("serie di %1 risposte giuste").arg(serie_));
+            AvantiNellaSerie();
+            return;
+        }
+        if (davanti == Indice(InsiemiNumerici) && Aperta(davanti) &&
+            cifre_.eventi - ultimaAttesaVera_ >= 4000) {
+            ultimaAttesaVera_ = cifre_.eventi;
+            AttesaVera();
+            return;
+        }
+        if (cifre_.eventi - ultimaScatolaVera_ >= 1500 && Caso(50)) {
+            ultimaScatolaVera_ = cifre_.eventi;
+            ScatolaVera();
+            return;
+        }
+        const int scelta = Tra(0, 999);
+        if (scelta < 50) {
+            ScegliDalMenu();
+        } else if (scelta < 65) {
+            MenuDaTastiera();
+        } else if (scelta < 185 && davanti >= 0 && Aperta(davanti)) {
+            RispostaMirata(davanti, !Caso(3));
+        } else if (scelta < 470) {
+            PremiTasto();
+        } else if (scelta < 500) {
+            PortaTesto(scelta >= 490);
+        } else if (scelta < 510) {
+            MenuContestuale();
+        } else if (scelta < 975) {
+            Clicca();
+        } else if (scelta < 980) {
+            ComeSiFa(davanti);
+        } else if (scelta < 985) {
+            Riepilogo();
+        } else if (scelta < 990) {
+            Annota(QStringLiteral("menu Visualizza coppe conquistate"));
+            C<QAction>(QStringLiteral("mnuCoppe"))->trigger();
+        } else if (scelta < 995) {
+            Annota(QStringLiteral("menu Info"));
+            C<QAction>(QStringLiteral("mnuI"))->trigger();
+        } else {
+            const bool si = Caso(8);
+            Annota(si ? QStringLiteral("chiusura, risposta Sì")
+                      : QStringLiteral("chiusura, risposta No"));
+            dialoghi_.risposteDaDare = {si ? RispostaMessaggio::Si : RispostaMessaggio::No};
+            chiusura_ = si;
+            if (Caso(2)) {
+                Finestra().close();
+            } else {
+                ChiusuraDalSistema();
+            }
+        }
+    }
+
+    void ChiusuraDalSistema() {
+        QCloseEvent evento;
+        QCoreApplication::sendEvent(Finestra().windowHandle(), &evento);
     }
 
     void ScegliDalMenu() {
@@ -83,30 +508,137 @@ class AlunnoCasuale {
                 esercizi.push_back(&voce);
             }
         }
-        const VoceMenu* voce = esercizi[static_cast<std::size_t>(Tra(0, int(esercizi.size()) - 1))];
+        const VoceMenu* voce = Uno(esercizi);
+        sceltaDalMenu_ = voce;
         Annota(QStringLiteral("menu ") + QString::fromLatin1(voce->nome));
-        tipo_ = Indice(*voce->tipo);
-        Finestra().findChild<QAction*>(QString::fromLatin1(voce->nome))->trigger();
+        C<QAction>(QString::fromLatin1(voce->nome))->trigger();
+    }
+
+    // An access key of the menu bar; the menu that opens is then walked with the keys.
+    void MenuDaTastiera() {
+        static const Qt::Key tasti[] = {Qt::Key_E, Qt::Key_E, Qt::Key_F, Qt::Key_Question};
+        const Qt::Key tasto = tasti[Tra(0, 3)];
+        Annota(QStringLiteral("Alt+%1").arg(QKeySequence(tasto).toString()));
+        ++cifre_.menuTastiera;
+        QTest::keyClick(Finestra().windowHandle(), tasto, Qt::AltModifier);
+        passiInTendina_ = 0;
+    }
+
+    void NellaTendina(QWidget* tendina) {
+        ++cifre_.tendina;
+        static const Qt::Key tasti[] = {Qt::Key_Down,   Qt::Key_Down,  Qt::Key_Down, Qt::Key_Up,
+                                        Qt::Key_Right,  Qt::Key_Right, Qt::Key_Left, Qt::Key_Return,
+                                        Qt::Key_Return, Qt::Key_Escape};
+        if (Caso(12)) {
+            // A click beside the menu closes it.
+            Annota(QStringLiteral("clic fuori dalla tendina"));
+            QTest::mouseClick(
+                Finestra().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                QPoint(Tra(0, Finestra().width() - 1), Tra(0, Finestra().height() - 1)));
+            return;
+        }
+        // A pupil who wanders in the menus for long enough leaves them.
+        const Qt::Key tasto = ++passiInTendina_ > 12 ? Qt::Key_Escape : tasti[Tra(0, 9)];
+        Annota(QStringLiteral("tasto %1 nella tendina").arg(QKeySequence(tasto).toString()));
+        QTest::keyClick(
+            tendina->windowHandle() ? tendina->windowHandle() : Finestra().windowHandle(), tasto);
+    }
+
+    // Where the window sends the keys it gets.
+    QWidget* Fuoco() {
+        QWidget* fuoco = Finestra().focusWidget();
+        return fuoco ? fuoco : &Finestra();
     }
 
     void PremiTasto() {
         static const Qt::Key speciali[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return,
-                                           Qt::Key_Return,    Qt::Key_Tab,    Qt::Key_Escape};
-        static const QString caratteri = QStringLiteral("0123456789+-,. abxyzAB0123456789");
-        QWidget* fuoco = QApplication::focusWidget();
-        if (!fuoco) {
-            fuoco = &Finestra();
-        }
-        if (Tra(0, 2) == 0) {
-            const Qt::Key tasto = speciali[Tra(0, 5)];
+                                           Qt::Key_Return,    Qt::Key_Tab,    Qt::Key_Escape,
+                                           Qt::Key_Space,     Qt::Key_Left,   Qt::Key_Home};
+        // Undo, redo as Windows and as X11 have it, select all, cut, copy.
+        static const QKeyCombination scorciatoie[] = {
+            Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Z,
+            Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z,
+            Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X,
+            Qt::CTRL | Qt::Key_C};
+        static const QString caratteri = QStringLiteral("0123456789+-,. abxyzAB0123456789:");
+        QWidget* fuoco = Fuoco();
+        const int tipo = Tra(0, 5);
+        if (tipo == 0) {
+            const Qt::Key tasto = speciali[Tra(0, 8)];
             Annota(QStringLiteral("tasto %1 su %2")
                        .arg(QKeySequence(tasto).toString(), fuoco->objectName()));
-            QTest::keyClick(fuoco, tasto);
+            QTest::keyClick(Finestra().windowHandle(), tasto);
+        } else if (tipo == 1) {
+            const QKeyCombination tasto = scorciatoie[Tra(0, 6)];
+            Annota(QStringLiteral("%1 su %2")
+                       .arg(QKeySequence(tasto).toString(), fuoco->objectName()));
+            QTest::keyClick(Finestra().windowHandle(), tasto.key(), tasto.keyboardModifiers());
         } else {
             const QChar c = caratteri[Tra(0, int(caratteri.size()) - 1)];
             Annota(QStringLiteral("carattere '%1' su %2").arg(c).arg(fuoco->objectName()));
-            QTest::keyClick(fuoco, c.toLatin1());
+            QTest::keyClick(Finestra().windowHandle(), c.toLatin1());
         }
+    }
+
+    // A field of the window in front of the pupil: shown and enabled.
+    QLineEdit* UnCampo() {
+        std::vector<QLineEdit*> campi;
+        for (QLineEdit* campo : Finestra().findChildren<QLineEdit*>()) {
+            if (campo->isVisible() && campo->isEnabled()) {
+                campi.push_back(campo);
+            }
+        }
+        return campi.empty() ? nullptr : Uno(campi);
+    }
+    QString DescriviTesto(const QString& testo) {
+        QString descrizione;
+        for (const QChar c : testo.left(12)) {
+            descrizione += c.isPrint() && c.unicode() < 0x80
+                               ? QString(c)
+                               : QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        }
+        return testo.size() > 12 ? descrizione + QStringLiteral("... (%1)").arg(testo.size())
+                                 : descrizione;
+    }
+
+    // Odd text pasted with Ctrl+V, or dropped, into a field.
+    void PortaTesto(bool trascina) {
+        QLineEdit* campo = UnCampo();
+        if (!campo) {
+            return;
+        }
+        const QString& testo = Uno(TestiStrani());
+        Annota(
+            QStringLiteral("%1 \"%2\" in %3")
+                .arg(trascina ? "trascina" : "incolla", DescriviTesto(testo), campo->objectName()));
+        ++cifre_.incolla;
+        if (!trascina) {
+            QGuiApplication::clipboard()->setText(testo);
+            campo->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(Finestra().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+            return;
+        }
+        QMimeData dati;
+        dati.setText(testo);
+        const QPoint punto = campo->rect().center();
+        QDragEnterEvent entra(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(campo, &entra);
+        QDragMoveEvent muove(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(campo, &muove);
+        QDropEvent lascia(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(campo, &lascia);
+    }
+
+    void MenuContestuale() {
+        QLineEdit* campo = UnCampo();
+        if (!campo) {
+            return;
+        }
+        Annota(QStringLiteral("menu contestuale di ") + campo->objectName());
+        const QPoint punto = campo->rect().center();
+        QContextMenuEvent evento(QContextMenuEvent::Keyboard, punto, campo->mapToGlobal(punto));
+        QCoreApplication::sendEvent(campo, &evento);
+        passiInTendina_ = 0;
     }
 
     void Clicca() {
@@ -122,108 +654,904 @@ class AlunnoCasuale {
             return;
         }
         // The buttons of the cycle come up more often than a random control would.
-        QWidget* bersaglio = bersagli[static_cast<std::size_t>(Tra(0, int(bersagli.size()) - 1))];
+        QWidget* bersaglio = Uno(bersagli);
         for (QWidget* controllo : bersagli) {
             const QString nome = controllo->objectName();
-            if (Tra(0, 3) == 0 && (nome.startsWith(QLatin1String("cmdConferma")) ||
-                                   nome.startsWith(QLatin1String("cmdProssima")) ||
-                                   nome == QLatin1String("cmdContinua"))) {
+            if (Caso(4) && (nome.startsWith(QLatin1String("cmdConferma")) ||
+                            nome.startsWith(QLatin1String("cmdProssima")) ||
+                            nome == QLatin1String("cmdContinua"))) {
                 bersaglio = controllo;
                 break;
             }
         }
         Annota(QStringLiteral("clic su ") + bersaglio->objectName());
-        QTest::mouseClick(bersaglio, Qt::LeftButton, Qt::NoModifier, bersaglio->rect().center());
+        if (bersaglio->objectName() == QLatin1String("cmdContinua")) {
+            ++cifre_.continua;
+        }
+        ClicVero(bersaglio);
+    }
+
+    // ---- answers on purpose ------------------------------------------------------
+
+    QLineEdit* Campo(const char* nome) { return C<QLineEdit>(QString::fromLatin1(nome)); }
+
+    // A whole number in one of the writings every reading of it takes.
+    QString ScritturaIntero(const QString& numero) {
+        switch (Tra(0, 3)) {
+            case 1:
+                return QLatin1Char(' ') + numero + QLatin1Char(' ');
+            case 2:
+                return QStringLiteral("  ") + numero;
+            default:
+                return numero;
+        }
+    }
+    // A decimal in one of the writings the kinds that read values take: comma or point,
+    // a sign, a leading zero, a trailing zero after the comma, blanks around.
+    QString ScritturaValore(const QString& decimale) {
+        QString testo = decimale;
+        const bool positivo = !testo.startsWith(QLatin1Char('-')) && testo != QLatin1String("0");
+        switch (Tra(0, 6)) {
+            case 1:
+                testo.replace(QLatin1Char(','), QLatin1Char('.'));
+                break;
+            case 2:
+                if (positivo) {
+                    testo.prepend(QLatin1Char('+'));
+                }
+                break;
+            case 3:
+                if (positivo && !testo.startsWith(QLatin1String("0"))) {
+                    testo.prepend(QLatin1Char('0'));
+                }
+                break;
+            case 4:
+                testo +=
+                    testo.contains(QLatin1Char(',')) ? QStringLiteral("0") : QStringLiteral(",0");
+                break;
+            case 5:
+                testo = QLatin1Char(' ') + testo + QLatin1Char(' ');
+                break;
+            default:
+                break;
+        }
+        return testo;
+    }
+    QString Vicino(const QString& intero) {
+        const long long n = intero.toLongLong();
+        return QString::number(n == 0 || Caso(2) ? n + 1 : n - 1);
+    }
+
+    std::optional<Compilazione> Risposta(int tipo, bool giusta) {
+        Compilazione c;
+        switch (TipoDaIndice(tipo)) {
+            case Tabelline: {
+                const QString atteso = Di<PannelloTabelline>(Tabelline).Domanda().atteso;
+                c.testi = {
+                    {Campo("txtTabelline"), giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
+                c.invio = Campo("txtTabelline");
+                break;
+            }
+            case MinimoComuneMultiplo:
+            case MassimoComunDivisore: {
+                const QString atteso =
+                    Di<PannelloMinimoMassimo>(TipoDaIndice(tipo)).Domanda().atteso;
+                c.testi = {{Campo(tipo == 1 ? "txtmcm" : "txtMCD"),
+                            giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
+                break;
+            }
+            case NumeriRelativi: {
+                const QString atteso = Di<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso;
+                QString testo = ScritturaValore(atteso);
+                if (!giusta) {
+                    testo = atteso != QLatin1String("0") && Caso(2)
+                                ? QString::number(-atteso.toLongLong())
+                                : Vicino(atteso);
+                }
+                c.testi = {{Campo("txtNumRelativi"), testo}};
+                c.invio = Campo("txtNumRelativi");
+                break;
+            }
+            case Equivalenze: {
+                const QString valore =
+                    SenzaEsponente(Di<PannelloEquivalenze>(Equivalenze).Domanda().atteso);
+                QString testo = ScritturaValore(valore);
+                if (!giusta) {
+                    testo = valore != QLatin1String("0") && Caso(2) ? QLatin1Char('-') + valore
+                                                                    : UnoInPiu(valore);
+                }
+                c.testi = {{Campo("txtConversione"), testo}};
+                c.invio = Campo("txtConversione");
+                break;
+            }
+            case ProprietaPotenze: {
+                const DomandaPotenze& d = Di<PannelloPotenze>(ProprietaPotenze).Domanda();
+                QString base = d.baseAttesa;
+                QString esponente = d.esponenteAttesa;
+                if (!giusta) {
+                    QString& cambiato = Caso(2) ? esponente : base;
+                    cambiato = QString::number(cambiato.toInt() + 1);
+                }
+                c.testi = {{Campo("txtBase(0)"), ScritturaIntero(base)},
+                           {Campo("txtEsp(0)"), ScritturaIntero(esponente)}};
+                break;
+            }
+            case Frazioni: {
+                const DomandaFrazioni& d = Di<PannelloFrazioni>(Frazioni).Domanda();
+                QString segno = d.segnoAtteso;
+                QString numeratore = d.numeratoreAtteso;
+                QString denominatore = d.denominatoreAtteso;
+                // Zero has either sign.
+                if (numeratore == QLatin1String("0") && Caso(2)) {
+                    segno = QStringLiteral("-");
+                }
+                if (!giusta) {
+                    const int modo = Tra(0, 2);
+                    if (modo == 0 && numeratore != QLatin1String("0")) {
+                        segno =
+                            segno == QLatin1String("+") ? QStringLiteral("-") : QStringLiteral("+");
+                    } else if (modo == 1) {
+                        numeratore = QString::number(numeratore.toInt() * 2);
+                        denominatore = QString::number(denominatore.toInt() * 2);
+                    } else {
+                        numeratore = QString::number(numeratore.toInt() + 1);
+                    }
+                }
+                c.testi = {{Campo("txtFrac(3)"), segno},
+                           {Campo("txtFrac(0)"), ScritturaIntero(numeratore)},
+                           {Campo("txtFrac(1)"), ScritturaIntero(denominatore)}};
+                break;
+            }
+            case InsiemiNumerici:
+                Spunte(c, "chkInsieme",
+                       Di<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi, giusta);
+                break;
+            case CriteriDivisibilita:
+                Spunte(c, "chkNumDivisibile",
+                       Di<PannelloCriteriDivisibilita>(CriteriDivisibilita).Domanda().attesi,
+                       giusta);
+                break;
+            case Monomi:
+                if (!RispostaMonomi(c, giusta)) {
+                    return std::nullopt;
+                }
+                break;
+        }
+        c.descrizione = giusta ? QStringLiteral("giusta") : QStringLiteral("quasi giusta");
+        for (const auto& [campo, testo] : c.testi) {
+            c.descrizione +=
+                QStringLiteral(" %1=\"%2\"").arg(campo->objectName(), DescriviTesto(testo));
+        }
+        for (const auto& [casella, spunta] : c.spunte) {
+            c.descrizione += QStringLiteral(" %1=%2").arg(casella->objectName()).arg(spunta);
+        }
+        return c;
+    }
+
+    template <std::size_t N>
+    void Spunte(Compilazione& c, const char* nome, const std::array<QString, N>& attesi,
+                bool giusta) {
+        const int diversa = giusta ? -1 : Tra(0, int(N) - 1);
+        for (int i = 0; i < int(N); ++i) {
+            const bool spunta =
+                (attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) != (i == diversa);
+            c.spunte.push_back({C<QCheckBox>(NomeControllo(nome, i)), spunta});
+        }
+    }
+
+    // The grid: each term of the solution in an answer monomial, its letters in any
+    // order; a degree in the one box it has. A question whose solution the shown boxes
+    // cannot hold is not answered on purpose.
+    bool RispostaMonomi(Compilazione& c, bool giusta) {
+        auto& pannello = Di<PannelloMonomi>(Monomi);
+        const DomandaMonomi& d = pannello.Domanda();
+        auto casella = [&](int i) { return C<QLineEdit>(NomeControllo("txtMonRisultato", i)); };
+        for (int i = 1; i <= NumeroCaselle; ++i) {
+            if (casella(i)->isVisibleTo(&pannello)) {
+                c.testi.push_back({casella(i), QString()});
+            }
+        }
+        auto scrivi = [&](int i, const QString& testo) {
+            QLineEdit* campo = casella(i);
+            if (!campo->isVisibleTo(&pannello)) {
+                return false;
+            }
+            for (auto& [box, t] : c.testi) {
+                if (box == campo) {
+                    t = testo;
+                }
+            }
+            return true;
+        };
+        std::vector<PostoMonomio> termini;
+        for (const PostoMonomio& posto : d.soluzione.posti) {
+            if (posto.Termine()) {
+                termini.push_back(posto);
+            }
+        }
+        if (d.domandaGrado) {
+            if (termini.size() != 1) {
+                return false;
+            }
+            const int grado = termini[0].coefficiente.toInt();
+            return scrivi(CasellaCoefficiente(4),
+                          QString::number(giusta                  ? grado
+                                          : grado == 0 || Caso(2) ? grado + 1
+                                                                  : grado - 1));
+        }
+        if (termini.empty()) {
+            // Nothing but zero: a bare 0 writes no term.
+            PostoMonomio zero;
+            zero.segno = QStringLiteral("+");
+            zero.coefficiente = QStringLiteral("0");
+            termini.push_back(zero);
+        }
+        if (termini.size() > MonomiGriglia) {
+            return false;
+        }
+        const int sbagliato = giusta ? -1 : Tra(0, int(termini.size()) - 1);
+        for (int j = 1; j <= int(termini.size()); ++j) {
+            const PostoMonomio& t = termini[static_cast<std::size_t>(j - 1)];
+            QString segno = t.segno;
+            QString coefficiente = t.coefficiente;
+            if (j - 1 == sbagliato) {
+                if (Caso(2) && coefficiente != QLatin1String("0")) {
+                    segno = segno == QLatin1String("+") ? QStringLiteral("-") : QStringLiteral("+");
+                } else {
+                    coefficiente = QString::number(coefficiente.toInt() + 1);
+                }
+            }
+            if (!scrivi(CasellaSegno(j), segno) || !scrivi(CasellaCoefficiente(j), coefficiente)) {
+                return false;
+            }
+            std::vector<int> lettere;
+            for (int l = 1; l <= PostoMonomio::MassimoLettere; ++l) {
+                if (!t.lettere[static_cast<std::size_t>(l)].isEmpty()) {
+                    lettere.push_back(l);
+                }
+            }
+            if (int(lettere.size()) > LettereGriglia) {
+                return false;
+            }
+            // Any order of the letters is right.
+            if (lettere.size() > 1 && Caso(2)) {
+                std::rotate(lettere.begin(), lettere.begin() + 1, lettere.end());
+            }
+            for (int n = 1; n <= int(lettere.size()); ++n) {
+                const auto l = static_cast<std::size_t>(lettere[static_cast<std::size_t>(n - 1)]);
+                QString esponente = t.esponenti[l];
+                // An exponent 1 may be written or left out.
+                if (esponente.isEmpty() && Caso(2)) {
+                    esponente = QStringLiteral("1");
+                }
+                if (!scrivi(CasellaLettera(j, n), t.lettere[l]) ||
+                    !scrivi(CasellaEsponente(j, n), esponente)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Types the answer into the panel in front with real keys and clicks, confirms it,
+    // and says whether it was right. Nothing when the kind's answer cannot be given.
+    std::optional<bool> RispostaMirata(int tipo, bool giusta) {
+        const std::optional<Compilazione> compilazione = Risposta(tipo, giusta);
+        if (!compilazione) {
+            return std::nullopt;
+        }
+        for (const auto& [campo, testo] : compilazione->testi) {
+            campo->setFocus(Qt::MouseFocusReason);
+            campo->clear();
+            QTest::keyClicks(campo, testo);
+            if (campo->text() != testo) {
+                Fallisci(campo->objectName().toStdString() + " contiene \"" +
+                         campo->text().toStdString() + "\" dopo aver scritto \"" +
+                         testo.toStdString() + "\"");
+            }
+        }
+        for (const auto& [casella, spunta] : compilazione->spunte) {
+            if (casella->isChecked() != spunta) {
+                if (Caso(2)) {
+                    casella->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(casella, Qt::Key_Space);
+                } else {
+                    // On the box itself: a click beyond the caption's end ticks nothing.
+                    QStyleOptionButton opzione;
+                    opzione.initFrom(casella);
+                    const QRect quadrato = casella->style()->subElementRect(
+                        QStyle::SE_CheckBoxIndicator, &opzione, casella);
+                    QTest::mouseClick(casella, Qt::LeftButton, Qt::NoModifier, quadrato.center());
+                }
+            }
+        }
+        ++cifre_.mirate;
+        if (giusta) {
+            ++cifre_.giuste;
+        } else {
+            ++cifre_.vicine;
+        }
+        mirata_ = giusta;
+        mirataTipo_ = tipo;
+        const QString testo =
+            QStringLiteral("risposta %1 a %2").arg(compilazione->descrizione).arg(tipo);
+        if (compilazione->invio && Caso(2)) {
+            Annota(testo + QStringLiteral(", Invio"));
+            QTest::keyClick(compilazione->invio, Qt::Key_Return);
+        } else {
+            Annota(testo + QStringLiteral(", Conferma"));
+            QPushButton* conferma = Pannello(tipo)->Conferma();
+            QTest::mouseClick(conferma, Qt::LeftButton, Qt::NoModifier, conferma->rect().center());
+        }
+        return giusta;
+    }
+
+    // A streak: every event answers right, goes to the next question or back from the
+    // award.
+    void AvantiNellaSerie() {
+        if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
+            Annota(QStringLiteral("serie: CONTINUA"));
+            ++cifre_.continua;
+            QTest::keyClick(C<QWidget>(QStringLiteral("cmdContinua")), Qt::Key_Space);
+            return;
+        }
+        const int tipo = TipoDavanti();
+        if (tipo < 0) {
+            serie_ = 0;
+            return;
+        }
+        PannelloEsercizio* pannello = Pannello(tipo);
+        if (pannello->Prossima() && Visibile(pannello->Prossima())) {
+            Annota(QStringLiteral("serie: Prossima domanda"));
+            QTest::mouseClick(pannello->Prossima(), Qt::LeftButton);
+            return;
+        }
+        if (!Aperta(tipo) || !RispostaMirata(tipo, true)) {
+            serie_ = 0;
+            return;
+        }
+        --serie_;
+    }
+
+    // ---- the real clock and the real boxes ---------------------------------------
+
+    // Watches the pupil's keys and clicks: none may reach the window while a wait runs.
+    class SpiaInput : public QObject {
+      public:
+        explicit SpiaInput(AlunnoCasuale& alunno) : alunno_(alunno) {}
+        int arrivati = 0;
+
+      protected:
+        bool eventFilter(QObject* oggetto, QEvent* evento) override {
+            if (!alunno_.orologio_.inAttesa || !alunno_.finestra_) {
+                return false;
+            }
+            switch (evento->type()) {
+                case QEvent::KeyPress:
+                case QEvent::MouseButtonPress:
+                case QEvent::MouseButtonRelease:
+                case QEvent::Shortcut:
+                    break;
+                default:
+                    return false;
+            }
+            auto* widget = qobject_cast<QWidget*>(oggetto);
+            auto* finestra = qobject_cast<QWindow*>(oggetto);
+            if ((widget && widget->window() == alunno_.finestra_.get()) ||
+                (finestra && finestra == alunno_.finestra_->windowHandle())) {
+                ++arrivati;
+            }
+            return false;
+        }
+
+      private:
+        AlunnoCasuale& alunno_;
+    };
+
+    // The gestures that answer a box: a click on a button, Esc, Enter, the space bar on
+    // the button with the focus.
+    void RispondiVero(QWidget* scatola, bool si) {
+        QPushButton* pulsante = PulsanteConTesto(scatola, QString::fromUtf8(si ? "Sì" : "No"));
+        if (!pulsante) {
+            pulsante = PulsanteConTesto(scatola, QStringLiteral("OK"));
+        }
+        const int gesto = !pulsante ? 1 : si ? 0 : Tra(0, 3);
+        if (gesto == 0) {
+            ClicVero(pulsante);
+        } else if (gesto == 1) {
+            TastoVero(scatola, Qt::Key_Escape);
+        } else if (gesto == 2) {
+            TastoVero(scatola, Qt::Key_Return);
+        } else {
+            TastoVero(scatola, Qt::Key_Space);
+        }
+    }
+
+    // While a real box stands in front, a screen reader presses a control of the
+    // window: nothing may change.
+    void PremiSottoLaScatola(int scatole) {
+        std::vector<QObject*> bersagli;
+        const int tipo = TipoDavanti();
+        if (tipo >= 0) {
+            bersagli.push_back(Pannello(tipo)->Conferma());
+            if (Pannello(tipo)->Prossima()) {
+                bersagli.push_back(Pannello(tipo)->Prossima());
+            }
+        }
+        bersagli.push_back(C<QObject>(QStringLiteral("cmdContinua")));
+        for (const VoceMenu& voce : VociMenu()) {
+            if (voce.tipo || voce.comando != Comando::Nessuno) {
+                bersagli.push_back(C<QAction>(QString::fromLatin1(voce.nome)));
+            }
+        }
+        QObject* bersaglio = Uno(bersagli);
+        Annota(QStringLiteral("pressione del lettore di schermo su ") + bersaglio->objectName());
+        ++cifre_.pressioni;
+        const Impronta prima = ImprontaDi(Finestra(), scatole);
+        PremiDaLettoreDiSchermo(bersaglio);
+        if (!(ImprontaDi(Finestra(), scatole) == prima)) {
+            Fallisci("una pressione e' passata sotto una finestra modale");
+        }
+    }
+
+    // A box of the program as Qt shows it, answered with real input, with now and then
+    // a screen reader's press on the window meanwhile.
+    void ScatolaVera() {
+        ++cifre_.scatoleVere;
+        dialoghi_.veri = true;
+        const int quale = Tra(0, 2);
+        const bool si = quale == 2 && Caso(4);
+        const bool premi = Caso(2);
+        int aperte = 0;
+        Sentinella sentinella([&](QWidget* scatola) {
+            ++aperte;
+            if (aperte == 1 && premi) {
+                PremiSottoLaScatola(aperte);
+            }
+            RispondiVero(scatola, si);
+        });
+        occupata_ = true;
+        switch (quale) {
+            case 0:
+                Annota(QStringLiteral("scatola vera: Visualizza coppe conquistate"));
+                C<QAction>(QStringLiteral("mnuCoppe"))->trigger();
+                break;
+            case 1:
+                Annota(QStringLiteral("scatola vera: Info"));
+                C<QAction>(QStringLiteral("mnuI"))->trigger();
+                break;
+            default:
+                Annota(si ? QStringLiteral("scatola vera: chiusura, Sì")
+                          : QStringLiteral("scatola vera: chiusura, No"));
+                chiusura_ = si;
+                ChiusuraDalSistema();
+                break;
+        }
+        occupata_ = false;
+        dialoghi_.veri = false;
+        if (sentinella.aperte != 1 || sentinella.senzaRisposta != 0) {
+            Fallisci("la finestra modale vera non ha risposto (aperte " +
+                     std::to_string(sentinella.aperte) + ", chiuse a forza " +
+                     std::to_string(sentinella.senzaRisposta) + ")");
+        }
+    }
+
+    // The number sets hold the verdict on the real clock; meanwhile the pupil clicks and
+    // types, and sometimes closes the window, whose exit question, a real box, is then
+    // answered with real input once it opens.
+    void AttesaVera() {
+        ++cifre_.atteseVere;
+        // The first wait of the run always sees a close.
+        const bool chiude = !chiusoInAttesa_ || Caso(2);
+        chiusoInAttesa_ = chiusoInAttesa_ || chiude;
+        const bool si = chiude && Caso(4);
+        Annota(QStringLiteral("attesa vera%1")
+                   .arg(chiude ? si ? ", chiusura, Sì" : ", chiusura, No" : ""));
+        std::vector<std::function<void()>> gesti = {
+            [this] { ClicVero(C<QWidget>(NomeControllo("chkInsieme", Tra(0, 2)))); },
+            [this] { ClicVero(Pannello(3)->Conferma()); },
+            [this] { TastoVero(&Finestra(), Qt::Key_Space); },
+            [this] { TastoVero(&Finestra(), Qt::Key_Return); },
+            [this] { QTest::keyClick(Finestra().windowHandle(), Qt::Key_E, Qt::AltModifier); },
+            [this] { QTest::keyClick(Finestra().windowHandle(), Qt::Key_F, Qt::AltModifier); },
+            [this] {
+                QTest::mouseClick(C<QWidget>(NomeControllo("chkInsieme", 0)), Qt::LeftButton);
+            },
+        };
+        // The timers go with this event, and act only while the wait runs: a machine
+        // slow enough to hand one out later turns it into nothing.
+        QObject contesto;
+        const int quanti = Tra(1, 4);
+        for (int i = 0; i < quanti; ++i) {
+            QTimer::singleShot(Tra(50, 1000), &contesto, [this, gesto = Uno(gesti)] {
+                if (orologio_.inAttesa) {
+                    gesto();
+                }
+            });
+        }
+        if (chiude) {
+            QTimer::singleShot(Tra(50, 800), &contesto, [this, si] {
+                if (orologio_.inAttesa) {
+                    chiusura_ = si;
+                    ChiusuraDalSistema();
+                }
+            });
+        }
+        int domande = 0;
+        Sentinella sentinella([&](QWidget* scatola) {
+            ++domande;
+            RispondiVero(scatola, si);
+        });
+        orologio_.vero = true;
+        dialoghi_.veri = true;
+        spia_.arrivati = 0;
+        const int attese = orologio_.atteseVere;
+        RispostaMirata(Indice(InsiemiNumerici), Caso(2));
+        orologio_.vero = false;
+        dialoghi_.veri = false;
+        if (orologio_.atteseVere != attese + 1) {
+            Fallisci("la conferma degli insiemi non ha aspettato");
+        }
+        if (spia_.arrivati > 0) {
+            Fallisci(std::to_string(spia_.arrivati) +
+                     " tasti o clic hanno raggiunto la finestra "
+                     "durante l'attesa");
+        }
+        if (chiusura_ && (domande != 1 || sentinella.senzaRisposta > 0)) {
+            Fallisci("la domanda di uscita dopo una chiusura nell'attesa non ha risposto (aperte " +
+                     std::to_string(domande) + ", chiuse a forza " +
+                     std::to_string(sentinella.senzaRisposta) + ")");
+        }
+        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(Indice(InsiemiNumerici))) {
+            Fallisci("dopo No la domanda successiva non e' aperta");
+        }
+    }
+
+    // ---- the rules after every event ---------------------------------------------
+
+    void PrimaDellEvento() {
+        // The pupil works in the main window: a box that closed gives it back.
+        if (QApplication::activeWindow() != finestra_.get() && !QApplication::activePopupWidget()) {
+            QApplication::setActiveWindow(finestra_.get());
+        }
+        prima_ = Finestra().Stato();
+        sceltaFatta_ = nullptr;
+        sceltaDalMenu_ = nullptr;
+        mirata_.reset();
+        chiusura_.reset();
+        davantiPrima_ = TipoDavanti();
+        premioPrima_ = Finestra().Pila()->currentWidget() == Finestra().Pct(0);
+        dialoghi_.messaggi.clear();
+        dialoghi_.risposteDaDare.clear();
     }
 
     void Fallisci(const std::string& regola) {
         std::ostringstream testo;
-        testo << regola << "\nseme: " << seme_ << " (ORBEDA_SEME_ALUNNO=" << seme_
-              << ")\nultimi eventi:";
+        testo << regola << "\nseme: " << seme_ << " (ORBEDA_SEME_ALUNNO=" << seme_ << "), evento "
+              << cifre_.eventi << "\nultimi eventi:";
         for (const std::string& evento : ultimi_) {
             testo << "\n  " << evento;
         }
         ADD_FAILURE() << testo.str();
     }
 
-    void Verifica() {
+    void DopoLEvento() {
+        if (chiusura_) {
+            const auto domande = std::count_if(
+                dialoghi_.messaggi.begin(), dialoghi_.messaggi.end(),
+                [](const auto& m) { return m.titolo == QLatin1String("Si vuole uscire"); });
+            if (domande != 1) {
+                Fallisci("la chiusura ha chiesto " + std::to_string(domande) + " volte se uscire");
+            }
+            if (Finestra().isVisible() == *chiusura_) {
+                Fallisci(*chiusura_ ? "dopo Sì la finestra e' rimasta aperta"
+                                    : "dopo No la finestra si e' chiusa");
+            }
+        }
+        if (!Finestra().isVisible()) {
+            if (!chiusura_.value_or(false)) {
+                Fallisci("la finestra si e' chiusa senza un Sì");
+                return;
+            }
+            // "Sì" ends the program: the pupil starts it again and goes on.
+            Annota(QStringLiteral("la finestra si e' chiusa: si ricomincia"));
+            ++cifre_.ricostruzioni;
+            Costruisci();
+            return;
+        }
         const StatoPartita& stato = Finestra().Stato();
+        if (sceltaFatta_) {
+            ++cifre_.scelte;
+            if (sceltaDalMenu_ != sceltaFatta_) {
+                ++cifre_.sceltePerTastiera;
+            }
+            DopoLaScelta(*sceltaFatta_);
+        } else {
+            DopoIlVerdetto();
+            DopoIlPremio();
+        }
         if (stato.CoppeVinte != stato.CoppeOro + stato.SuperCoppe + stato.CoppeDelMondo) {
             Fallisci("CoppeVinte non e' la somma delle coppe");
         }
-        if (stato.RisposteEsatte + stato.RisposteErrate > stato.EserciziFatti) {
-            Fallisci("piu' risposte giudicate che conferme");
+        VerificaRiepilogo();
+        // Per entry: no more verdicts than presses since the menu chose it.
+        if (stato.RisposteEsatte + stato.RisposteErrate > stato.EserciziFatti - fattiAllaScelta_) {
+            Fallisci("piu' risposte giudicate che conferme dalla scelta del menu");
         }
-        if (!Finestra().isVisible()) {
-            Fallisci("la finestra si e' chiusa");
+        if (stato.RisposteConsecutive > stato.RisposteEsatte) {
+            Fallisci("una serie piu' lunga delle risposte esatte");
         }
-        int davanti = 0;
         for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(TipoDaIndice(tipo));
-            if (Visibile(pannello)) {
-                ++davanti;
-            }
+            PannelloEsercizio* pannello = Pannello(tipo);
             if (pannello->Conferma() && Visibile(pannello->Conferma()) &&
                 Visibile(pannello->Prossima())) {
                 Fallisci("pannello " + std::to_string(tipo) + " aperto e risposto insieme");
             }
         }
-        if (davanti > 1) {
-            Fallisci("piu' di un pannello davanti");
-        }
         VerificaRisultatiMostrati();
+        VerificaColonna();
         if (tipo_ >= 0) {
-            PannelloEsercizio* pannello = Finestra().PannelloDelTipo(TipoDaIndice(tipo_));
+            PannelloEsercizio* pannello = Pannello(tipo_);
             if (pannello->PunteggioEsatte() &&
                 (pannello->PunteggioEsatte()->text() != TestoRisposteEsatte(stato) ||
                  pannello->PunteggioErrate()->text() != TestoRisposteErrate(stato))) {
                 Fallisci("il punteggio mostrato non e' quello della partita");
             }
         }
+        for (const auto& messaggio : dialoghi_.messaggi) {
+            if (messaggio.titolo == QLatin1String("Coppe conquistate") &&
+                messaggio.testo != coppe_.Elenco()) {
+                Fallisci("l'elenco delle coppe e' \"" + messaggio.testo.toStdString() +
+                         "\" invece di \"" + coppe_.Elenco().toStdString() + "\"");
+            }
+        }
+    }
+
+    QString Avviso() { return C<QLabel>(QStringLiteral("lblAvviso"))->text(); }
+    QString RigaEsercizio() { return C<QLabel>(QStringLiteral("lblEsercizio"))->text(); }
+
+    void DopoLaScelta(const VoceMenu& voce) {
+        tipo_ = Indice(*voce.tipo);
+        serie_ = 0;
+        fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
+        const StatoPartita& stato = Finestra().Stato();
+        if (stato.RisposteEsatte != 0 || stato.RisposteErrate != 0 ||
+            stato.RisposteConsecutive != 0) {
+            Fallisci("la scelta del menu non azzera il punteggio");
+        }
+        if (TipoDavanti() != tipo_) {
+            Fallisci("la scelta del menu non porta davanti il suo pannello");
+        }
+        const QString riga =
+            voce.stato ? QString::fromUtf8(voce.stato) : Pannello(tipo_)->NomeEsercizio();
+        if (RigaEsercizio() != riga) {
+            Fallisci("la riga di stato dopo la scelta e' \"" + RigaEsercizio().toStdString() +
+                     "\"");
+        }
+        // The notice band: the entry's start notice; the divisibility question; the
+        // progress once cups are won; otherwise nothing.
+        const QString avviso = Avviso();
+        bool giusto = true;
+        if (voce.avviso) {
+            giusto =
+                avviso == QString::fromUtf8(voce.avviso) +
+                              QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa...");
+        } else if (tipo_ == Indice(CriteriDivisibilita)) {
+            giusto = avviso.startsWith(QString::fromUtf8("Per quali numeri è divisibile: "));
+        } else if (coppe_.vinte == 0) {
+            giusto = avviso.isEmpty();
+        } else {
+            giusto = avviso.startsWith(
+                coppe_.vinte == 1
+                    ? QString::fromUtf8("È stata conquistata una sola coppa finora. Mancano 10 ")
+                    : QStringLiteral("Sono state conquistate %1 coppe. Mancano 10 ")
+                          .arg(coppe_.vinte));
+        }
+        if (!giusto) {
+            Fallisci("la fascia degli avvisi dopo la scelta e' \"" + avviso.toStdString() + "\"");
+        }
+    }
+
+    void DopoIlVerdetto() {
+        const StatoPartita& stato = Finestra().Stato();
+        const int fatti = stato.EserciziFatti - prima_.EserciziFatti;
+        const int esatte = stato.RisposteEsatte - prima_.RisposteEsatte;
+        const int errate = stato.RisposteErrate - prima_.RisposteErrate;
+        if (esatte < 0 || errate < 0 || esatte + errate > fatti || esatte + errate > 1) {
+            Fallisci("un evento ha contato " + std::to_string(esatte) + " esatte e " +
+                     std::to_string(errate) + " errate con " + std::to_string(fatti) + " conferme");
+            return;
+        }
+        if (mirata_) {
+            if (fatti != 1 || esatte != (*mirata_ ? 1 : 0) || errate != (*mirata_ ? 0 : 1)) {
+                Fallisci(*mirata_ ? "una risposta giusta non e' stata contata giusta"
+                                  : "una risposta quasi giusta non e' stata contata sbagliata");
+                return;
+            }
+            VerificaVerdettoMostrato(mirataTipo_, *mirata_);
+        }
+        if (esatte + errate == 0) {
+            if (stato.RisposteConsecutive != prima_.RisposteConsecutive ||
+                stato.CoppeVinte != prima_.CoppeVinte) {
+                Fallisci("la serie o le coppe sono cambiate senza un verdetto");
+            }
+            return;
+        }
+        ++cifre_.verdetti;
+        ++verdettiFinestra_;
+        const int giudicato = davantiPrima_;
+        if (giudicato < 0) {
+            Fallisci("un verdetto senza un pannello davanti");
+            return;
+        }
+        const QString nome = Pannello(giudicato)->NomeEsercizio();
+        if (RigaEsercizio() != nome) {
+            Fallisci("la riga di stato dopo il verdetto e' \"" + RigaEsercizio().toStdString() +
+                     "\" invece di \"" + nome.toStdString() + "\"");
+        }
+        int serie = esatte ? prima_.RisposteConsecutive + 1 : 0;
+        const Coppa coppa = esatte ? coppe_.Premia(serie, nome) : Coppa::Nessuna;
+        if (coppa == Coppa::Mondo) {
+            serie = 0;
+        }
+        if (stato.RisposteConsecutive != serie) {
+            Fallisci("la serie e' " + std::to_string(stato.RisposteConsecutive) + " invece di " +
+                     std::to_string(serie));
+        }
+        if (stato.CoppeVinte != coppe_.vinte || stato.CoppeOro != coppe_.oro ||
+            stato.SuperCoppe != coppe_.super || stato.CoppeDelMondo != coppe_.mondo) {
+            Fallisci("le coppe della partita non sono quelle vinte");
+            return;
+        }
+        if (coppa != Coppa::Nessuna) {
+            premiato_ = giudicato;
+            VerificaPremio(coppa, prima_.RisposteConsecutive + 1, giudicato);
+        } else if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
+            Fallisci("il premio e' davanti senza una coppa");
+        }
+    }
+
+    // "CONTINUA" brings back the kind that won, as it was: answered, or, for the number
+    // sets, with the next question open.
+    void DopoIlPremio() {
+        const int tipo = TipoDavanti();
+        if (!premioPrima_ || tipo < 0) {
+            return;
+        }
+        const bool comeEra =
+            tipo == Indice(InsiemiNumerici)
+                ? Aperta(tipo)
+                : Pannello(tipo)->Prossima() && Visibile(Pannello(tipo)->Prossima());
+        if (tipo != premiato_ || !comeEra) {
+            Fallisci("CONTINUA ha riportato il pannello " + std::to_string(tipo) + " invece del " +
+                     std::to_string(premiato_) + " come era");
+        }
+    }
+
+    void VerificaVerdettoMostrato(int tipo, bool giusta) {
+        PannelloEsercizio* pannello = Pannello(tipo);
+        if (tipo == Indice(InsiemiNumerici)) {
+            // The verdict showed for its while; the next question is open.
+            if (Visibile(pannello->RisultatoGiusto()) || Visibile(pannello->RisultatoSbagliato()) ||
+                !Aperta(tipo)) {
+                Fallisci("gli insiemi non sono passati alla domanda successiva");
+            }
+            return;
+        }
+        if (Visibile(pannello->RisultatoGiusto()) != giusta ||
+            Visibile(pannello->RisultatoSbagliato()) == giusta) {
+            Fallisci("il verdetto mostrato non e' quello contato");
+        }
+    }
+
+    void VerificaPremio(Coppa coppa, int serie, int tipo) {
+        ++(coppa == Coppa::Oro ? cifre_.oro : coppa == Coppa::Super ? cifre_.super : cifre_.mondo);
+        if (Finestra().Pila()->currentWidget() != Finestra().Pct(0)) {
+            Fallisci("una coppa vinta senza il pannello del premio davanti");
+            return;
+        }
+        const int immagine = coppa == Coppa::Oro ? 0 : coppa == Coppa::Super ? 1 : 2;
+        for (int i = 0; i < 3; ++i) {
+            if (Visibile(C<QWidget>(NomeControllo("imCoppa", i))) != (i == immagine)) {
+                Fallisci("il premio mostra la coppa sbagliata");
+            }
+        }
+        const QString titolo =
+            coppa == Coppa::Oro     ? QStringLiteral("C O N G R A T U L A Z I O N I !!!")
+            : coppa == Coppa::Super ? QStringLiteral("Hai conquistato la Super Coppa")
+                                    : QStringLiteral("Sei Campione del Mondo!!");
+        const QString complimento =
+            QStringLiteral("Hai fatto %1").arg(serie) + Pannello(tipo)->FineComplimento();
+        if (C<QLabel>(QStringLiteral("lblNomeCoppa"))->text() != titolo ||
+            C<QLabel>(QStringLiteral("lblCommendation"))->text() != complimento) {
+            Fallisci("il premio dice \"" +
+                     C<QLabel>(QStringLiteral("lblNomeCoppa"))->text().toStdString() + "\", \"" +
+                     C<QLabel>(QStringLiteral("lblCommendation"))->text().toStdString() + "\"");
+        }
+    }
+
+    // The column of the cups shows those of the run.
+    void VerificaColonna() {
+        const bool colonna = C<QWidget>(QStringLiteral("pictureCups"))->isVisible();
+        bool giusta = colonna == (coppe_.vinte > 0);
+        for (int i = 0; i < 8; ++i) {
+            giusta = giusta &&
+                     Visibile(C<QWidget>(NomeControllo("imCup", i))) == (i < coppe_.immaginiOro);
+        }
+        giusta = giusta &&
+                 Visibile(C<QWidget>(QStringLiteral("imCup(10)"))) == (coppe_.mondo > 0) &&
+                 Visibile(C<QWidget>(QStringLiteral("imCup(11)"))) == (coppe_.super > 0) &&
+                 C<QLabel>(QStringLiteral("lblNumSCup"))->text() ==
+                     (coppe_.super > 1 ? QString::number(coppe_.super) : QString()) &&
+                 C<QLabel>(QStringLiteral("lblSumWCup"))->text() ==
+                     (coppe_.mondo > 1 ? QString::number(coppe_.mondo) : QString());
+        if (!giusta) {
+            Fallisci("la colonna delle coppe non mostra quelle vinte");
+        }
     }
 
     // A label that shows, shows what the question's record holds.
     void Concorda(const QString& nome, const QString& atteso) {
-        auto* etichetta = Finestra().findChild<QLabel*>(nome);
-        if (etichetta && etichetta->isVisible() && etichetta->text() != atteso) {
+        auto* etichetta = C<QLabel>(nome);
+        if (etichetta->isVisible() && etichetta->text() != atteso) {
             Fallisci(nome.toStdString() + " mostra \"" + etichetta->text().toStdString() +
                      "\" invece di \"" + atteso.toStdString() + "\"");
         }
     }
 
-    template <typename Pannello>
-    const Pannello* Di(TipoEsercizio tipo) {
-        return static_cast<const Pannello*>(Finestra().PannelloDelTipo(tipo));
-    }
-
     void VerificaRisultatiMostrati() {
-        using enum TipoEsercizio;
         const QString sbagliato = QStringLiteral("SBAGLIATO: ");
         Concorda(QStringLiteral("lblRisultato(15)"),
-                 sbagliato + Di<PannelloTabelline>(Tabelline)->Domanda().atteso);
+                 sbagliato + Di<PannelloTabelline>(Tabelline).Domanda().atteso);
         Concorda(QStringLiteral("lblRisultato(3)"),
-                 sbagliato + Di<PannelloMinimoMassimo>(MinimoComuneMultiplo)->Domanda().atteso);
+                 sbagliato + Di<PannelloMinimoMassimo>(MinimoComuneMultiplo).Domanda().atteso);
         Concorda(QStringLiteral("lblRisultato(5)"),
-                 sbagliato + Di<PannelloMinimoMassimo>(MassimoComunDivisore)->Domanda().atteso);
+                 sbagliato + Di<PannelloMinimoMassimo>(MassimoComunDivisore).Domanda().atteso);
         Concorda(QStringLiteral("lblRisultato(18)"),
-                 sbagliato + Di<PannelloNumeriRelativi>(NumeriRelativi)->Domanda().atteso);
+                 sbagliato + Di<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso);
         Concorda(QStringLiteral("lblmcm(10)"),
-                 Di<PannelloEquivalenze>(Equivalenze)->Domanda().rispostaConUnita);
+                 Di<PannelloEquivalenze>(Equivalenze).Domanda().rispostaConUnita);
         Concorda(QStringLiteral("lblProprPot(0)"),
-                 Di<PannelloPotenze>(ProprietaPotenze)->Domanda().baseAttesa);
-        const DomandaFrazioni& frazione = Di<PannelloFrazioni>(Frazioni)->Domanda();
+                 Di<PannelloPotenze>(ProprietaPotenze).Domanda().baseAttesa);
+        const DomandaFrazioni& frazione = Di<PannelloFrazioni>(Frazioni).Domanda();
         Concorda(QStringLiteral("lblF_Num(24)"), frazione.numeratoreAtteso);
         Concorda(QStringLiteral("lblF_Denom(24)"), frazione.denominatoreAtteso);
     }
 
     unsigned seme_;
-    std::mt19937 caso_;
-    SorgenteMescolata sorgente_;
+    SorgenteMescolata scelte_;    // the pupil's own choices
+    SorgenteMescolata sorgente_;  // the program's draws
     SostituzioneCasuale sostituzioneCasuale_{sorgente_};
-    OrologioFinto orologio_;
+    OrologioAlunno orologio_;
     SostituzioneOrologio sostituzioneOrologio_{orologio_};
-    FinestraAlunno alunno_;
-    int tipo_ = -1;
+    SpiaInput spia_{*this};
+    DialoghiAlunno dialoghi_;
+    std::unique_ptr<frmOrbeda> finestra_;
+    QHash<QString, QObject*> controlli_;
+
+    ModelloCoppe coppe_;
+    Cifre cifre_;
+    int tipo_ = -1;             // the kind the menu chose last
+    int fattiAllaScelta_ = 0;   // EserciziFatti when it was chosen
+    int serie_ = 0;             // right answers still to give in a streak
+    int verdettiFinestra_ = 0;  // verdicts given since this window was built
+    int premiato_ = -1;         // the kind that won the last cup
+    int passiInTendina_ = 0;
+    int ultimaAttesaVera_ = -3000;
+    int ultimaScatolaVera_ = -1000;
+    bool occupata_ = false;  // a real box of the pupil stands in front
+    bool chiusoInAttesa_ = false;
+
+    // The event under way.
+    StatoPartita prima_;
+    const VoceMenu* sceltaFatta_ = nullptr;
+    const VoceMenu* sceltaDalMenu_ = nullptr;  // the entry the pupil triggered itself
+    std::optional<bool> mirata_;               // an answer on purpose: right or nearly right
+    int mirataTipo_ = -1;
+    int davantiPrima_ = -1;
+    bool premioPrima_ = false;      // the award panel was in front
+    std::optional<bool> chiusura_;  // the window closed on purpose, answering Sì or No
+
     std::deque<std::string> ultimi_;
 };
 
@@ -234,8 +1562,30 @@ int DaAmbiente(const char* nome, int predefinito) {
 
 TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
     const unsigned seme = static_cast<unsigned>(DaAmbiente("ORBEDA_SEME_ALUNNO", 20261222));
+    const int eventi = DaAmbiente("ORBEDA_EVENTI_ALUNNO", 20000);
     AlunnoCasuale alunno(seme);
-    alunno.Gioca(DaAmbiente("ORBEDA_EVENTI_ALUNNO", 20000));
+    alunno.Gioca(eventi);
+    const Cifre& c = alunno.Risultati();
+    std::cout << "eventi " << c.eventi << ", verdetti " << c.verdetti << ", risposte mirate "
+              << c.mirate << " (" << c.giuste << " giuste, " << c.vicine << " quasi), coppe "
+              << c.oro << " d'oro, " << c.super << " Super, " << c.mondo << " del Mondo, CONTINUA "
+              << c.continua << ", finestra ricostruita " << c.ricostruzioni << ", attese vere "
+              << c.atteseVere << ", scatole vere " << c.scatoleVere << ", pressioni " << c.pressioni
+              << ", incolla e trascina " << c.incolla << ", menu da tastiera " << c.menuTastiera
+              << " (" << c.tendina << " tasti nelle tendine, " << c.sceltePerTastiera
+              << " scelte di " << c.scelte << "), Come si fa? " << c.soluzioni << ", riepiloghi "
+              << c.riepiloghi << "\n";
+    // A run of the CI's length goes through every kind of cup and back from the award.
+    if (eventi >= 20000) {
+        EXPECT_GT(c.soluzioni, 0);
+        EXPECT_GT(c.riepiloghi, 0);
+        EXPECT_GT(c.oro, 0);
+        EXPECT_GT(c.super, 0);
+        EXPECT_GT(c.mondo, 0);
+        EXPECT_GT(c.continua, 0);
+        EXPECT_GT(c.vicine, 0);
+        EXPECT_GT(c.atteseVere, 0);
+    }
 }
 
 }  // namespace

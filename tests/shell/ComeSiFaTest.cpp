@@ -140,8 +140,14 @@ TEST_F(ComeSiFaNellaFinestra, OgniVoceDelMenuDopoIlVerdetto) {
         EXPECT_EQ(finestra->Stato().RisposteErrate, errate);
         EXPECT_EQ(finestra->Stato().EserciziFatti, fatti);
 
-        pannello.Prossima()->click();
-        EXPECT_FALSE(Visibile(pannello.ComeSiFa()));
+        // A kind that moved on by itself keeps the button for the question judged;
+        // the others hide it with the next question.
+        if (Visibile(pannello.Prossima())) {
+            pannello.Prossima()->click();
+            EXPECT_FALSE(Visibile(pannello.ComeSiFa()));
+        } else {
+            EXPECT_TRUE(Visibile(pannello.ComeSiFa()));
+        }
     }
 }
 

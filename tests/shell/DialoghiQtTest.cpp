@@ -16,7 +16,7 @@ TEST(DialoghiQt, UnMessaggioMostraIlSuoTitoloIntero) {
         const char* titolo;
     };
     for (const Caso& caso : {Caso{"Inserire un numeratore. ", "Manca il numeratore"},
-                             Caso{"1) Coppa d'oro: Tabeline  \n", "Coppe conquistate"},
+                             Caso{"1) Coppa d'oro: Tabelline\n", "Coppe conquistate"},
                              Caso{"Inserire un segno.", "Manca il segno"}}) {
         SCOPED_TRACE(caso.titolo);
         QMessageBox finestra(QMessageBox::Critical, QString::fromUtf8(caso.titolo),

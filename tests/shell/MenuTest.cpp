@@ -20,13 +20,13 @@ const QString Coda = QStringLiteral(" Vediamo se riesci a conquistare la Super C
 struct Voce {
     const char* nome;
     int tipo;
-    const char* avviso;  // nullptr: the notice band is left alone
-    const char* stato;   // nullptr: the status line is left alone
+    const char* avviso;  // nullptr: the notice band is emptied
+    const char* stato;   // the entry's own text, or the name the kind's verdicts write
 };
 
 // clang-format off
 const Voce Voci[] = {
-    {"mnuTabMoltiplicazioni", 7, nullptr, nullptr},
+    {"mnuTabMoltiplicazioni", 7, nullptr, "Tabelline"},
     {"mnuPotenze", 0, "Inizio esercizio sulla proprietà delle potenze.",
         "Esercizio di base sulle proprietà delle potenze."},
     {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulla proprietà delle potenze.",
@@ -41,28 +41,35 @@ const Voce Voci[] = {
         "Esercizio sulla conversione di superfici (metro quadrato)."},
     {"mnuMetroCubo", 8, "Inizio esercizio sulle equivalenze del metro cubo.",
         "Esercizio sulla conversione di volume (metri cubi)."},
-    {"mnuCriteriDivis", 6, nullptr, nullptr},
-    {"mnumicm", 1, "Inizio esercizio sul m.c.m.", nullptr},
-    {"mnuMCM", 2, "Inizio esercizio sul M.C.D.", nullptr},
-    {"mnuNumRelativiSomme", 9, nullptr, nullptr},
-    {"mnuNumRelativiDifferenze", 9, nullptr, nullptr},
-    {"mnuNumRelativiProdotti", 9, nullptr, nullptr},
-    {"mnuNumRelativiDivisioni", 9, nullptr, nullptr},
-    {"mnuNumRelativiElevamentoPotenza", 9, nullptr, nullptr},
-    {"mnuEsFrac", 4, "Inizio esercizio sulle frazioni.", nullptr},
-    {"mniInsiemi", 3, nullptr, nullptr},
-    {"mnuMonSomma", 5, "Inizio esercizio sulla somma di monomi.", nullptr},
-    {"mnuMonProdPolinomi", 5, "Inizio esercizio sul prodotto di polinomi.", nullptr},
-    {"mnuMonGradoRel", 5, "Inizio esercizio sul grado relativo di un monomio.", nullptr},
-    {"mnuMonGradAssol", 5, "Inizio esercizio sul grado assoluto di un monomio.", nullptr},
-    {"mnuMonElevamento", 5, "Inizio esercizio sull'elevamento a potenza di un monomio.", nullptr},
-    {"mnuMonProdNotevoli", 5, "Inizio esercizio sui prodotti notevoli.", nullptr},
-    {"mnuDivisioni", 5, nullptr, nullptr},
-    {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", nullptr},
-    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato di un binomio.", nullptr},
-    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei Monomi.", nullptr},
-    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D dei monomi.", nullptr},
-    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un binomio.", nullptr},
+    {"mnuCriteriDivis", 6, nullptr, "Criteri di divisibilità"},
+    {"mnumicm", 1, "Inizio esercizio sul m.c.m.", "Minimo comune multiplo"},
+    {"mnuMCM", 2, "Inizio esercizio sul M.C.D.", "Massimo comun divisore"},
+    {"mnuNumRelativiSomme", 9, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiDifferenze", 9, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiProdotti", 9, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiDivisioni", 9, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiElevamentoPotenza", 9, nullptr, "Numeri relativi  "},
+    {"mnuEsFrac", 4, "Inizio esercizio sulle frazioni.", "Esercizi sulle frazioni"},
+    {"mniInsiemi", 3, nullptr, "Appartenenza agli insiemi"},
+    {"mnuMonSomma", 5, "Inizio esercizio sulla somma di monomi.", "Somma di monomi"},
+    {"mnuMonProdPolinomi", 5, "Inizio esercizio sul prodotto di polinomi.",
+        "Prodotto di polinomi"},
+    {"mnuMonGradoRel", 5, "Inizio esercizio sul grado relativo di un monomio.",
+        "Grado relativo di un monomio"},
+    {"mnuMonGradAssol", 5, "Inizio esercizio sul grado assoluto di un monomio.",
+        "Grado assoluto di un monomio"},
+    {"mnuMonElevamento", 5, "Inizio esercizio sull'elevamento a potenza di un monomio.",
+        "Elevamento a potenza di un monomio"},
+    {"mnuMonProdNotevoli", 5, "Inizio esercizio sui prodotti notevoli.", " prodotti notevoli "},
+    {"mnuDivisioni", 5, nullptr, " divisioni di due monomi "},
+    {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", " prodotti di due monomi "},
+    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato di un binomio.",
+        " quadrato di un binomio "},
+    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei Monomi.",
+        "minimo comune multiplo di monomi "},
+    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D dei monomi.",
+        "massimo comune divisore di monomi "},
+    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un binomio.", "cubo di un binomio "},
 };
 // clang-format on
 
@@ -97,9 +104,9 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
             EXPECT_TRUE(Avviso().startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")))
                 << Avviso().toStdString();
         } else {
-            EXPECT_EQ(Avviso(), voce.avviso ? QString::fromUtf8(voce.avviso) + Coda : "prima");
+            EXPECT_EQ(Avviso(), voce.avviso ? QString::fromUtf8(voce.avviso) + Coda : "");
         }
-        EXPECT_EQ(StatoRiga(), voce.stato ? QString::fromUtf8(voce.stato) : "riga di prima");
+        EXPECT_EQ(StatoRiga(), QString::fromUtf8(voce.stato));
     }
 }
 
