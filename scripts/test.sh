@@ -8,7 +8,7 @@ dir=build/test
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 if [ "${1:-}" = "--sanitize" ]; then
     dir=build/sanitize
-    flags=(-DCMAKE_BUILD_TYPE=Debug -DORBEDA_SANITIZE=ON)
+    flags=(-DCMAKE_BUILD_TYPE=Debug -DORBEDA_SANITIZE=ON -DORBEDA_BENCHMARKS=OFF)
 fi
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build "$dir"
