@@ -81,3 +81,13 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
             return riga;
     }
 }
+
+QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda) {
+    QStringList termini;
+    for (const PostoMonomio& posto : domanda.soluzione.posti) {
+        if (posto.Termine()) {
+            termini.append(LetturaPostoMonomio(posto));
+        }
+    }
+    return FraseRisultatoGiusto(termini.isEmpty() ? QStringLiteral("0") : Parole(termini));
+}

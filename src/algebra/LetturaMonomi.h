@@ -16,3 +16,7 @@ QString LetturaPostoMonomio(const PostoMonomio& posto);
 
 // The question row of the sub-kind; an empty question reads as nothing.
 QString LetturaMonomi(const DomandaMonomi& domanda);
+
+// The solution row as a wrong verdict reads it out, term by term with their signs:
+// "Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."
+QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda);

@@ -406,6 +406,10 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
         casella->setAccessibleName(NomeAccessibile(i));
         const RuoloCasella ruolo = RuoloDellaCasella(i);
+        // The hint points at the sign boxes of the first two answer monomials.
+        if (ruolo == RuoloCasella::Segno && i <= CasellaSegno(2)) {
+            IstruzioneCampo(casella, qobject_cast<QLabel*>(suggerimentoSegno_.front())->text());
+        }
         SuTasto(casella, [ruolo](int codice) { return RegolaDellaCasella(ruolo, codice); });
         if (ruolo == RuoloCasella::Coefficiente) {
             AdattaCarattere(casella, QStringLiteral("8888"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "algebra/EserciziMonomi.h"
+#include "algebra/LetturaMonomi.h"
 #include "algebra/VerificaMonomi.h"
 #include "scoring/PannelloEsercizio.h"
 
@@ -35,6 +36,7 @@ class PannelloMonomi : public PannelloEsercizio {
     void ScegliSottotipo(SottotipoMonomi::Sottotipo sottotipo) { sottotipo_ = sottotipo; }
     SottotipoMonomi::Sottotipo Sottotipo() const { return sottotipo_; }
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneMonomi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     // "Prossima domanda" draws the next question of the sub-kind; a question still
     // open stays as it is.

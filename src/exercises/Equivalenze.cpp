@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 #include "toolkit/Testi.h"
 
 namespace {
@@ -158,4 +159,12 @@ QString ScritturaGenerale(double valore) {
     // 'G' writes the exponent with a capital E in every locale; the group separator
     // would turn 5000 into "5.000", which reads back as 5.
     return LocaleSenzaGruppi().toString(valore, 'G', 15);
+}
+
+QString LetturaSoluzioneConversione(const DomandaConversione& domanda) {
+    const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
+    return FraseRisultatoGiusto(
+        ScritturaDomanda(domanda.risultato) + QLatin1Char(' ') +
+        PrefissoLetto(domanda.potenzaArrivo) +
+        QString::fromLatin1(domanda.risultato == 1 ? misura.nome : misura.nomi));
 }

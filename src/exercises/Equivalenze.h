@@ -65,3 +65,7 @@ QString ScritturaDomanda(double valore);
 // digits, no thousands separator, and from 10^15 up or below 0,0001 the exponent
 // form with a capital E, a sign and at least two digits ("1E-05", "2,5E+16").
 QString ScritturaGenerale(double valore);
+
+// The right result as a wrong verdict reads it out, in plain decimals and with the
+// unit in words: "Il risultato giusto è 0,0000069 ettometri."
+QString LetturaSoluzioneConversione(const DomandaConversione& domanda);

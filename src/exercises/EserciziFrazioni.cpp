@@ -337,3 +337,10 @@ EffettoSegno EffettoTastoSegno(int codice) {
             return EffettoSegno::Scarta;
     }
 }
+
+QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda) {
+    const bool zero = domanda.numeratoreAtteso == QLatin1String("0");
+    return FraseRisultatoGiusto(Parole({zero ? QString() : LetturaSegno(domanda.segnoAtteso),
+                                        LetturaFrazione(domanda.numeratoreAtteso.toLongLong(),
+                                                        domanda.denominatoreAtteso.toLongLong())}));
+}

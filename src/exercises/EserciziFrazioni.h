@@ -75,3 +75,7 @@ enum class EffettoSegno {
     Sostituisce,  // "+" and "-": the sign takes the place of what the box held
 };
 EffettoSegno EffettoTastoSegno(int codice);
+
+// The right result as a wrong verdict reads it out: "Il risultato giusto è meno 1 sesto."
+// Zero is read without a sign, as either is right.
+QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda);

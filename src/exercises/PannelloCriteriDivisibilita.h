@@ -19,6 +19,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneCriteri(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }

@@ -20,6 +20,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     void ScegliMisura(Misura::Unita misura) { misura_ = misura; }
     Misura::Unita Unita() const { return misura_; }
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneConversione(domanda_); }
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 

@@ -19,6 +19,7 @@ class PannelloFrazioni : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaFrazioni& Domanda() const { return domanda_; }

@@ -19,6 +19,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneInsiemi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }

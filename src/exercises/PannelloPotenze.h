@@ -21,6 +21,7 @@ class PannelloPotenze : public PannelloEsercizio {
     void ScegliLivello(LivelloPotenze livello) { livello_ = livello; }
     LivelloPotenze Livello() const { return livello_; }
     Esito Verifica() override;
+    QString LetturaSoluzione() const override { return LetturaSoluzionePotenze(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }

@@ -20,7 +20,7 @@ class AccessibileAnnuncio : public QAccessibleWidget {
 };
 
 QAccessibleInterface* InterfacciaAnnuncio(const QString& classe, QObject* oggetto) {
-    if (classe == QLatin1String("EtichettaAnnuncio")) {
+    if (classe == QLatin1String("EtichettaAnnuncio") || classe == QLatin1String("Annunciatore")) {
         if (auto* etichetta = qobject_cast<EtichettaAnnuncio*>(oggetto)) {
             return new AccessibileAnnuncio(etichetta);
         }
@@ -40,4 +40,23 @@ EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : 
     }();
     Q_UNUSED(installata);
     setText(testo);
+}
+
+Annunciatore::Annunciatore(QWidget* genitore) : EtichettaAnnuncio(QString(), genitore) {
+    setObjectName(QStringLiteral("annuncio"));
+    // Nothing to see and nothing to click: only screen readers know it is there.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Annunciatore::Annuncia(const QString& testo) {
+    if (testo.isEmpty()) {
+        return;
+    }
+    // A notification is read when it shows: hidden and shown again, the same text is
+    // read again too.
+    hide();
+    setText(testo);
+    show();
 }

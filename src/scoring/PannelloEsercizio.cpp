@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "layout/Annuncio.h"
 #include "layout/Attesa.h"
 
 namespace {
@@ -25,7 +26,8 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
       risultatoGiusto_(controlli_.DelRuolo<QLabel>(RuoloGiusto)),
       risultatoSbagliato_(controlli_.DelRuolo<QLabel>(RuoloSbagliato)),
       punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
-      punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)) {
+      punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)),
+      annuncio_(new Annunciatore(this)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
     // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
@@ -83,20 +85,38 @@ void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
     ApriDomanda();
     SvuotaRisposta();
     CreaDomanda(servizi);
+    ++domandeCreate_;
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
-    // Qt tells the screen readers of the change itself. A screen reader reads the
-    // description of the control it lands on, not of the panel around it: every
-    // answer field carries the question as well.
+    lettura_ = lettura;
     setAccessibleDescription(lettura);
-    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
-        if (!campo->isReadOnly()) {
-            campo->setAccessibleDescription(lettura);
-        }
+}
+
+void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzione) {
+    QString frase = istruzione.simplified();
+    if (frase.isEmpty()) {
+        return;
     }
-    for (QCheckBox* casella : findChildren<QCheckBox*>()) {
-        casella->setAccessibleDescription(lettura);
+    if (!frase.endsWith(QLatin1Char('.'))) {
+        frase += QLatin1Char('.');
+    }
+    QString descrizione = campo->accessibleDescription();
+    if (descrizione.contains(frase)) {
+        return;
+    }
+    campo->setAccessibleDescription(descrizione.isEmpty() ? frase
+                                                          : descrizione + QLatin1Char(' ') + frase);
+}
+
+void PannelloEsercizio::AnnunciaDomanda() {
+    annuncio_->Annuncia(lettura_);
+}
+
+void PannelloEsercizio::DescriviVerdetto(const Esito& esito) {
+    if (RisultatoSbagliato()) {
+        RisultatoSbagliato()->setAccessibleDescription(esito.Giusta() ? QString()
+                                                                      : LetturaSoluzione());
     }
 }
 

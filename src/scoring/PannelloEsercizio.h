@@ -117,6 +117,8 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
 //
 // A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
 // answered (Conferma hidden, Prossima domanda and one verdict shown).
+class Annunciatore;
+
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
@@ -146,6 +148,20 @@ class PannelloEsercizio : public QWidget {
     // from the menu starts this way too, so that no verdict of an earlier question
     // stays beside it.
     void NuovaDomanda(ServiziCiclo& servizi);
+
+    // The right answer of the question, as a sentence read to a screen reader after a
+    // wrong verdict ("Il risultato giusto è 3 elevato alla 11."); empty where the verdict's
+    // caption names the right answer itself.
+    virtual QString LetturaSoluzione() const { return {}; }
+
+    // What a screen reader says without the pupil moving. The cycle announces each new
+    // question once it is drawn and the focus has gone where it goes; before a verdict
+    // shows, it gives the wrong verdict the right answer to say after its caption.
+    void AnnunciaDomanda();
+    void DescriviVerdetto(const Esito& esito);
+    // The question as read aloud, and how many questions the panel has drawn.
+    const QString& LetturaDomanda() const { return lettura_; }
+    int DomandeCreate() const { return domandeCreate_; }
 
     // The hand-over to the cups.
     virtual QString NomeEsercizio() const;
@@ -180,8 +196,14 @@ class PannelloEsercizio : public QWidget {
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
     // The question read as words, for screen readers: the panel's accessible
-    // description, which the kind writes with every question it draws.
+    // description, which the kind writes with every question it draws, and what the
+    // cycle announces. The answer fields do not repeat it: the pupil would hear it
+    // twice wherever the focus lands on one as the question comes.
     void DescriviDomanda(const QString& lettura);
+    // An instruction written beside an answer field ("Inserire segno + o -") becomes part
+    // of what a screen reader says on the field: its description holds each instruction
+    // given it, once, as sentences in turn.
+    static void IstruzioneCampo(QWidget* campo, const QString& istruzione);
 
   private:
     TipoEsercizio tipo_;
@@ -192,4 +214,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* risultatoSbagliato_;
     QLabel* punteggioEsatte_;
     QLabel* punteggioErrate_;
+    Annunciatore* annuncio_;
+    QString lettura_;
+    int domandeCreate_ = 0;
 };

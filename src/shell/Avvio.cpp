@@ -12,6 +12,10 @@ QString TitoloFinestra(const QString& nome, const QString& dataOra) {
            QStringLiteral("              Inizio: ") + dataOra;
 }
 
+QString NomeAccessibileFinestra(const QString& nome) {
+    return QStringLiteral("Orbeda, alunno ") + nome.toUpper().simplified();
+}
+
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     const QString nome = dialoghi.ChiediTesto(
         QStringLiteral("Ciao, spero che tu sia pronto per fare gli esercizi.\r\n"
@@ -25,6 +29,7 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
     auto finestra = std::make_unique<frmOrbeda>(dialoghi);
     finestra->setWindowTitle(TitoloFinestra(nome, OrologioAttuale().TestoDataOra()));
+    finestra->setAccessibleName(NomeAccessibileFinestra(nome));
     finestra->show();
     return finestra;
 }

@@ -8,6 +8,9 @@
 
 // The title bar: program, version, the pupil's name in capitals and the start time.
 QString TitoloFinestra(const QString& nome, const QString& dataOra);
+// What a screen reader calls the window, read again after every box that closes: the
+// program and the pupil, without the version, the blanks and the start time.
+QString NomeAccessibileFinestra(const QString& nome);
 
 // Asks the pupil's name and opens the main window; with no name there is no window.
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi);

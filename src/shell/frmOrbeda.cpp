@@ -1,6 +1,7 @@
 #include "shell/frmOrbeda.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
 #include "shell/Pannelli.h"
+#include "shell/TastoAlt.h"
 #include "shell/frmInfo.h"
 
 namespace {
@@ -106,6 +108,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
                                              *pictureCups);
 
     CostruisciMenu();
+    qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
 }
 

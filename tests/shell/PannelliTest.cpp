@@ -58,11 +58,10 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
         EXPECT_FALSE(domanda.isEmpty());
         for (QLineEdit* campo : pannello->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(NomeAccessibile(campo).isEmpty()) << campo->objectName().toStdString();
-            // Landing on an answer field, the pupil hears the question too.
-            if (!campo->isReadOnly()) {
-                EXPECT_EQ(campo->accessibleDescription(), domanda)
-                    << campo->objectName().toStdString();
-            }
+            // The question is announced as it comes; a field that repeated it would
+            // be heard saying it again where the focus lands.
+            EXPECT_FALSE(campo->accessibleDescription().contains(domanda))
+                << campo->objectName().toStdString();
         }
         for (QLabel* verdetto : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato()}) {
             QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(verdetto);
