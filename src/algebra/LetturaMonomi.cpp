@@ -83,6 +83,10 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
 }
 
 QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda) {
+    // A degree is a number, not a term.
+    if (domanda.domandaGrado) {
+        return FraseRisultatoGiusto(domanda.soluzione.posti[0].coefficiente);
+    }
     QStringList termini;
     for (const PostoMonomio& posto : domanda.soluzione.posti) {
         if (posto.Termine()) {

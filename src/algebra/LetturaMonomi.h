@@ -18,5 +18,6 @@ QString LetturaPostoMonomio(const PostoMonomio& posto);
 QString LetturaMonomi(const DomandaMonomi& domanda);
 
 // The solution row as a wrong verdict reads it out, term by term with their signs:
-// "Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."
+// "Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."; a degree is read
+// as the number it is: "Il risultato giusto è 7."
 QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda);

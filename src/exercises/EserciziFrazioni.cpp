@@ -339,8 +339,10 @@ EffettoSegno EffettoTastoSegno(int codice) {
 }
 
 QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda) {
-    const bool zero = domanda.numeratoreAtteso == QLatin1String("0");
-    return FraseRisultatoGiusto(Parole({zero ? QString() : LetturaSegno(domanda.segnoAtteso),
+    if (domanda.numeratoreAtteso == QLatin1String("0")) {
+        return FraseRisultatoGiusto(QStringLiteral("0"));
+    }
+    return FraseRisultatoGiusto(Parole({LetturaSegno(domanda.segnoAtteso),
                                         LetturaFrazione(domanda.numeratoreAtteso.toLongLong(),
                                                         domanda.denominatoreAtteso.toLongLong())}));
 }

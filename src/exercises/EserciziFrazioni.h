@@ -77,5 +77,5 @@ enum class EffettoSegno {
 EffettoSegno EffettoTastoSegno(int codice);
 
 // The right result as a wrong verdict reads it out: "Il risultato giusto è meno 1 sesto."
-// Zero is read without a sign, as either is right.
+// Zero is read as 0, whatever sign and denominator are typed with it.
 QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda);

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace {
 
@@ -42,21 +43,38 @@ EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : 
     setText(testo);
 }
 
-Annunciatore::Annunciatore(QWidget* genitore) : EtichettaAnnuncio(QString(), genitore) {
+namespace {
+int ritardo = 300;
+}  // namespace
+
+Annunciatore::Annunciatore(QWidget* genitore)
+    : EtichettaAnnuncio(QString(), genitore), timer_(new QTimer(this)) {
     setObjectName(QStringLiteral("annuncio"));
     // Nothing to see and nothing to click: only screen readers know it is there.
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &Annunciatore::Mostra);
+}
+
+void Annunciatore::ImpostaRitardo(int millisecondi) {
+    ritardo = millisecondi;
 }
 
 void Annunciatore::Annuncia(const QString& testo) {
     if (testo.isEmpty()) {
         return;
     }
+    inAttesa_ = testo;
+    timer_->start(ritardo);
+}
+
+void Annunciatore::Mostra() {
     // A notification is read when it shows: hidden and shown again, the same text is
     // read again too.
     hide();
-    setText(testo);
+    setText(inAttesa_);
+    inAttesa_.clear();
     show();
 }

@@ -1,5 +1,6 @@
 #include "scoring/PannelloEsercizio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -82,6 +83,13 @@ void PannelloEsercizio::ProssimaDomanda(ServiziCiclo& servizi) {
 }
 
 void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
+    // A control that hides while the question is redrawn passes the focus on to the
+    // next, which may hide in turn: a screen reader told of every step drops what else
+    // it was told meanwhile, the new question among it. The focus stays out of the
+    // panel until it is put into the answer.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco)) {
+        fuoco->clearFocus();
+    }
     ApriDomanda();
     SvuotaRisposta();
     CreaDomanda(servizi);

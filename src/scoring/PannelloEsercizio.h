@@ -182,6 +182,11 @@ class PannelloEsercizio : public QWidget {
     // fields that confirm, and nothing once the answer is judged.
     void ConfermaSeAperta();
 
+    // An instruction written beside an answer field ("Inserire segno + o -") becomes part
+    // of what a screen reader says on the field: its description holds each instruction
+    // given it, once, as sentences in turn.
+    static void IstruzioneCampo(QWidget* campo, const QString& istruzione);
+
     // Puts the focus into the first answer field of the tab order, so that the pupil
     // can type at once; a panel without one leaves the focus alone.
     void FuocoSullaRisposta();
@@ -200,10 +205,6 @@ class PannelloEsercizio : public QWidget {
     // cycle announces. The answer fields do not repeat it: the pupil would hear it
     // twice wherever the focus lands on one as the question comes.
     void DescriviDomanda(const QString& lettura);
-    // An instruction written beside an answer field ("Inserire segno + o -") becomes part
-    // of what a screen reader says on the field: its description holds each instruction
-    // given it, once, as sentences in turn.
-    static void IstruzioneCampo(QWidget* campo, const QString& istruzione);
 
   private:
     TipoEsercizio tipo_;

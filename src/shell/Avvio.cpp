@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyleFactory>
+
+#include "layout/Caratteri.h"
+#include "shell/DialoghiQt.h"
 
 #include "shell/Versione.h"
 #include "toolkit/Orologio.h"
@@ -32,4 +36,20 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     finestra->setAccessibleName(NomeAccessibileFinestra(nome));
     finestra->show();
     return finestra;
+}
+
+int Esegui(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbeda"));
+    QApplication::setDesktopFileName(QStringLiteral("orbeda"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallaSostituzioniCaratteri();
+    InstallaTraduzioneQt();
+
+    DialoghiQt dialoghi;
+    const auto finestra = Main(dialoghi);
+    if (!finestra) {
+        return 0;
+    }
+    return app.exec();
 }

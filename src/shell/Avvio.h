@@ -14,3 +14,7 @@ QString NomeAccessibileFinestra(const QString& nome);
 
 // Asks the pupil's name and opens the main window; with no name there is no window.
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi);
+
+// The program from its start to its end: the application with its style, fonts and Qt's
+// Italian texts, the name prompt, the window and its event loop.
+int Esegui(int argc, char** argv);
