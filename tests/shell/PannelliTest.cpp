@@ -63,6 +63,9 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
             EXPECT_FALSE(campo->accessibleDescription().contains(domanda))
                 << campo->objectName().toStdString();
         }
+        // The wrong verdict reads out the right answer where its caption does not.
+        EXPECT_EQ(pannello->LetturaSoluzione().isEmpty(),
+                  InfoDelTipo(pannello->Tipo()).didascalia == DidascaliaSbagliato::ConAtteso);
         for (QLabel* verdetto : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato()}) {
             QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(verdetto);
             ASSERT_NE(interfaccia, nullptr);

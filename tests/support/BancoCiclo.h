@@ -23,11 +23,17 @@
 class PannelloProva : public PannelloEsercizio {
   public:
     PannelloProva(TipoEsercizio tipo, QWidget* genitore);
-    void CreaDomanda(ServiziCiclo&) override { ++domande; }
+    // "domanda 1", "domanda 2", ... as the question read aloud.
+    void CreaDomanda(ServiziCiclo&) override {
+        ++domande;
+        DescriviDomanda(QStringLiteral("domanda %1").arg(domande));
+    }
     Esito Verifica() override { return prossimoEsito; }
+    QString LetturaSoluzione() const override { return soluzione; }
 
     Esito prossimoEsito = Esito::Giudica(true);
     int domande = 0;
+    QString soluzione;
 };
 
 class FinestraFinta : public FinestraEsercizi {

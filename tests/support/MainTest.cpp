@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "layout/Annuncio.h"
 #include "layout/Caratteri.h"
 
 // Every test program runs with a widget application on the offscreen platform and
@@ -15,5 +16,7 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     InstallaSostituzioniCaratteri();
     InstallaTraduzioneQt();
+    // Announcements leave at the next turn of the event loop, not after a real wait.
+    Annunciatore::ImpostaRitardo(0);
     return RUN_ALL_TESTS();
 }
