@@ -59,7 +59,8 @@ DisableAutoSpawn
 FINE
     speech-dispatcher --run-single --timeout 0 >"$dir/speechd.log" 2>&1 &
 
-    ORBEDA_SEME=$seme build/test/orbeda_copione >"$dir/copione.jsonl"
+    # The pupil's desktop is Italian: the program and its script write numbers so.
+    ORBEDA_SEME=$seme LANG=it_IT.UTF-8 build/test/orbeda_copione >"$dir/copione.jsonl"
 
     # Orca writes its debug log to a terminal, which Python writes line by line: the
     # listener reads each line as it is said. Orca's messages in Italian, as a pupil
@@ -75,7 +76,7 @@ FINE
         exit 1
     fi
 
-    ORBEDA_SEME=$seme build/test/orbeda_ascolto >"$dir/orbeda.log" 2>&1 &
+    ORBEDA_SEME=$seme LANG=it_IT.UTF-8 build/test/orbeda_ascolto >"$dir/orbeda.log" 2>&1 &
     exec /usr/bin/python3 scripts/ascolta-orca.py "$dir/copione.jsonl" "$dir/orca.log" \
         "$dir/rapporto.json"
 fi

@@ -11,6 +11,8 @@
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
 
+class Annunciatore;
+
 // The controls every kind's panel has, which the panel base links itself: a row made by
 // the makers below carries its role.
 enum RuoloPannello : int {
@@ -117,8 +119,6 @@ constexpr RigaControllo RigaCampoRisposta(const char* nome, Posto posto) {
 //
 // A panel is open (Conferma shown, Prossima domanda and the verdicts hidden) or
 // answered (Conferma hidden, Prossima domanda and one verdict shown).
-class Annunciatore;
-
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
