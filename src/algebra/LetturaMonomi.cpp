@@ -113,3 +113,11 @@ QString LetturaSoluzione(const SoluzioneMonomi& soluzione) {
     // A solution without terms is the zero polynomial.
     return termini.isEmpty() ? QStringLiteral("0") : Parole(termini);
 }
+
+QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda) {
+    // A degree is a number, not a term.
+    if (domanda.domandaGrado) {
+        return FraseRisultatoGiusto(domanda.soluzione.posti[0].coefficiente);
+    }
+    return FraseRisultatoGiusto(LetturaSoluzione(domanda.soluzione));
+}

@@ -249,23 +249,6 @@ EffettoTasto RegolaDellaCasella(RuoloCasella ruolo, int codice) {
             .tab = tasto.tab};
 }
 
-QString NomeAccessibile(int casella) {
-    const int j = (casella - 1) / 10 + 1;
-    const int n = (casella - 1) % 10;
-    const QString monomio = QStringLiteral(" del monomio %1").arg(j);
-    switch (RuoloDellaCasella(casella)) {
-        case RuoloCasella::Segno:
-            return QStringLiteral("Segno") + monomio;
-        case RuoloCasella::Coefficiente:
-            return QStringLiteral("Coefficiente") + monomio;
-        case RuoloCasella::Lettera:
-            return QStringLiteral("Lettera %1").arg(n - 1) + monomio;
-        case RuoloCasella::Esponente:
-            break;
-    }
-    return QStringLiteral("Esponente della lettera %1").arg(n - 5) + monomio;
-}
-
 // How a label of a written row sits against the line.
 enum class Quota {
     Linea,      // sign, coefficient, letter, operator: on the line
@@ -408,8 +391,12 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
 
     for (int i = 1; i <= NumeroCaselle; ++i) {
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
-        casella->setAccessibleName(NomeAccessibile(i));
+        casella->setAccessibleName(NomeCasella(i));
         const RuoloCasella ruolo = RuoloDellaCasella(i);
+        // The hint points at the sign boxes of the first two answer monomials.
+        if (ruolo == RuoloCasella::Segno && i <= CasellaSegno(2)) {
+            IstruzioneCampo(casella, qobject_cast<QLabel*>(suggerimentoSegno_.front())->text());
+        }
         SuTasto(casella, [ruolo](int codice) { return RegolaDellaCasella(ruolo, codice); });
         if (ruolo == RuoloCasella::Coefficiente) {
             AdattaCarattere(casella, QStringLiteral("8888"));
@@ -418,6 +405,18 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
         }
     }
 }
+
+// Each text written into a box tells the screen readers its cursor moved, and a reader
+// that is sent more than a few dozen such news at once drops what else came with them,
+// the announcement of the question among it: a box that holds its text already is left
+// alone.
+namespace {
+void ScriviCasella(QLineEdit* casella, const QString& testo) {
+    if (casella->text() != testo) {
+        casella->setText(testo);
+    }
+}
+}  // namespace
 
 PostoScritto& PannelloMonomi::Posto(int k) {
     return posti_[static_cast<std::size_t>(k - 1)];
@@ -449,7 +448,7 @@ void PannelloMonomi::Pulisci() {
     }
     for (int i = 1; i <= NumeroCaselle; ++i) {
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
-        casella->clear();
+        ScriviCasella(casella, QString());
         casella->hide();
     }
     FrameMonomi->hide();
@@ -494,7 +493,7 @@ void PannelloMonomi::MostraDomanda() {
     MonomiVisControlliSoluzione(d.monomiRisposta, d.lettereRisposta);
     for (int i = 1; i <= NumeroCaselle; ++i) {
         QLineEdit* casella = txtMonRisultato[static_cast<std::size_t>(i)];
-        casella->setText(griglia.Testo(i));
+        ScriviCasella(casella, griglia.Testo(i));
         if (griglia.Visibile(i)) {
             casella->show();
         }
@@ -571,7 +570,7 @@ QString PannelloMonomi::RispostaData() const {
 }
 
 QString PannelloMonomi::RispostaAttesa(const Esito&) const {
-    return LetturaSoluzione(domanda_.soluzione);
+    return ::LetturaSoluzione(domanda_.soluzione);
 }
 
 void PannelloMonomi::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "algebra/EserciziMonomi.h"
+#include "algebra/LetturaMonomi.h"
 #include "algebra/VerificaMonomi.h"
 #include "scoring/PannelloEsercizio.h"
 
@@ -38,8 +39,10 @@ class PannelloMonomi : public PannelloEsercizio {
     Esito Verifica() override;
     // The terms built in the grid and those of the solution, read as words.
     QString RispostaData() const override;
+    bool IstruzioneInOgniCampo() const override { return false; }
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneMonomi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     // "Prossima domanda" draws the next question of the sub-kind; a question still
     // open stays as it is.

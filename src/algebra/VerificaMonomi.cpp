@@ -282,3 +282,20 @@ Esito GiudicaMonomi(const SoluzioneMonomi& soluzione, const GrigliaMonomi& grigl
     } while (std::next_permutation(ordine.begin(), ordine.end()));
     return Esito::Giudica(false);
 }
+
+QString NomeCasella(int casella) {
+    const int j = (casella - 1) / 10 + 1;
+    const int n = (casella - 1) % 10;
+    const QString monomio = QStringLiteral(" del monomio %1").arg(j);
+    switch (RuoloDellaCasella(casella)) {
+        case RuoloCasella::Segno:
+            return QStringLiteral("Segno") + monomio;
+        case RuoloCasella::Coefficiente:
+            return QStringLiteral("Coefficiente") + monomio;
+        case RuoloCasella::Lettera:
+            return QStringLiteral("Lettera %1").arg(n - 1) + monomio;
+        case RuoloCasella::Esponente:
+            break;
+    }
+    return QStringLiteral("Esponente della lettera %1").arg(n - 5) + monomio;
+}

@@ -32,6 +32,10 @@ enum class RuoloCasella { Segno, Coefficiente, Lettera, Esponente };
 // The role of box 1..40.
 RuoloCasella RuoloDellaCasella(int casella);
 
+// What a screen reader calls box 1..40: "Segno del monomio 1", "Coefficiente del monomio
+// 2", "Lettera 3 del monomio 1", "Esponente della lettera 3 del monomio 1".
+QString NomeCasella(int casella);
+
 // The grid as the panel holds it: the text of every box and whether it is shown.
 // Elements 1..40; element 0 is unused.
 struct GrigliaMonomi {

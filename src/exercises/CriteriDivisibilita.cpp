@@ -73,3 +73,17 @@ EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
     esito.esito = Esito::Giudica(esito.errori == 0);
     return esito;
 }
+
+QString LetturaSoluzioneCriteri(const DomandaCriteri& domanda) {
+    QStringList divisori;
+    for (std::size_t i = 0; i < DivisoriCriteri.size(); ++i) {
+        if (domanda.attesi[i] == Si) {
+            divisori.append(QString::number(DivisoriCriteri[i]));
+        }
+    }
+    if (divisori.isEmpty()) {
+        return QStringLiteral("Il numero non è divisibile per nessuno di questi numeri.");
+    }
+    return QStringLiteral("Il numero è divisibile per ") + LetturaElenco(divisori) +
+           QLatin1Char('.');
+}

@@ -49,3 +49,7 @@ struct EsitoCriteri {
 // The check of the ticks; whatever the boxes show is judged.
 EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
                              const std::array<bool, NumeroCriteri>& spunte);
+
+// The right divisors as a wrong verdict reads them out: "Il numero è divisibile per 2, 3
+// e 11."; a number that none of them divides says so.
+QString LetturaSoluzioneCriteri(const DomandaCriteri& domanda);

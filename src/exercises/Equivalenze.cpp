@@ -6,6 +6,7 @@
 
 #include "toolkit/Caratteri.h"
 #include "toolkit/Casuale.h"
+#include "toolkit/Lettura.h"
 #include "toolkit/Numeri.h"
 #include "toolkit/Testi.h"
 
@@ -151,4 +152,13 @@ int PassoDellaMisura(std::int16_t tipoMisura) {
 QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una) {
     const Unita& misura = UnitaDelTipo(tipoMisura);
     return PrefissoLetto(potenza) + QString::fromLatin1(una ? misura.nome : misura.nomi);
+}
+
+QString LetturaSoluzioneConversione(const DomandaConversione& domanda) {
+    const Unita& misura = UnitaDelTipo(domanda.tipoMisura);
+    return FraseRisultatoGiusto(
+        (domanda.atteso.isEmpty() ? TestoDecimale(domanda.risultato, DecimaliDomanda)
+                                  : domanda.atteso) +
+        QLatin1Char(' ') + PrefissoLetto(domanda.potenzaArrivo) +
+        QString::fromLatin1(domanda.risultato == 1 ? misura.nome : misura.nomi));
 }

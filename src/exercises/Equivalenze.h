@@ -70,3 +70,7 @@ int PassoDellaMisura(std::int16_t tipoMisura);
 // The unit with the prefix of a power of ten read aloud: "chilometri", "decimetro
 // quadrato" (una: the singular).
 QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una);
+
+// The right result as a wrong verdict reads it out, in plain decimals and with the
+// unit in words: "Il risultato giusto è 0,0000069 ettometri."
+QString LetturaSoluzioneConversione(const DomandaConversione& domanda);

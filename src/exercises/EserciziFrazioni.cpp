@@ -370,3 +370,12 @@ EffettoSegno EffettoTastoSegno(int codice) {
             return EffettoSegno::Scarta;
     }
 }
+
+QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda) {
+    if (domanda.numeratoreAtteso == QLatin1String("0")) {
+        return FraseRisultatoGiusto(QStringLiteral("0"));
+    }
+    return FraseRisultatoGiusto(Parole({LetturaSegno(domanda.segnoAtteso),
+                                        LetturaFrazione(domanda.numeratoreAtteso.toLongLong(),
+                                                        domanda.denominatoreAtteso.toLongLong())}));
+}

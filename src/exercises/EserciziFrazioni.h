@@ -77,3 +77,7 @@ enum class EffettoSegno {
     Sostituisce,  // "+" and "-": the sign takes the place of what the box held
 };
 EffettoSegno EffettoTastoSegno(int codice);
+
+// The right result as a wrong verdict reads it out: "Il risultato giusto è meno 1 sesto."
+// Zero is read as 0, whatever sign and denominator are typed with it.
+QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda);

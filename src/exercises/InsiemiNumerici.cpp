@@ -71,3 +71,14 @@ EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
     esito.esito = Esito::Giudica(esito.errori == 0);
     return esito;
 }
+
+QString LetturaSoluzioneInsiemi(const DomandaInsiemi& domanda) {
+    static constexpr std::array<const char*, NumeroInsiemi> nomi = {"a N", "a Z", "a Q"};
+    QStringList insiemi;
+    for (std::size_t i = 0; i < nomi.size(); ++i) {
+        if (domanda.attesi[i] == QLatin1String("S")) {
+            insiemi.append(QString::fromLatin1(nomi[i]));
+        }
+    }
+    return QStringLiteral("Il numero appartiene ") + LetturaElenco(insiemi) + QLatin1Char('.');
+}

@@ -44,3 +44,6 @@ struct EsitoInsiemi {
 // The check of the ticks; no tick at all is simply a wrong answer.
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte);
+
+// The right sets as a wrong verdict reads them out: "Il numero appartiene a Z e a Q."
+QString LetturaSoluzioneInsiemi(const DomandaInsiemi& domanda);

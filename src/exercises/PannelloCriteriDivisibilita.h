@@ -22,6 +22,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     // The divisors ticked and the true ones: "2, 3, 9".
     QString RispostaData() const override;
     QString RispostaAttesa(const Esito& esito) const override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneCriteri(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 

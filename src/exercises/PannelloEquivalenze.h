@@ -24,6 +24,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     QString RispostaData() const override;
     // The right answer with its unit.
     QString RispostaAttesa(const Esito&) const override { return domanda_.rispostaConUnita; }
+    QString LetturaSoluzione() const override { return LetturaSoluzioneConversione(domanda_); }
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;

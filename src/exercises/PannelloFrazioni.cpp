@@ -268,9 +268,14 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
     }
     barraRisposta->setGeometry(barra);
 
-    for (QLabel* didascalia : Controlli().Tutti<QLabel>(Didascalia)) {
+    const std::vector<QLabel*> didascalie = Controlli().Tutti<QLabel>(Didascalia);
+    for (QLabel* didascalia : didascalie) {
         ContieniDidascalia(didascalia);
     }
+    // The captions point at the sign box and at the two boxes of the fraction.
+    IstruzioneCampo(txtSegno, didascalie[0]->text());
+    IstruzioneCampo(txtNumeratore, didascalie[1]->text());
+    IstruzioneCampo(txtDenominatore, didascalie[1]->text());
 
     SuTasto(txtSegno, RegolaSegno);
     carattereSbagliato_ = RisultatoSbagliato()->font();

@@ -24,6 +24,7 @@ class PannelloFrazioni : public PannelloEsercizio {
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaFrazioni& Domanda() const { return domanda_; }

@@ -23,6 +23,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
+    QString LetturaSoluzione() const override { return LetturaSoluzioneInsiemi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }

@@ -233,3 +233,7 @@ Esito VerificaPotenze(const DomandaPotenze& domanda, const QString& base,
     return Esito::Giudica(baseScritta == domanda.baseAttesa &&
                           esponenteScritto == domanda.esponenteAttesa);
 }
+
+QString LetturaSoluzionePotenze(const DomandaPotenze& domanda) {
+    return FraseRisultatoGiusto(LetturaPotenza(domanda.baseAttesa, domanda.esponenteAttesa));
+}

@@ -53,3 +53,7 @@ QString LetturaPotenze(const DomandaPotenze& domanda);
 
 // The check of what the pupil typed for the base and the exponent of the result.
 Esito VerificaPotenze(const DomandaPotenze& domanda, const QString& base, const QString& esponente);
+
+// The right result as a wrong verdict reads it out: "Il risultato giusto è 3 elevato
+// alla 11."
+QString LetturaSoluzionePotenze(const DomandaPotenze& domanda);

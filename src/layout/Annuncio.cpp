@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 namespace {
 
@@ -20,7 +21,7 @@ class AccessibileAnnuncio : public QAccessibleWidget {
 };
 
 QAccessibleInterface* InterfacciaAnnuncio(const QString& classe, QObject* oggetto) {
-    if (classe == QLatin1String("EtichettaAnnuncio")) {
+    if (classe == QLatin1String("EtichettaAnnuncio") || classe == QLatin1String("Annunciatore")) {
         if (auto* etichetta = qobject_cast<EtichettaAnnuncio*>(oggetto)) {
             return new AccessibileAnnuncio(etichetta);
         }
@@ -40,4 +41,40 @@ EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : 
     }();
     Q_UNUSED(installata);
     setText(testo);
+}
+
+namespace {
+int ritardo = 300;
+}  // namespace
+
+Annunciatore::Annunciatore(QWidget* genitore)
+    : EtichettaAnnuncio(QString(), genitore), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("annuncio"));
+    // Nothing to see and nothing to click: only screen readers know it is there.
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, &Annunciatore::Mostra);
+}
+
+void Annunciatore::ImpostaRitardo(int millisecondi) {
+    ritardo = millisecondi;
+}
+
+void Annunciatore::Annuncia(const QString& testo) {
+    if (testo.isEmpty()) {
+        return;
+    }
+    inAttesa_ = testo;
+    timer_->start(ritardo);
+}
+
+void Annunciatore::Mostra() {
+    // A notification is read when it shows: hidden and shown again, the same text is
+    // read again too.
+    hide();
+    setText(inAttesa_);
+    inAttesa_.clear();
+    show();
 }

@@ -67,6 +67,7 @@ void CicloRisposte::Esercizio(TipoEsercizio tipo) {
     Servizi servizi(*this, tipo);
     pannello->NuovaDomanda(servizi);
     pannello->FuocoSullaRisposta();
+    pannello->AnnunciaDomanda();
 }
 
 void CicloRisposte::Conferma(TipoEsercizio tipo) {
@@ -101,6 +102,7 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
             verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
                                   pannello.RispostaAttesa(esito)};
         }
+        pannello.DescriviVerdetto(esito);
         pannello.MostraVerdetto(esito, servizi);
         const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
         nomeEsercizio = consegna.NomeEsercizio;
@@ -120,13 +122,19 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
     // An award stands in front of the exercise: Enter goes to "CONTINUA".
     if (pila_.currentWidget() == &premio_) {
         premio_.FuocoSuContinua();
+        premio_.AnnunciaPremio();
     }
 }
 
 void CicloRisposte::ProssimaDomanda(TipoEsercizio tipo) {
     if (PannelloEsercizio* pannello = Pannello(tipo)) {
         Servizi servizi(*this, tipo);
+        const int prima = pannello->DomandeCreate();
         pannello->ProssimaDomanda(servizi);
+        // A question still open stays as it was, and is not announced again.
+        if (pannello->DomandeCreate() != prima) {
+            pannello->AnnunciaDomanda();
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #include "scoring/PannelloEsercizio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include "layout/Annuncio.h"
 #include "layout/Attesa.h"
 #include "layout/Tasti.h"
 
@@ -29,7 +31,8 @@ PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaCon
       punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
       punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)),
       comeSiFa_(controlli_.DelRuolo<QPushButton>(RuoloComeSiFa)),
-      istruzione_(controlli_.DelRuolo<QLabel>(RuoloIstruzione)) {
+      istruzione_(controlli_.DelRuolo<QLabel>(RuoloIstruzione)),
+      annuncio_(new Annunciatore(this)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
     // Panels are opaque: the one in front hides the start text.
     setAutoFillBackground(true);
@@ -109,9 +112,17 @@ void PannelloEsercizio::ProssimaDomanda(ServiziCiclo& servizi) {
 }
 
 void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
+    // A control that hides while the question is redrawn passes the focus on to the
+    // next, which may hide in turn: a screen reader told of every step drops what else
+    // it was told meanwhile, the new question among it. The focus stays out of the
+    // panel until it is put into the answer.
+    if (QWidget* fuoco = QApplication::focusWidget(); fuoco && isAncestorOf(fuoco)) {
+        fuoco->clearFocus();
+    }
     ApriDomanda();
     SvuotaRisposta();
     CreaDomanda(servizi);
+    ++domandeCreate_;
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
@@ -121,17 +132,36 @@ void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
         descrizione =
             (lettura.isEmpty() ? QString() : lettura + QStringLiteral(". ")) + Istruzione()->text();
     }
-    // Qt tells the screen readers of the change itself. A screen reader reads the
-    // description of the control it lands on, not of the panel around it: every
-    // answer field carries the question and the instruction as well.
+    // The panel's description is the question and its instruction; the cycle announces
+    // the question itself as it comes. An answer field carries what is its own (a box's
+    // place in the grid, the caption beside it) and the instruction, never the whole
+    // question again: the pupil would hear it twice as the question comes, and once
+    // more on every box of the monomial grid.
     setAccessibleDescription(descrizione);
-    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
-        if (!campo->isReadOnly()) {
-            campo->setAccessibleDescription(descrizione);
+    const QString istruzione = Istruzione() ? Istruzione()->text() : QString();
+    auto descrivi = [&](QWidget* campo) {
+        const auto propria = descrizioniProprie_.try_emplace(campo, campo->accessibleDescription());
+        const QString& mia = propria.first->second;
+        campo->setAccessibleDescription(istruzione.isEmpty() ? mia
+                                        : mia.isEmpty()      ? istruzione
+                                                             : mia + QLatin1Char(' ') + istruzione);
+    };
+    // A grid of many boxes says it once, on its first box shown.
+    bool primo = true;
+    for (QWidget* campo = nextInFocusChain(); campo != this; campo = campo->nextInFocusChain()) {
+        auto* testo = qobject_cast<QLineEdit*>(campo);
+        const bool risposta = (testo && !testo->isReadOnly()) || qobject_cast<QCheckBox*>(campo);
+        if (!risposta || !isAncestorOf(campo)) {
+            continue;
         }
-    }
-    for (QCheckBox* casella : findChildren<QCheckBox*>()) {
-        casella->setAccessibleDescription(descrizione);
+        if (IstruzioneInOgniCampo() || (primo && campo->isVisibleTo(this))) {
+            descrivi(campo);
+            primo = false;
+        } else {
+            const auto propria =
+                descrizioniProprie_.try_emplace(campo, campo->accessibleDescription());
+            campo->setAccessibleDescription(propria.first->second);
+        }
     }
 }
 
@@ -145,6 +175,33 @@ void PannelloEsercizio::InvioTraLeRisposte(std::initializer_list<QLineEdit*> cam
             QLineEdit* seguente = *prossimo;
             SuInvio(campo, [seguente] { seguente->setFocus(Qt::TabFocusReason); });
         }
+    }
+}
+
+void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzione) {
+    QString frase = istruzione.simplified();
+    if (frase.isEmpty()) {
+        return;
+    }
+    if (!frase.endsWith(QLatin1Char('.'))) {
+        frase += QLatin1Char('.');
+    }
+    QString descrizione = campo->accessibleDescription();
+    if (descrizione.contains(frase)) {
+        return;
+    }
+    campo->setAccessibleDescription(descrizione.isEmpty() ? frase
+                                                          : descrizione + QLatin1Char(' ') + frase);
+}
+
+void PannelloEsercizio::AnnunciaDomanda() {
+    annuncio_->Annuncia(lettura_);
+}
+
+void PannelloEsercizio::DescriviVerdetto(const Esito& esito) {
+    if (RisultatoSbagliato()) {
+        RisultatoSbagliato()->setAccessibleDescription(esito.Giusta() ? QString()
+                                                                      : LetturaSoluzione());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -18,6 +19,8 @@
 #include "scoring/StatoPartita.h"
 #include "scoring/TabellaTipi.h"
 #include "toolkit/Soluzione.h"
+
+class Annunciatore;
 
 // The controls every kind's panel has, which the panel base links itself: a row made by
 // the makers below carries its role.
@@ -211,6 +214,20 @@ class PannelloEsercizio : public QWidget {
     // stays beside it.
     void NuovaDomanda(ServiziCiclo& servizi);
 
+    // The right answer of the question, as a sentence read to a screen reader after a
+    // wrong verdict ("Il risultato giusto è 3 elevato alla 11."); empty where the verdict's
+    // caption names the right answer itself.
+    virtual QString LetturaSoluzione() const { return {}; }
+
+    // What a screen reader says without the pupil moving. The cycle announces each new
+    // question once it is drawn and the focus has gone where it goes; before a verdict
+    // shows, it gives the wrong verdict the right answer to say after its caption.
+    void AnnunciaDomanda();
+    void DescriviVerdetto(const Esito& esito);
+    // The question as read aloud, and how many questions the panel has drawn.
+    const QString& LetturaDomanda() const { return lettura_; }
+    int DomandeCreate() const { return domandeCreate_; }
+
     // The hand-over to the cups.
     virtual QString NomeEsercizio() const;
     virtual QString FineComplimento() const;
@@ -219,7 +236,8 @@ class PannelloEsercizio : public QWidget {
     // the kind's enum values it (0 for a kind with one), the question as read to
     // screen readers, what the pupil typed or ticked, and the right answer.
     virtual int ValoreSottotipo() const { return 0; }
-    QString LetturaDomanda() const { return lettura_; }
+    // Whether every answer field carries the instruction, or only the first one shown.
+    virtual bool IstruzioneInOgniCampo() const { return true; }
     virtual QString RispostaData() const = 0;
     virtual QString RispostaAttesa(const Esito& esito) const { return esito.atteso; }
 
@@ -240,6 +258,11 @@ class PannelloEsercizio : public QWidget {
     // fields that confirm, and nothing once the answer is judged.
     void ConfermaSeAperta();
 
+    // An instruction written beside an answer field ("Inserire segno + o -") becomes part
+    // of what a screen reader says on the field: its description holds each instruction
+    // given it, once, as sentences in turn.
+    static void IstruzioneCampo(QWidget* campo, const QString& istruzione);
+
     // Puts the focus into the first answer field of the tab order, so that the pupil
     // can type at once; a panel without one leaves the focus alone.
     void FuocoSullaRisposta();
@@ -259,7 +282,8 @@ class PannelloEsercizio : public QWidget {
     virtual void SvuotaRisposta() {}
     // The question read as words, for screen readers, followed by the panel's
     // instruction: the panel's accessible description, which the kind writes with every
-    // question it draws.
+    // question it draws; the cycle announces the question itself. The answer fields
+    // carry the instruction, not the question again.
     void DescriviDomanda(const QString& lettura);
 
   private:
@@ -276,5 +300,9 @@ class PannelloEsercizio : public QWidget {
     // Inside MostraVerdetto: a question opened now follows the one just judged.
     bool inVerdetto_ = false;
     QLabel* istruzione_;
+    Annunciatore* annuncio_;
     QString lettura_;  // the question read as words, without the instruction
+    // What each answer field says of itself, before the instruction is added.
+    std::map<const QWidget*, QString> descrizioniProprie_;
+    int domandeCreate_ = 0;
 };

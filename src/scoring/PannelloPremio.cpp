@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "layout/Annuncio.h"
 #include "layout/Attesa.h"
 #include "layout/Colori.h"
 #include "layout/Righe.h"
@@ -175,6 +176,7 @@ PannelloPremio::PannelloPremio(QWidget* genitore) : QWidget(genitore) {
     lblNomeCoppa_ = controlli.Di<QLabel>(NomeCoppa);
     lblCommendation_ = controlli.Di<QLabel>(Complimento);
     cmdContinua_ = controlli.Di<QPushButton>(BottoneContinua);
+    annunciatore_ = new Annunciatore(this);
     connect(cmdContinua_, &QPushButton::clicked, this, [this] {
         if (!FinestraOccupata()) {
             emit Continua(ritorno_);
@@ -196,6 +198,15 @@ void PannelloPremio::Mostra(Premio premio, const QString& complimento, TipoEserc
     lblNomeCoppa_->setText(titolo);
     lblCommendation_->setText(complimento);
     ritorno_ = ritorno;
+    // The spaced letters of the gold cup's title would be spelt out one by one.
+    const QString parlato = premio == Premio::CoppaOro || premio == Premio::Nessuno
+                                ? QStringLiteral("CONGRATULAZIONI!!!")
+                                : titolo;
+    annuncio_ = parlato + QLatin1Char(' ') + complimento;
+}
+
+void PannelloPremio::AnnunciaPremio() {
+    annunciatore_->Annuncia(annuncio_);
 }
 
 void PannelloPremio::FuocoSuContinua() {

@@ -6,6 +6,7 @@
 #include "scoring/Coppe.h"
 #include "scoring/TabellaTipi.h"
 
+class Annunciatore;
 class QLabel;
 class QPushButton;
 
@@ -20,6 +21,9 @@ class PannelloPremio : public QWidget {
     void Mostra(Premio premio, const QString& complimento, TipoEsercizio ritorno);
     TipoEsercizio Ritorno() const { return ritorno_; }
     void FuocoSuContinua();
+    // Tells a screen reader the award and its congratulations, once the panel is in front.
+    void AnnunciaPremio();
+    const QString& TestoAnnuncio() const { return annuncio_; }
 
   signals:
     // "CONTINUA": the kind to bring back.
@@ -30,6 +34,8 @@ class PannelloPremio : public QWidget {
     QLabel* lblNomeCoppa_;
     QLabel* lblCommendation_;
     QPushButton* cmdContinua_;
+    Annunciatore* annunciatore_;
+    QString annuncio_;
     TipoEsercizio ritorno_ = TipoEsercizio::Tabelline;
 };
 

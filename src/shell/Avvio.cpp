@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QStyleFactory>
+
+#include "layout/FontETesti.h"
+#include "shell/DialoghiQt.h"
 
 #include "shell/Versione.h"
 #include "toolkit/Casuale.h"
@@ -12,6 +16,10 @@ QString TitoloFinestra(const QString& nome, const QString& dataOra) {
     return QStringLiteral("Orbeda     ver. ") + QLatin1String(TestoVersione) +
            QStringLiteral("                    Alunno : ") + nome.toUpper() +
            QStringLiteral("              Inizio: ") + dataOra;
+}
+
+QString NomeAccessibileFinestra(const QString& nome) {
+    return QStringLiteral("Orbeda, alunno ") + nome.toUpper().simplified();
 }
 
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
@@ -38,6 +46,23 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     finestra->setWindowTitle(TitoloFinestra(nome, inizio));
     finestra->Ciclo().RiepilogoSessione().Inizia(nome.toUpper(), inizio,
                                                  orologio.SecondiDallaMezzanotte());
+    finestra->setAccessibleName(NomeAccessibileFinestra(nome));
     finestra->show();
     return finestra;
+}
+
+int Esegui(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orbeda"));
+    QApplication::setDesktopFileName(QStringLiteral("orbeda"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    InstallaSostituzioniCaratteri();
+    InstallaTraduzioneQt();
+
+    DialoghiQt dialoghi;
+    const auto finestra = Main(dialoghi);
+    if (!finestra) {
+        return 0;
+    }
+    return app.exec();
 }

@@ -8,7 +8,14 @@
 
 // The title bar: program, version, the pupil's name in capitals and the start time.
 QString TitoloFinestra(const QString& nome, const QString& dataOra);
+// What a screen reader calls the window, read again after every box that closes: the
+// program and the pupil, without the version, the blanks and the start time.
+QString NomeAccessibileFinestra(const QString& nome);
 
 // Fixes the number settings to Italian, seeds the random source from the clock, asks the
 // pupil's name and opens the main window; with no name there is no window.
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi);
+
+// The program from its start to its end: the application with its style, fonts and Qt's
+// Italian texts, the name prompt, the window and its event loop.
+int Esegui(int argc, char** argv);

@@ -1,6 +1,7 @@
 #include "shell/frmOrbeda.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include "scoring/Punteggio.h"
 #include "shell/Menu.h"
 #include "shell/Pannelli.h"
+#include "shell/TastoAlt.h"
 #include "shell/frmInfo.h"
 #include "shell/frmRiepilogo.h"
 
@@ -121,6 +123,8 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
     pictureCups = new ColonnaCoppe(area);
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
                                              *pictureCups);
+
+    qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
 }
 

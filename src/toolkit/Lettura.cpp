@@ -207,3 +207,7 @@ QString LetturaEspressione::Testo() const {
     }
     return testo;
 }
+
+QString FraseRisultatoGiusto(const QString& lettura) {
+    return QStringLiteral("Il risultato giusto è ") + lettura + QLatin1Char('.');
+}

@@ -35,6 +35,9 @@ QString LetturaElenco(const QStringList& voci);
 // The words joined by one blank, the empty ones left out.
 QString Parole(const QStringList& parole);
 
+// The sentence a wrong verdict adds for the ear: "Il risultato giusto è 3 elevato alla 11."
+QString FraseRisultatoGiusto(const QString& lettura);
+
 // An expression read from left to right: terms, the operations between them and groups
 // in parentheses one level deep, a group perhaps raised to a power. A listener cannot
 // see the parentheses, so they are said only where they change the meaning:

@@ -13,9 +13,7 @@
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
-[[maybe_unused]] static void PrintTo(const QString& testo, std::ostream* uscita) {
-    *uscita << '"' << testo.toStdString() << '"';
-}
+#include "GrigliaPerTest.h"
 
 namespace {
 
@@ -166,6 +164,23 @@ TEST(MonomiLetturaPosto, EsponentiOrdinaliFinoADieci) {
     for (const Caso& caso : casi) {
         EXPECT_EQ(LetturaPostoMonomio(caso.posto), QString::fromUtf8(caso.letto));
     }
+}
+
+// After a wrong answer the solution row is read as algebra, term by term with its
+// sign; a degree as the number it is; no term as 0.
+TEST(MonomiLetturaSoluzione, LaRigaDellaSoluzioneSiLeggeComeAlgebra) {
+    DomandaMonomi somma;
+    somma.soluzione = SoluzioneDiTermini({QStringLiteral("+6 a^3 b"), QStringLiteral("-2 b^2")});
+    EXPECT_EQ(
+        LetturaSoluzioneMonomi(somma),
+        QString::fromUtf8("Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."));
+    DomandaMonomi grado;
+    grado.domandaGrado = true;
+    grado.soluzione = SoluzioneDiTermini({QStringLiteral("+7")});
+    EXPECT_EQ(LetturaSoluzioneMonomi(grado), QString::fromUtf8("Il risultato giusto è 7."));
+    DomandaMonomi nulla;
+    nulla.soluzione = SoluzioneDiTermini({QStringLiteral("+0")});
+    EXPECT_EQ(LetturaSoluzioneMonomi(nulla), QString::fromUtf8("Il risultato giusto è 0."));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "DomandePerTest.h"
+#include "support/Accessibile.h"
 #include "support/BancoCiclo.h"
 
 namespace {
@@ -98,6 +99,39 @@ bool TestoIntero(QLineEdit* casella) {
     const int fine = Cursore(casella).center().x();
     return fine - inizio == casella->fontMetrics().horizontalAdvance(casella->text()) &&
            Cursore(casella).right() <= casella->width();
+}
+
+// What a screen reader says on the grid: each box its short name, the sign boxes the
+// hint written under them, and none the question, which is announced as it comes.
+TEST_F(MonomiPannello, LeCaselleHannoUnaDescrizioneBreve) {
+    Apri(5, PotenzaDiMeno6());
+    // The panel's instruction is said once, on the first box.
+    const QString istruzione = Pannello().Istruzione()->text();
+    for (int i = 1; i <= NumeroCaselle; ++i) {
+        QString descrizione = DescrizioneAccessibile(Casella(i));
+        if (i == CasellaSegno(1)) {
+            EXPECT_TRUE(descrizione.endsWith(QLatin1Char(' ') + istruzione)) << i;
+            descrizione.chop(istruzione.size() + 1);
+        }
+        if (i == CasellaSegno(1) || i == CasellaSegno(2)) {
+            EXPECT_EQ(descrizione, "Inserire segno + o -.") << i;
+        } else {
+            EXPECT_TRUE(descrizione.isEmpty()) << i;
+        }
+    }
+    EXPECT_EQ(NomeAccessibile(Casella(CasellaCoefficiente(2))), "Coefficiente del monomio 2");
+    EXPECT_FALSE(Pannello().LetturaDomanda().isEmpty());
+}
+
+// A question still open stays as it is on "Prossima domanda", and is not announced
+// again.
+TEST_F(MonomiPannello, UnaDomandaApertaNonSiRiannuncia) {
+    Apri(5, PotenzaDiMeno6());
+    RegistroAccessibile registro;
+    EXPECT_EQ(registro.Annunci(), QStringList{Pannello().LetturaDomanda()});
+    registro.Svuota();
+    banco.ciclo->ProssimaDomanda(TipoEsercizio::Monomi);
+    EXPECT_TRUE(registro.Annunci().isEmpty());
 }
 
 }  // namespace

@@ -687,6 +687,12 @@ TEST_F(FrazioniPannelloTest, LeCaselleDiRispostaDiconoCosaChiedono) {
     EXPECT_EQ(NomeAccessibile(Casella(3)), "Segno");
     EXPECT_EQ(NomeAccessibile(Casella(0)), "Numeratore");
     EXPECT_EQ(NomeAccessibile(Casella(1)), "Denominatore");
+    // The instructions written beside them are heard on them.
+    EXPECT_EQ(DescrizioneAccessibile(Casella(3)), "Inserire segno + o -.");
+    for (int i : {0, 1}) {
+        EXPECT_EQ(DescrizioneAccessibile(Casella(i)),
+                  "Inserire la frazione ridotta ai minimi termini.");
+    }
 }
 
 TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {

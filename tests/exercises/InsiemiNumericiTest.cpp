@@ -16,6 +16,7 @@
 #include "exercises/InsiemiNumerici.h"
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "layout/Colori.h"
+#include "support/Accessibile.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -574,6 +575,21 @@ TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
     EXPECT_TRUE(Casella(0)->isChecked());
     QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(menuAperto, 1);
+}
+
+// Under a screen reader the verdict, with the sets the number belongs to, is told as it
+// shows, so that it is heard while the wait runs; the next question only after the wait.
+TEST_F(InsiemiNumericiPannello, IlVerdettoSiSenteDuranteLAttesaPoiLaDomandaDopo) {
+    banco.area->show();
+    RegistroAccessibile registro;
+    registro.Svuota();
+    QStringList durante;
+    orologio.durante = [&] { durante = registro.Annunci(); };
+    Spunta({true, false, false});  // -42 is in Z and Q
+    Conferma()->click();
+    EXPECT_EQ(durante, QStringList{"SBAGLIATO | Il numero appartiene a Z e a Q."});
+    EXPECT_EQ(registro.Annunci(), (QStringList{"SBAGLIATO | Il numero appartiene a Z e a Q.",
+                                               Pannello().LetturaDomanda()}));
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "exercises/Equivalenze.h"
+#include "exercises/EserciziFrazioni.h"
 #include "exercises/PannelloCriteriDivisibilita.h"
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloTabelline.h"
+#include "exercises/Potenze.h"
 #include "support/Accessibile.h"
 #include "support/BancoCiclo.h"
 #include "support/PannelliDeiNumeri.h"
@@ -194,6 +196,53 @@ TEST_F(CriteriDivisibilitaLettura, OgniCasellaDiceIlSuoDivisore) {
         QWidget* casella = banco.Controllo(NomeControllo("chkNumDivisibile", static_cast<int>(i)));
         EXPECT_EQ(NomeAccessibile(casella),
                   QStringLiteral("Divisibile per %1").arg(DivisoriCriteri[i]));
+    }
+}
+
+// After a wrong answer the right one is read as mathematics, in a sentence of its own.
+TEST(LetturaSoluzione, OgniTipoLeggeIlRisultatoGiusto) {
+    DomandaPotenze potenza;
+    potenza.baseAttesa = QStringLiteral("3");
+    potenza.esponenteAttesa = QStringLiteral("11");
+    DomandaConversione piccola;
+    piccola.tipoMisura = Misura::Metro;
+    piccola.potenzaArrivo = 2;
+    piccola.risultato = 0.0000069;
+    DomandaConversione uno;
+    uno.tipoMisura = Misura::Grammo;
+    uno.risultato = 1;
+    DomandaFrazioni frazione;
+    frazione.segnoAtteso = QStringLiteral("-");
+    frazione.numeratoreAtteso = QStringLiteral("1");
+    frazione.denominatoreAtteso = QStringLiteral("6");
+    DomandaFrazioni zero;
+    zero.segnoAtteso = QStringLiteral("+");
+    zero.numeratoreAtteso = QStringLiteral("0");
+    zero.denominatoreAtteso = QStringLiteral("1");
+    DomandaInsiemi intero;
+    intero.attesi = {QStringLiteral("N"), QStringLiteral("S"), QStringLiteral("S")};
+    DomandaInsiemi naturale;
+    naturale.attesi = {QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S")};
+    DomandaCriteri criteri;
+    criteri.attesi.fill(QStringLiteral("N"));
+    DomandaCriteri nessuno = criteri;
+    for (const std::size_t i : {0, 1, 6}) {
+        criteri.attesi[i] = QStringLiteral("S");
+    }
+    const std::pair<QString, const char*> casi[] = {
+        {LetturaSoluzionePotenze(potenza), "Il risultato giusto è 3 elevato alla 11."},
+        {LetturaSoluzioneConversione(piccola), "Il risultato giusto è 0,0000069 ettometri."},
+        {LetturaSoluzioneConversione(uno), "Il risultato giusto è 1 grammo."},
+        {LetturaSoluzioneFrazioni(frazione), "Il risultato giusto è meno 1 sesto."},
+        {LetturaSoluzioneFrazioni(zero), "Il risultato giusto è 0."},
+        {LetturaSoluzioneInsiemi(intero), "Il numero appartiene a Z e a Q."},
+        {LetturaSoluzioneInsiemi(naturale), "Il numero appartiene a N, a Z e a Q."},
+        {LetturaSoluzioneCriteri(criteri), "Il numero è divisibile per 2, 3 e 11."},
+        {LetturaSoluzioneCriteri(nessuno),
+         "Il numero non è divisibile per nessuno di questi numeri."},
+    };
+    for (const auto& [letta, attesa] : casi) {
+        EXPECT_EQ(letta, QString::fromUtf8(attesa));
     }
 }
 

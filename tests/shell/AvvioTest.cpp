@@ -6,6 +6,7 @@
 #include "layout/Righe.h"
 #include "shell/Avvio.h"
 #include "shell/frmInfo.h"
+#include "support/Accessibile.h"
 #include "support/DialoghiRegistrati.h"
 #include "support/FinestraAlunno.h"
 #include "toolkit/Casuale.h"
@@ -117,6 +118,19 @@ TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {
     EXPECT_EQ(info.size(), QSize(Twip(4725), Twip(2910)));
     EXPECT_FALSE(info.windowFlags() &
                  (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+}
+
+// A screen reader calls the window by the program and the pupil, read again after every
+// box that closes; the title bar keeps its long text.
+TEST(Avvio, LaFinestraHaUnNomeBreveESiTieneIlTitolo) {
+    EXPECT_EQ(NomeAccessibileFinestra(QStringLiteral(" mario  rossi ")),
+              "Orbeda, alunno MARIO ROSSI");
+    DialoghiRegistrati dialoghi;
+    dialoghi.testiDaDare = {QStringLiteral("mario rossi")};
+    const auto finestra = Main(dialoghi);
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_EQ(NomeAccessibile(finestra.get()), "Orbeda, alunno MARIO ROSSI");
+    EXPECT_TRUE(finestra->windowTitle().startsWith("Orbeda     ver. 0.35"));
 }
 
 }  // namespace

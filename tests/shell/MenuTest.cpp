@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -199,6 +201,30 @@ TEST_F(Menu, UnaVoceNascondeIlPannelloDelPremio) {
     Scegli("mnuMCM");
     EXPECT_FALSE(finestra->Pct(0)->isVisible());
     EXPECT_TRUE(finestra->Pct(3)->isVisible());
+}
+
+// While a screen reader listens Qt holds each key press back until the reader has seen
+// it, and Alt+E has already opened its menu by then: the Alt press handed over late
+// does not close the menu it opened. An Alt pressed in the open menu still closes it.
+TEST_F(Menu, LAltTrattenutoNonChiudeIlMenuCheHaAperto) {
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    QMenu* esercizi = finestra->findChild<QMenu*>("mnuEs");
+    const auto premi = [](QObject* dove, QEvent::Type tipo) {
+        QKeyEvent tasto(tipo, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(dove, &tasto);
+    };
+
+    premi(finestra.get(), QEvent::ShortcutOverride);
+    finestra->menuBar()->setActiveAction(esercizi->menuAction());
+    ASSERT_TRUE(esercizi->isVisible());
+    premi(esercizi, QEvent::KeyPress);
+    premi(esercizi, QEvent::KeyRelease);
+    EXPECT_TRUE(esercizi->isVisible());
+
+    premi(esercizi, QEvent::ShortcutOverride);
+    premi(esercizi, QEvent::KeyPress);
+    EXPECT_FALSE(esercizi->isVisible());
 }
 
 }  // namespace

@@ -58,12 +58,14 @@ TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
         EXPECT_FALSE(domanda.isEmpty());
         for (QLineEdit* campo : pannello->findChildren<QLineEdit*>()) {
             EXPECT_FALSE(NomeAccessibile(campo).isEmpty()) << campo->objectName().toStdString();
-            // Landing on an answer field, the pupil hears the question too.
-            if (!campo->isReadOnly()) {
-                EXPECT_EQ(campo->accessibleDescription(), domanda)
-                    << campo->objectName().toStdString();
-            }
+            // The question is announced as it comes; a field that repeated it would
+            // be heard saying it again where the focus lands.
+            EXPECT_FALSE(campo->accessibleDescription().contains(domanda))
+                << campo->objectName().toStdString();
         }
+        // The wrong verdict reads out the right answer where its caption does not.
+        EXPECT_EQ(pannello->LetturaSoluzione().isEmpty(),
+                  InfoDelTipo(pannello->Tipo()).didascalia == DidascaliaSbagliato::ConAtteso);
         for (QLabel* verdetto : {pannello->RisultatoGiusto(), pannello->RisultatoSbagliato()}) {
             QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(verdetto);
             ASSERT_NE(interfaccia, nullptr);

@@ -226,13 +226,17 @@ TEST_F(InOgniTipo, OgniPannelloDiceCosaScrivereEInQualeForma) {
             }
         }
         EXPECT_TRUE(DescrizioneAccessibile(pannello).endsWith(testo));
+        // Every answer field says it; the monomial grid says it once, on its first box.
         int risposte = 0;
         for (QWidget* campo : pannello->findChildren<QWidget*>()) {
             auto* testoScritto = qobject_cast<QLineEdit*>(campo);
             if ((testoScritto && !testoScritto->isReadOnly()) || qobject_cast<QCheckBox*>(campo)) {
-                ++risposte;
-                EXPECT_TRUE(DescrizioneAccessibile(campo).endsWith(testo))
-                    << campo->objectName().toStdString();
+                if (DescrizioneAccessibile(campo).endsWith(testo)) {
+                    ++risposte;
+                } else {
+                    EXPECT_FALSE(pannello->IstruzioneInOgniCampo())
+                        << campo->objectName().toStdString();
+                }
             }
         }
         EXPECT_GT(risposte, 0);

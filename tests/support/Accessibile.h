@@ -4,10 +4,14 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <vector>
 
 // What a screen reader is told of a control, asked through Qt's accessibility
 // interface as a screen reader asks it.
@@ -70,3 +74,66 @@ inline bool PremiDaLettoreDiSchermo(QObject* controllo) {
     QObject::disconnect(connessione);
     return emesso;
 }
+
+// What a screen reader is told as the program goes on: each notification as it shows,
+// read as the reader reads it (its name, and its description after it), and each move
+// of the focus. Qt sends a screen reader these only while one listens, and the tests
+// have none: the recorder watches the widget events Qt sends them with, and asks Qt's
+// accessibility interface what it would say.
+class RegistroAccessibile : public QObject {
+  public:
+    enum class Tipo { Annuncio, Fuoco };
+    struct Evento {
+        Tipo tipo;
+        QObject* oggetto;
+        QString detto;
+    };
+
+    RegistroAccessibile() { qApp->installEventFilter(this); }
+    ~RegistroAccessibile() override { qApp->removeEventFilter(this); }
+
+    // What the notifications said, in order; announcements waiting in the event loop
+    // are sent first.
+    QStringList Annunci() {
+        QCoreApplication::processEvents();
+        QStringList annunci;
+        for (const Evento& evento : eventi) {
+            if (evento.tipo == Tipo::Annuncio) {
+                annunci.append(evento.detto);
+            }
+        }
+        return annunci;
+    }
+    // The place of the last event of the kind; -1 if none came.
+    int Ultimo(Tipo tipo) const {
+        for (int i = static_cast<int>(eventi.size()) - 1; i >= 0; --i) {
+            if (eventi[static_cast<std::size_t>(i)].tipo == tipo) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    void Svuota() {
+        QCoreApplication::processEvents();
+        eventi.clear();
+    }
+
+    std::vector<Evento> eventi;
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn) {
+            eventi.push_back({Tipo::Fuoco, oggetto, NomeAccessibile(oggetto)});
+        } else if (evento->type() == QEvent::Show && oggetto->isWidgetType()) {
+            QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(oggetto);
+            if (interfaccia && interfaccia->role() == QAccessible::Notification) {
+                const QString descrizione = interfaccia->text(QAccessible::Description);
+                eventi.push_back({Tipo::Annuncio, oggetto,
+                                  descrizione.isEmpty() ? interfaccia->text(QAccessible::Name)
+                                                        : interfaccia->text(QAccessible::Name) +
+                                                              QStringLiteral(" | ") + descrizione});
+            }
+        }
+        return false;
+    }
+};

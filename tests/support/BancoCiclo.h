@@ -25,13 +25,18 @@
 class PannelloProva : public PannelloEsercizio {
   public:
     PannelloProva(TipoEsercizio tipo, QWidget* genitore);
-    void CreaDomanda(ServiziCiclo&) override { ++domande; }
+    // "domanda 1", "domanda 2", ... as the question read aloud.
+    void CreaDomanda(ServiziCiclo&) override {
+        ++domande;
+        DescriviDomanda(QStringLiteral("domanda %1").arg(domande));
+    }
     Esito Verifica() override { return prossimoEsito; }
     QString RispostaData() const override { return rispostaData; }
     // The question's reading, as a kind writes it with each question.
     void Descrivi(const QString& lettura) { DescriviDomanda(lettura); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
+    QString LetturaSoluzione() const override { return soluzione; }
 
     Esito prossimoEsito = Esito::Giudica(true);
     QString rispostaData = QStringLiteral("41");
@@ -39,6 +44,7 @@ class PannelloProva : public PannelloEsercizio {
     bool conSoluzione = false;
     bool avantiDaSolo = false;
     mutable int soluzioniCostruite = 0;
+    QString soluzione;
 };
 
 // "Domanda n", one step "Passo <b>n</b>" read "Passo n".

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "layout/Annuncio.h"
 #include "layout/FontETesti.h"
 #include "toolkit/Numeri.h"
 
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
     FissaNumeriItaliani();
     InstallaSostituzioniCaratteri();
     InstallaTraduzioneQt();
+    // Announcements leave at the next turn of the event loop, not after a real wait.
+    Annunciatore::ImpostaRitardo(0);
     return RUN_ALL_TESTS();
 }
