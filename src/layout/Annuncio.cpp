@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -44,7 +46,43 @@ EtichettaAnnuncio::EtichettaAnnuncio(const QString& testo, QWidget* genitore) : 
 }
 
 namespace {
+
+// How long an announcement waits at least, and at most.
 int ritardo = 300;
+constexpr int Massimo = 2000;
+// How long the screen reader has to have asked nothing for it to be done.
+constexpr int Quiete = 150;
+constexpr int Passo = 50;
+
+// A screen reader asks the program over D-Bus about what it was told, and Qt hands each
+// call to its accessibility bridge through the event loop: while calls come, the reader
+// is still busy with the news it got.
+class AscoltaLettore : public QObject {
+  public:
+    AscoltaLettore() {
+        ultima_.start();
+        qApp->installEventFilter(this);
+    }
+    // Milliseconds since the reader last asked something.
+    qint64 DallUltimaDomanda() const { return ultima_.elapsed(); }
+
+  protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::MetaCall && oggetto->inherits("QDBusVirtualObject")) {
+            ultima_.restart();
+        }
+        return false;
+    }
+
+  private:
+    QElapsedTimer ultima_;
+};
+
+AscoltaLettore& Lettore() {
+    static AscoltaLettore* lettore = new AscoltaLettore;
+    return *lettore;
+}
+
 }  // namespace
 
 Annunciatore::Annunciatore(QWidget* genitore)
@@ -54,8 +92,17 @@ Annunciatore::Annunciatore(QWidget* genitore)
     setGeometry(0, 0, 0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
-    timer_->setSingleShot(true);
-    connect(timer_, &QTimer::timeout, this, &Annunciatore::Mostra);
+    Lettore();
+    connect(timer_, &QTimer::timeout, this, [this] {
+        // Once the reader has asked about what it was told and then gone quiet, it
+        // has caught up; one that never asks is waited for no longer than the most.
+        const qint64 attesa = richiesta_.elapsed();
+        const bool sentito = Lettore().DallUltimaDomanda() < attesa;
+        if (ritardo == 0 || attesa >= Massimo ||
+            (attesa >= ritardo && sentito && Lettore().DallUltimaDomanda() >= Quiete)) {
+            Mostra();
+        }
+    });
 }
 
 void Annunciatore::ImpostaRitardo(int millisecondi) {
@@ -67,10 +114,18 @@ void Annunciatore::Annuncia(const QString& testo) {
         return;
     }
     inAttesa_ = testo;
-    timer_->start(ritardo);
+    richiesta_.start();
+    if (ritardo == 0) {
+        timer_->setSingleShot(true);
+        timer_->start(0);
+    } else {
+        timer_->setSingleShot(false);
+        timer_->start(Passo);
+    }
 }
 
 void Annunciatore::Mostra() {
+    timer_->stop();
     // A notification is read when it shows: hidden and shown again, the same text is
     // read again too.
     hide();

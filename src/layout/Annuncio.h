@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 class QTimer;
@@ -19,9 +20,10 @@ class EtichettaAnnuncio : public QLabel {
 //
 // A screen reader sent more news at once than it can keep up with drops the
 // notifications among them (Orca past fifty waiting), and redrawing a question sends
-// dozens: the announcement leaves a moment later, once the reader has caught up, through
-// the event loop. A newer announcement takes the place of one still waiting, and a panel
-// that is no longer shown by then announces nothing.
+// dozens: the announcement leaves through the event loop once the reader has caught up,
+// a moment after it is asked for (at least 0,3 s, at most 2 s, until the reader has
+// asked about the rest and gone quiet). A newer announcement takes the place of one
+// still waiting, and a panel that is no longer shown by then announces nothing.
 class Annunciatore : public EtichettaAnnuncio {
     Q_OBJECT
   public:
@@ -31,12 +33,14 @@ class Annunciatore : public EtichettaAnnuncio {
     // The text still waiting to be announced; empty once it has been.
     const QString& InAttesa() const { return inAttesa_; }
 
-    // How long an announcement waits; tests set no wait.
+    // How long an announcement waits at least; tests set no wait, and the announcement
+    // leaves at the next turn of the event loop.
     static void ImpostaRitardo(int millisecondi);
 
   private:
     void Mostra();
 
     QTimer* timer_;
+    QElapsedTimer richiesta_;
     QString inAttesa_;
 };
