@@ -371,6 +371,8 @@ struct Copione {
 
 int main() {
     AmbienteRiproducibile ambiente(SemeDelGiro());
+    // The program reseeds once at start-up, before the name prompt: so does its script.
+    RimescolaDaOrologio();
     Generatori generatori;
     Copione copione;
     try {
