@@ -6,6 +6,7 @@
 #include <numeric>
 #include <set>
 
+#include "toolkit/Interi.h"
 #include "toolkit/Lettura.h"
 
 namespace {
@@ -328,32 +329,20 @@ PassiMonomi SvolgiProdottoOQuoziente(const DomandaMonomi& domanda, bool quozient
 // The number as a product of prime powers; 1 stays 1.
 E Fattori(std::int64_t numero) {
     std::vector<E> fattori;
-    for (std::int64_t p = 2; p * p <= numero; ++p) {
-        int k = 0;
-        while (numero % p == 0) {
-            numero /= p;
-            ++k;
-        }
-        if (k > 0) {
-            fattori.push_back(k == 1 ? E::Numero(p) : E::Potenza(E::Numero(p), E::Numero(k)));
-        }
+    for (const FattorePrimo& f : FattoriPrimi(numero)) {
+        fattori.push_back(f.esponente == 1
+                              ? E::Numero(f.primo)
+                              : E::Potenza(E::Numero(f.primo), E::Numero(f.esponente)));
     }
-    if (numero > 1 || fattori.empty()) {
+    if (fattori.empty()) {
         fattori.push_back(E::Numero(numero));
     }
     return fattori.size() == 1 ? fattori.front() : E::Prodotto(std::move(fattori));
 }
 
 bool Primo(std::int64_t numero) {
-    if (numero < 2) {
-        return false;
-    }
-    for (std::int64_t d = 2; d * d <= numero; ++d) {
-        if (numero % d == 0) {
-            return false;
-        }
-    }
-    return true;
+    const Scomposizione fattori = FattoriPrimi(numero);
+    return fattori.size() == 1 && fattori.front().esponente == 1;
 }
 
 PassiMonomi SvolgiMinimoOMassimo(const DomandaMonomi& domanda, bool minimo) {

@@ -10,23 +10,6 @@ namespace {
 
 using S = Scrittura;
 
-Scomposizione FattoriPrimi(std::int64_t numero) {
-    Scomposizione fattori;
-    for (std::int64_t p = 2; p * p <= numero; ++p) {
-        if (numero % p == 0) {
-            fattori.push_back({p, 0});
-            while (numero % p == 0) {
-                numero /= p;
-                ++fattori.back().esponente;
-            }
-        }
-    }
-    if (numero > 1) {
-        fattori.push_back({numero, 1});
-    }
-    return fattori;
-}
-
 // "2<sup>2</sup> · 3 · 5": an exponent 1 is not written.
 S Scritta(const Scomposizione& fattori) {
     std::vector<S> potenze;

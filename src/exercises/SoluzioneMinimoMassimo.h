@@ -4,17 +4,11 @@
 #include <vector>
 
 #include "exercises/MinimoMassimo.h"
+#include "toolkit/Interi.h"
 #include "toolkit/Soluzione.h"
 
 // The worked solution of an LCM or GCD question: each number broken into prime
 // factors, the factors the rule takes with their exponents, and their product.
-struct FattorePrimo {
-    std::int64_t primo = 0;
-    int esponente = 0;
-};
-// The prime factors of a number, from the smallest, each with its exponent.
-using Scomposizione = std::vector<FattorePrimo>;
-
 struct PassiMinimoMassimo {
     std::vector<Scomposizione> scomposizioni;  // one for each number, in the order shown
     // The LCM takes every factor with its largest exponent, the GCD the common ones

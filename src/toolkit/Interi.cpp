@@ -22,6 +22,23 @@ std::optional<std::int32_t> SommaInteri(std::int32_t a, std::int32_t b) {
     return s;
 }
 
+Scomposizione FattoriPrimi(std::int64_t numero) {
+    Scomposizione fattori;
+    for (std::int64_t p = 2; p <= numero / p; ++p) {
+        if (numero % p == 0) {
+            fattori.push_back({p, 0});
+            while (numero % p == 0) {
+                numero /= p;
+                ++fattori.back().esponente;
+            }
+        }
+    }
+    if (numero > 1) {
+        fattori.push_back({numero, 1});
+    }
+    return fattori;
+}
+
 std::optional<std::int32_t> MassimoComunDivisore(std::int32_t a, std::int32_t b) {
     if (b == 0) {
         return std::nullopt;

@@ -23,6 +23,15 @@ std::optional<std::int32_t> MinimoComuneMultiploNumeri(std::int32_t a, std::int3
                                                        std::int32_t c, std::int32_t d,
                                                        std::int32_t e, std::int32_t f);
 
+struct FattorePrimo {
+    std::int64_t primo = 0;
+    int esponente = 0;
+};
+// The prime factors of a number, from the smallest, each with its exponent; 1 and
+// anything below it have none.
+using Scomposizione = std::vector<FattorePrimo>;
+Scomposizione FattoriPrimi(std::int64_t numero);
+
 // Fills elements 1 .. size-1 with pairwise different random integers 8..50;
 // element 0 is left alone. Only 43 different values exist: elements past the 43rd
 // are left alone too.

@@ -5,6 +5,8 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "support/AmbienteProva.h"
 #include "toolkit/Interi.h"
@@ -140,6 +142,34 @@ TEST_F(GeneraNumeriDistintiTest, VettoreVuotoOUnSoloElemento) {
     std::vector<std::int32_t> uno = {3};
     GeneraNumeriDistinti(uno);
     EXPECT_EQ(uno, std::vector<std::int32_t>{3});
+}
+
+// Each factor as "primo^esponente", in order: the whole decomposition in one string.
+std::string Scritti(const Scomposizione& fattori) {
+    std::string testo;
+    for (const FattorePrimo& f : fattori) {
+        testo += (testo.empty() ? "" : " ") + std::to_string(f.primo) + "^" +
+                 std::to_string(f.esponente);
+    }
+    return testo;
+}
+
+TEST(FattoriPrimi, DalPiuPiccoloConIlSuoEsponente) {
+    const std::pair<std::int64_t, std::string> casi[] = {
+        {1, ""},
+        {0, ""},
+        {-12, ""},
+        {2, "2^1"},
+        {12, "2^2 3^1"},
+        {97, "97^1"},
+        {360, "2^3 3^2 5^1"},
+        {1024, "2^10"},
+        {2 * 2147483647LL, "2^1 2147483647^1"},
+        {1000003LL * 1000003LL, "1000003^2"},
+    };
+    for (const auto& [numero, atteso] : casi) {
+        EXPECT_EQ(Scritti(FattoriPrimi(numero)), atteso) << numero;
+    }
 }
 
 }  // namespace
