@@ -1,40 +1,11 @@
 #pragma once
 
-#include "exercises/PannelloCriteriDivisibilita.h"
-#include "exercises/PannelloEquivalenze.h"
-#include "exercises/PannelloFrazioni.h"
-#include "exercises/PannelloInsiemiNumerici.h"
-#include "exercises/PannelloMinimoMassimo.h"
-#include "exercises/PannelloNumeriRelativi.h"
-#include "exercises/PannelloPotenze.h"
-#include "exercises/PannelloTabelline.h"
 #include "scoring/PannelloEsercizio.h"
+#include "shell/Pannelli.h"
 
-// The real panels of the number kinds and of the powers, for a BancoCiclo; the
-// monomials get its test panel. Header only: the programs that link the exercises
-// include it, the others need not.
+// The real panels of every kind but the monomials, for a BancoCiclo; the monomials get
+// its stand-in panel. Header only: the programs that link the shell include it, the
+// others need not.
 inline PannelloEsercizio* PannelloDeiNumeri(TipoEsercizio tipo, QWidget* genitore) {
-    using enum TipoEsercizio;
-    switch (tipo) {
-        case Tabelline:
-            return new PannelloTabelline(genitore);
-        case MinimoComuneMultiplo:
-        case MassimoComunDivisore:
-            return new PannelloMinimoMassimo(tipo, genitore);
-        case NumeriRelativi:
-            return new PannelloNumeriRelativi(genitore);
-        case Equivalenze:
-            return new PannelloEquivalenze(genitore);
-        case InsiemiNumerici:
-            return new PannelloInsiemiNumerici(genitore);
-        case CriteriDivisibilita:
-            return new PannelloCriteriDivisibilita(genitore);
-        case ProprietaPotenze:
-            return new PannelloPotenze(genitore);
-        case Frazioni:
-            return new PannelloFrazioni(genitore);
-        case Monomi:
-            break;
-    }
-    return nullptr;
+    return tipo == TipoEsercizio::Monomi ? nullptr : CreaPannello(tipo, genitore);
 }
