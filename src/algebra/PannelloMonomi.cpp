@@ -355,7 +355,7 @@ void Mostra(QLabel* etichetta, const QString& testo) {
 }  // namespace
 
 PannelloMonomi::PannelloMonomi(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Monomi, Righe(), genitore) {
+    : PannelloEsercizio(DescrittoreMonomi, Righe(), genitore) {
     FrameMonomi = Controlli().Di<QFrame>(Cornice);
     const ControlliCostruiti soluzione = CostruisciControlli(FrameMonomi, RigheSoluzione());
     // The pointers from the hint run upwards.
@@ -600,3 +600,68 @@ QString PannelloMonomi::FineComplimento() const {
 SoluzioneSuRichiesta PannelloMonomi::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzioneDomandaMonomi, domanda_);
 }
+
+namespace {
+
+using namespace SottotipoMonomi;
+
+constexpr VoceTipo VociMonomi[] = {
+    {.nome = "mnuMonGradoRel",
+     .testo = "Grado relativo di un monomio",
+     .sottotipo = GradoRelativo,
+     .avviso = "Inizio esercizio sul grado relativo di un monomio."},
+    {.nome = "mnuMonGradAssol",
+     .testo = "Grado assoluto di un monomio",
+     .sottotipo = GradoAssoluto,
+     .avviso = "Inizio esercizio sul grado assoluto di un monomio."},
+    {.nome = "mnuMonSomma",
+     .testo = "Somma di monomi",
+     .sottotipo = Somma,
+     .avviso = "Inizio esercizio sulla somma di monomi."},
+    {.nome = "mnuMonProdotti",
+     .testo = "Prodotto di monomi",
+     .sottotipo = Prodotto,
+     .avviso = "Inizio esercizio sul prodotto di monomi."},
+    {.nome = "mnuDivisioni", .testo = "Divisione di monomi", .sottotipo = Divisione},
+    {.nome = "mnuMonElevamento",
+     .testo = "Elevamento a potenza",
+     .sottotipo = Potenza,
+     .avviso = "Inizio esercizio sull'elevamento a potenza di un monomio."},
+    {.nome = "mnuMonProdPolinomi",
+     .testo = "Prodotto di polinomi",
+     .sottotipo = ProdottoPolinomi,
+     .avviso = "Inizio esercizio sul prodotto di polinomi."},
+    {.nome = "mnuMon_M_C_m",
+     .testo = "m.c.m. di monomi",
+     .sottotipo = McmMonomi,
+     .avviso = "Inizio esercizio sul m.c.m. dei Monomi."},
+    {.nome = "mnuMon_M_C_D",
+     .testo = "M.C.D. di monomi",
+     .sottotipo = McdMonomi,
+     .avviso = "Inizio esercizio sul M.C.D dei monomi."},
+    {.nome = "mnuMonProdNotevoli",
+     .testo = "Prodotti notevoli",
+     .sottotipo = ProdottiNotevoli,
+     .avviso = "Inizio esercizio sui prodotti notevoli."},
+    {.nome = "mnuMonQuadrato",
+     .testo = "Quadrato di binomio",
+     .sottotipo = Quadrato,
+     .avviso = "Inizio esercizio sul quadrato di un binomio."},
+    {.nome = "mnuMonCubo",
+     .testo = "Cubo di binomio",
+     .sottotipo = Cubo,
+     .avviso = "Inizio esercizio sul cubo di un binomio."},
+};
+
+}  // namespace
+
+// The monomial panel names the sub-kind in progress itself: the row has no names.
+constexpr DescrittoreTipo DescrittoreMonomi{
+    .info = {TipoEsercizio::Monomi, "", "", DidascaliaSbagliato::DiProgetto},
+    .nomeMenu = "mnuMonomi",
+    .testoMenu = "Esercizi su monomi e polinomi",
+    .voci = VociMonomi,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloMonomi(genitore);
+    },
+};

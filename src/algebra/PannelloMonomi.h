@@ -33,7 +33,9 @@ class PannelloMonomi : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo& servizi) override;
     // The sub-kind the menu chose, for the questions from the next one on; until one
     // is chosen the questions are empty.
-    void ScegliSottotipo(SottotipoMonomi::Sottotipo sottotipo) { sottotipo_ = sottotipo; }
+    void ScegliSottotipo(int sottotipo) override {
+        sottotipo_ = static_cast<SottotipoMonomi::Sottotipo>(sottotipo);
+    }
     SottotipoMonomi::Sottotipo Sottotipo() const { return sottotipo_; }
     int ValoreSottotipo() const override { return sottotipo_; }
     Esito Verifica() override;
@@ -81,3 +83,6 @@ class PannelloMonomi : public PannelloEsercizio {
     SottotipoMonomi::Sottotipo sottotipo_{};
     DomandaMonomi domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreMonomi;

@@ -109,7 +109,7 @@ std::array<QString, NumeroCriteri> NomiDivisori() {
 }  // namespace
 
 PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::CriteriDivisibilita, Controlli_, genitore) {
+    : PannelloEsercizio(DescrittoreCriteriDivisibilita, Controlli_, genitore) {
     txtNumDividendo = Controlli().Di<QLineEdit>(Numero);
     FrameCriteri = Controlli().Di<QFrame>(Cornice);
     const ControlliCostruiti criteri = CostruisciControlli(FrameCriteri, RigheCriteri());
@@ -184,3 +184,23 @@ void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& 
 SoluzioneSuRichiesta PannelloCriteriDivisibilita::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzioneCriteri, domanda_);
 }
+
+namespace {
+
+constexpr VoceTipo VociCriteri[] = {
+    {.nome = "mnuCriteriDivis", .testo = "Criteri di divisibilità"},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreCriteriDivisibilita{
+    .info = {TipoEsercizio::CriteriDivisibilita, "Criteri di divisibilità",
+             " esercizi sui criteri di divisibilità senza commettere errori.",
+             DidascaliaSbagliato::Semplice},
+    .nomeMenu = nullptr,
+    .testoMenu = nullptr,
+    .voci = VociCriteri,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloCriteriDivisibilita(genitore);
+    },
+};

@@ -38,3 +38,6 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     DomandaCriteri domanda_;
     EsitoCriteri esito_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreCriteriDivisibilita;

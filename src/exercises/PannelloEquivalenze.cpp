@@ -40,7 +40,7 @@ constexpr RigaControllo Controlli_[] = {
 }  // namespace
 
 PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Equivalenze, Controlli_, genitore) {
+    : PannelloEsercizio(DescrittoreEquivalenze, Controlli_, genitore) {
     lblDomanda = Controlli().Di<QLabel>(TestoDomanda);
     lblRispostaGiusta = Controlli().Di<QLabel>(RispostaGiusta);
     txtConversione = Controlli().Di<QLineEdit>(CampoConversione);
@@ -83,3 +83,46 @@ SoluzioneSuRichiesta PannelloEquivalenze::SoluzioneDomanda() const {
 void PannelloEquivalenze::SvuotaRisposta() {
     txtConversione->clear();
 }
+
+namespace {
+
+constexpr VoceTipo VociEquivalenze[] = {
+    {.nome = "mnuMetro",
+     .testo = "lunghezza: metro",
+     .sottotipo = Misura::Metro,
+     .avviso = "Inizio esercizio sulle equivalenze del metro.",
+     .stato = "Esercizio sulla conversione del metro."},
+    {.nome = "mnuGrammo",
+     .testo = "peso: grammo",
+     .sottotipo = Misura::Grammo,
+     .avviso = "Inizio esercizio sulle equivalenze del peso.",
+     .stato = "Esercizio sulla equivalenza di misure di peso (grammo)."},
+    {.nome = "mnuLitro",
+     .testo = "capacità: litro",
+     .sottotipo = Misura::Litro,
+     .avviso = "Inizio esercizio sulle equivalenze di capacità.",
+     .stato = "Esercizio sulla equivalenza di misure di capacità (litro)."},
+    {.nome = "mnuArea",
+     .testo = "Area: metro quadrato",
+     .sottotipo = Misura::MetroQuadrato,
+     .avviso = "Inizio esercizio sulle equivalenze del metro.",
+     .stato = "Esercizio sulla conversione di superfici (metro quadrato)."},
+    {.nome = "mnuMetroCubo",
+     .testo = "Volume: metro cubo",
+     .sottotipo = Misura::MetroCubo,
+     .avviso = "Inizio esercizio sulle equivalenze del metro cubo.",
+     .stato = "Esercizio sulla conversione di volume (metri cubi)."},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreEquivalenze{
+    .info = {TipoEsercizio::Equivalenze, "Equivalenze  ",
+             " esercizi su equivalenze senza commettere errori.", DidascaliaSbagliato::Semplice},
+    .nomeMenu = "mnuEquiv",
+    .testoMenu = "Equivalenze",
+    .voci = VociEquivalenze,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloEquivalenze(genitore);
+    },
+};

@@ -17,7 +17,8 @@ class PannelloEquivalenze : public PannelloEsercizio {
     // are hidden, the buttons stay as they are.
     void CreaDomanda(ServiziCiclo& servizi) override;
     // The unit the menu chose, for the questions from the next one on.
-    void ScegliMisura(Misura::Unita misura) { misura_ = misura; }
+    void ScegliSottotipo(int misura) override { misura_ = static_cast<Misura::Unita>(misura); }
+    void ScegliMisura(Misura::Unita misura) { ScegliSottotipo(misura); }
     Misura::Unita Unita() const { return misura_; }
     int ValoreSottotipo() const override { return misura_; }
     Esito Verifica() override;
@@ -42,3 +43,6 @@ class PannelloEquivalenze : public PannelloEsercizio {
     Equivalenze equivalenze_;
     DomandaConversione domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreEquivalenze;

@@ -226,7 +226,7 @@ QString LetturaRispostaFrazione(const QString& segno, const QString& numeratore,
 }  // namespace
 
 PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Frazioni, Controlli_, genitore) {
+    : PannelloEsercizio(DescrittoreFrazioni, Controlli_, genitore) {
     txtSegno = Controlli().Di<QLineEdit>(CampoSegno);
     txtNumeratore = Controlli().Di<QLineEdit>(CampoNumeratore);
     txtDenominatore = Controlli().Di<QLineEdit>(CampoDenominatore);
@@ -418,3 +418,24 @@ void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
 SoluzioneSuRichiesta PannelloFrazioni::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzioneFrazioni, domanda_);
 }
+
+namespace {
+
+constexpr VoceTipo VociFrazioni[] = {
+    {.nome = "mnuEsFrac",
+     .testo = "Esercizi sulle frazioni",
+     .avviso = "Inizio esercizio sulle frazioni."},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreFrazioni{
+    .info = {TipoEsercizio::Frazioni, "Esercizi sulle frazioni",
+             " esercizi sulle frazioni senza commettere errori.", DidascaliaSbagliato::DiProgetto},
+    .nomeMenu = nullptr,
+    .testoMenu = nullptr,
+    .voci = VociFrazioni,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloFrazioni(genitore);
+    },
+};

@@ -55,3 +55,6 @@ class PannelloFrazioni : public PannelloEsercizio {
     QFont carattereSbagliato_;  // the wrong verdict's font in the layout
     DomandaFrazioni domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreFrazioni;

@@ -100,7 +100,7 @@ constexpr RigaControllo Controlli_[] = {
 }  // namespace
 
 PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::InsiemiNumerici, Controlli_, genitore) {
+    : PannelloEsercizio(DescrittoreInsiemiNumerici, Controlli_, genitore) {
     txtNumero = Controlli().Di<QLabel>(Numero);
     chkInsieme = Controlli().Serie<QCheckBox, NumeroInsiemi>(CasellaInsieme);
     Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
@@ -156,3 +156,23 @@ void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& serv
 SoluzioneSuRichiesta PannelloInsiemiNumerici::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzioneInsiemi, domanda_);
 }
+
+namespace {
+
+constexpr VoceTipo VociInsiemi[] = {
+    {.nome = "mniInsiemi", .testo = "Insiemi numerici"},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreInsiemiNumerici{
+    .info = {TipoEsercizio::InsiemiNumerici, "Appartenenza agli insiemi",
+             " esercizi sull'appartenenza agli insiemi senza commettere errori.",
+             DidascaliaSbagliato::DiProgetto},
+    .nomeMenu = nullptr,
+    .testoMenu = nullptr,
+    .voci = VociInsiemi,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloInsiemiNumerici(genitore);
+    },
+};

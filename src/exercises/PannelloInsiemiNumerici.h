@@ -35,3 +35,6 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     DomandaInsiemi domanda_;
     EsitoInsiemi esito_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreInsiemiNumerici;

@@ -55,10 +55,11 @@ bool DelMinimo(TipoEsercizio tipo) {
 }  // namespace
 
 PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genitore)
-    : PannelloEsercizio(tipo,
-                        DelMinimo(tipo) ? std::span<const RigaControllo>(ControlliMcm)
-                                        : std::span<const RigaControllo>(ControlliMcd),
-                        genitore) {
+    : PannelloEsercizio(
+          DelMinimo(tipo) ? DescrittoreMinimoComuneMultiplo : DescrittoreMassimoComunDivisore,
+          DelMinimo(tipo) ? std::span<const RigaControllo>(ControlliMcm)
+                          : std::span<const RigaControllo>(ControlliMcd),
+          genitore) {
     Q_ASSERT(DelMinimo(tipo) || tipo == TipoEsercizio::MassimoComunDivisore);
     domanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     risposta_ = Controlli().Di<QLineEdit>(CampoUnNumero);
@@ -96,3 +97,36 @@ SoluzioneSuRichiesta PannelloMinimoMassimo::SoluzioneDomanda() const {
         return SoluzioneMinimoMassimo(domanda, minimo);
     };
 }
+
+namespace {
+
+constexpr VoceTipo VociMcm[] = {
+    {.nome = "mnumicm", .testo = "Calcolo del m.c.m.", .avviso = "Inizio esercizio sul m.c.m."},
+};
+constexpr VoceTipo VociMcd[] = {
+    {.nome = "mnuMCM", .testo = "Calcolo del M.C.D.", .avviso = "Inizio esercizio sul M.C.D."},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreMinimoComuneMultiplo{
+    .info = {TipoEsercizio::MinimoComuneMultiplo, "Minimo comune multiplo",
+             " esercizi sul m.c.m. senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .nomeMenu = nullptr,
+    .testoMenu = nullptr,
+    .voci = VociMcm,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloMinimoMassimo(TipoEsercizio::MinimoComuneMultiplo, genitore);
+    },
+};
+
+constexpr DescrittoreTipo DescrittoreMassimoComunDivisore{
+    .info = {TipoEsercizio::MassimoComunDivisore, "Massimo comun divisore",
+             " esercizi sul M.C.D. senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .nomeMenu = nullptr,
+    .testoMenu = nullptr,
+    .voci = VociMcd,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloMinimoMassimo(TipoEsercizio::MassimoComunDivisore, genitore);
+    },
+};

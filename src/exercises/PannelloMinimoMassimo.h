@@ -31,3 +31,7 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
     MinimoMassimo esercizio_;
     DomandaMinimoMassimo attuale_;
 };
+
+// The two kinds, their menu entries and their panel.
+extern const DescrittoreTipo DescrittoreMinimoComuneMultiplo;
+extern const DescrittoreTipo DescrittoreMassimoComunDivisore;

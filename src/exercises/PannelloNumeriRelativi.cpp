@@ -32,7 +32,7 @@ const std::vector<RigaControllo> Controlli = RigheUnNumero({
 }  // namespace
 
 PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::NumeriRelativi, ::Controlli, genitore) {
+    : PannelloEsercizio(DescrittoreNumeriRelativi, ::Controlli, genitore) {
     lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     txtNumRelativi = Controlli().Di<QLineEdit>(CampoUnNumero);
     InvioTraLeRisposte({txtNumRelativi});
@@ -74,3 +74,37 @@ void PannelloNumeriRelativi::SvuotaRisposta() {
 SoluzioneSuRichiesta PannelloNumeriRelativi::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzioneNumeriRelativi, domanda_);
 }
+
+namespace {
+
+constexpr VoceTipo VociRelativi[] = {
+    {.nome = "mnuNumRelativiSomme",
+     .testo = "Somme algebriche",
+     .sottotipo = OperazioneRelativi::Somme},
+    {.nome = "mnuNumRelativiDifferenze",
+     .testo = "Differenze algebriche",
+     .sottotipo = OperazioneRelativi::Differenze},
+    {.nome = "mnuNumRelativiProdotti",
+     .testo = "Prodotti",
+     .sottotipo = OperazioneRelativi::Prodotti},
+    {.nome = "mnuNumRelativiDivisioni",
+     .testo = "Divisioni",
+     .sottotipo = OperazioneRelativi::Divisioni},
+    {.nome = "mnuNumRelativiElevamentoPotenza",
+     .testo = "Elevamento a potenza",
+     .sottotipo = OperazioneRelativi::Potenze},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreNumeriRelativi{
+    .info = {TipoEsercizio::NumeriRelativi, "Numeri relativi  ",
+             " esercizi sui  numeri relativi senza commettere errori.",
+             DidascaliaSbagliato::ConAtteso},
+    .nomeMenu = "mnuNumrRel",
+    .testoMenu = "Numeri relativi",
+    .voci = VociRelativi,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloNumeriRelativi(genitore);
+    },
+};

@@ -16,7 +16,12 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     void CreaDomanda(ServiziCiclo& servizi) override;
     // The operation the menu chose, for the questions from the next one on; until
     // one is chosen the questions are empty.
-    void ScegliOperazione(OperazioneRelativi::Operazione operazione) { operazione_ = operazione; }
+    void ScegliSottotipo(int operazione) override {
+        operazione_ = static_cast<OperazioneRelativi::Operazione>(operazione);
+    }
+    void ScegliOperazione(OperazioneRelativi::Operazione operazione) {
+        ScegliSottotipo(operazione);
+    }
     OperazioneRelativi::Operazione Operazione() const { return operazione_; }
     int ValoreSottotipo() const override { return operazione_; }
     Esito Verifica() override;
@@ -35,3 +40,6 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     OperazioneRelativi::Operazione operazione_{};
     DomandaRelativi domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreNumeriRelativi;

@@ -218,7 +218,7 @@ constexpr RigaControllo Controlli_[] = {
 }  // namespace
 
 PannelloPotenze::PannelloPotenze(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::ProprietaPotenze, Controlli_, genitore) {
+    : PannelloEsercizio(DescrittorePotenze, Controlli_, genitore) {
     QPalette tavolozza = palette();
     tavolozza.setColor(QPalette::Window, QColor::fromRgb(Grigio));
     setPalette(tavolozza);
@@ -315,3 +315,32 @@ void PannelloPotenze::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
 SoluzioneSuRichiesta PannelloPotenze::SoluzioneDomanda() const {
     return SoluzioneDi(SoluzionePotenze, domanda_);
 }
+
+namespace {
+
+constexpr VoceTipo VociPotenze[] = {
+    {.nome = "mnuPotenze",
+     .testo = "Esercizi base sulle proprietà delle potenze",
+     .sottotipo = SottotipoDi(LivelloPotenze::Base),
+     .avviso = "Inizio esercizio sulla proprietà delle potenze.",
+     .stato = "Esercizio di base sulle proprietà delle potenze."},
+    {.nome = "mnuPotenzeAvanz",
+     .testo = "Esercizi avanzati sulle proprietà delle potenze",
+     .sottotipo = SottotipoDi(LivelloPotenze::Avanzato),
+     .avviso = "Inizio esercizio avanzato sulla proprietà delle potenze.",
+     .stato = "Esercizio avanzato sulle proprietà delle potenze."},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittorePotenze{
+    .info = {TipoEsercizio::ProprietaPotenze, "Proprietà delle potenze",
+             " esercizi  sulle proprietà delle potenze senza commettere errori.",
+             DidascaliaSbagliato::DiProgetto},
+    .nomeMenu = "mnuPot",
+    .testoMenu = "Proprietà delle potenze",
+    .voci = VociPotenze,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloPotenze(genitore);
+    },
+};

@@ -18,7 +18,8 @@ class PannelloPotenze : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     // The level the menu chose, for the questions from the next one on.
-    void ScegliLivello(LivelloPotenze livello) { livello_ = livello; }
+    void ScegliSottotipo(int livello) override { livello_ = static_cast<LivelloPotenze>(livello); }
+    void ScegliLivello(LivelloPotenze livello) { ScegliSottotipo(SottotipoDi(livello)); }
     LivelloPotenze Livello() const { return livello_; }
     int ValoreSottotipo() const override { return static_cast<int>(livello_); }
     Esito Verifica() override;
@@ -44,3 +45,6 @@ class PannelloPotenze : public PannelloEsercizio {
     LivelloPotenze livello_ = LivelloPotenze::Base;
     DomandaPotenze domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittorePotenze;

@@ -35,7 +35,7 @@ const std::vector<RigaControllo> Controlli = RigheUnNumero({
 }  // namespace
 
 PannelloTabelline::PannelloTabelline(QWidget* genitore)
-    : PannelloEsercizio(TipoEsercizio::Tabelline, ::Controlli, genitore) {
+    : PannelloEsercizio(DescrittoreTabelline, ::Controlli, genitore) {
     lblDomanda_ = Controlli().Di<QLabel>(DomandaUnNumero);
     txtTabelline = Controlli().Di<QLineEdit>(CampoUnNumero);
     InvioTraLeRisposte({txtTabelline});
@@ -66,3 +66,24 @@ SoluzioneSuRichiesta PannelloTabelline::SoluzioneDomanda() const {
 void PannelloTabelline::SvuotaRisposta() {
     txtTabelline->clear();
 }
+
+namespace {
+
+// The division tables have an entry of their own, kept hidden.
+constexpr VoceTipo VociTabelline[] = {
+    {.nome = "mnuTabMoltiplicazioni", .testo = "Moltiplicazioni"},
+    {.nome = "mnuTabDIvisioni", .testo = "Divisioni", .nascosta = true},
+};
+
+}  // namespace
+
+constexpr DescrittoreTipo DescrittoreTabelline{
+    .info = {TipoEsercizio::Tabelline, "Tabelline",
+             " esercizi su tabelline senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .nomeMenu = "mnuTabMoltiplmenu",
+    .testoMenu = "Tabelline",
+    .voci = VociTabelline,
+    .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
+        return new PannelloTabelline(genitore);
+    },
+};

@@ -29,3 +29,6 @@ class PannelloTabelline : public PannelloEsercizio {
     Tabelline tabelline_;
     DomandaTabellina domanda_;
 };
+
+// The kind, its menu entries and its panel.
+extern const DescrittoreTipo DescrittoreTabelline;

@@ -19,10 +19,10 @@ void MostraSeEsiste(QWidget* controllo, bool mostra) {
 
 }  // namespace
 
-PannelloEsercizio::PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
-                                     QWidget* genitore)
+PannelloEsercizio::PannelloEsercizio(const DescrittoreTipo& descrittore,
+                                     std::span<const RigaControllo> controlli, QWidget* genitore)
     : QWidget(genitore),
-      tipo_(tipo),
+      descrittore_(descrittore),
       controlli_(CostruisciControlli(this, controlli)),
       conferma_(controlli_.DelRuolo<QPushButton>(RuoloConferma)),
       prossima_(controlli_.DelRuolo<QPushButton>(RuoloProssima)),

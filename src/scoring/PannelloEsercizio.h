@@ -14,6 +14,7 @@
 
 #include "layout/Colori.h"
 #include "layout/Righe.h"
+#include "scoring/Descrittore.h"
 #include "scoring/Esito.h"
 #include "scoring/ServiziCiclo.h"
 #include "scoring/StatoPartita.h"
@@ -179,11 +180,16 @@ class PannelloEsercizio : public QWidget {
   public:
     // Builds the controls of the table; "Conferma", "Prossima domanda" and "Come si
     // fa?" ask the cycle through the signals below.
-    PannelloEsercizio(TipoEsercizio tipo, std::span<const RigaControllo> controlli,
+    PannelloEsercizio(const DescrittoreTipo& descrittore, std::span<const RigaControllo> controlli,
                       QWidget* genitore);
 
-    TipoEsercizio Tipo() const { return tipo_; }
-    const InfoTipo& Info() const { return InfoDelTipo(tipo_); }
+    const DescrittoreTipo& Descrittore() const { return descrittore_; }
+    TipoEsercizio Tipo() const { return descrittore_.Tipo(); }
+    const InfoTipo& Info() const { return descrittore_.info; }
+
+    // The sub-kind the menu chose, as the kind's own enum values it, for the questions
+    // from the next one on; a kind with one sub-kind ignores it.
+    virtual void ScegliSottotipo(int) {}
 
     // The generator: a new question written into the controls. A kind that asks its
     // question in the notice band too writes it through the services.
@@ -287,7 +293,7 @@ class PannelloEsercizio : public QWidget {
     void DescriviDomanda(const QString& lettura);
 
   private:
-    TipoEsercizio tipo_;
+    const DescrittoreTipo& descrittore_;
     ControlliCostruiti controlli_;
     QPushButton* conferma_;
     QPushButton* prossima_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 // The exercise kinds. The value is the index in the names of the kind's "Conferma"
 // and "Prossima domanda" buttons; the kind's panel is Pct(value + 1).
@@ -30,7 +29,8 @@ enum class DidascaliaSbagliato {
     Semplice,    // "SBAGLIATO"
 };
 
-// One exercise kind: the texts it hands to the cups and its wrong verdict.
+// One exercise kind's row of the kind table: the texts it hands to the cups and its
+// wrong verdict. Each kind's descriptor holds its row.
 struct InfoTipo {
     TipoEsercizio tipo;
     const char* nomeEsercizio;
@@ -39,11 +39,6 @@ struct InfoTipo {
 
     int Pannello() const { return Indice(tipo) + 1; }
 };
-
-extern const std::array<InfoTipo, NumeroTipi> TabellaTipi;
-
-// The kind's row of the table.
-const InfoTipo& InfoDelTipo(TipoEsercizio tipo);
 
 // Whether a value is one of the kinds, for the indices 0..9 of the buttons.
 bool TipoValido(int indice);

@@ -1,80 +1,12 @@
 #include "shell/TestiRiepilogo.h"
 
-#include <cstring>
-#include <type_traits>
-#include <variant>
-
-#include "shell/Menu.h"
-
 namespace {
-
-int ValoreDelSottotipo(const Sottotipo& sottotipo) {
-    return std::visit(
-        [](auto valore) {
-            if constexpr (std::is_same_v<decltype(valore), std::monostate>) {
-                return 0;
-            } else {
-                return static_cast<int>(valore);
-            }
-        },
-        sottotipo);
-}
-
-QString Didascalia(const char* testo) {
-    return QString::fromUtf8(testo).remove(QLatin1Char('&'));
-}
-
-const VoceMenu* Padre(const VoceMenu& voce) {
-    for (const VoceMenu& altra : VociMenu()) {
-        if (voce.padre && std::strcmp(altra.nome, voce.padre) == 0) {
-            return &altra;
-        }
-    }
-    return nullptr;
-}
-
-// The menu of the kind under "Esercizi", where the kind has one of its own.
-const VoceMenu* MenuDelTipo(const VoceMenu& voce) {
-    const VoceMenu* padre = Padre(voce);
-    return padre && padre->padre ? padre : nullptr;
-}
 
 QString Conteggio(int numero, const char* uno, const char* molti) {
     return QString::number(numero) + QLatin1Char(' ') + QLatin1String(numero == 1 ? uno : molti);
 }
 
 }  // namespace
-
-QString NomeVoce(const VoceEsercizio& voce) {
-    const VoceMenu* primaDelTipo = nullptr;
-    for (const VoceMenu& candidata : VociMenu()) {
-        if (candidata.tipo != voce.tipo) {
-            continue;
-        }
-        if (!primaDelTipo) {
-            primaDelTipo = &candidata;
-        }
-        if (ValoreDelSottotipo(candidata.sottotipo) != voce.sottotipo) {
-            continue;
-        }
-        QString testo = Didascalia(candidata.testo);
-        const VoceMenu* menu = MenuDelTipo(candidata);
-        if (!menu) {
-            return testo;
-        }
-        const QString nomeMenu = Didascalia(menu->testo);
-        // "Esercizi base sulle proprietà delle potenze" says its menu already.
-        return testo.contains(nomeMenu, Qt::CaseInsensitive)
-                   ? testo
-                   : nomeMenu + QStringLiteral(" – ") + testo;
-    }
-    // A sub-kind no entry chooses: the kind as its menu names it.
-    if (!primaDelTipo) {
-        return QString();
-    }
-    const VoceMenu* menu = MenuDelTipo(*primaDelTipo);
-    return Didascalia(menu ? menu->testo : primaDelTipo->testo);
-}
 
 QStringList TestiIntestazione(const Riepilogo& riepilogo, int secondiTrascorsi) {
     return {QStringLiteral("Alunno: ") + riepilogo.Alunno(),

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "scoring/Riepilogo.h"
+#include "shell/ElencoTipi.h"
 
 // The texts of the summary of the session, the same in its window and on paper.
-
-// The kind and sub-kind as the menu names it: "Equivalenze – lunghezza: metro",
-// "Calcolo del m.c.m.".
-QString NomeVoce(const VoceEsercizio& voce);
 
 // Who, since when and for how long: "Alunno: ANNA", "Inizio: 22/12/26, 10:00",
 // "Tempo di esercizio: 25 minuti".

@@ -9,19 +9,13 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <map>
-#include <type_traits>
-#include <variant>
 
-#include "algebra/PannelloMonomi.h"
-#include "exercises/PannelloEquivalenze.h"
-#include "exercises/PannelloNumeriRelativi.h"
-#include "exercises/PannelloPotenze.h"
 #include "layout/Attesa.h"
 #include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Punteggio.h"
+#include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
-#include "shell/Pannelli.h"
 #include "shell/TastoAlt.h"
 #include "shell/frmInfo.h"
 #include "shell/frmRiepilogo.h"
@@ -230,21 +224,7 @@ void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
     stato_.RisposteEsatte = 0;
     stato_.RisposteErrate = 0;
     stato_.RisposteConsecutive = 0;
-    std::visit(
-        [this](auto sottotipo) {
-            using T = decltype(sottotipo);
-            if constexpr (std::is_same_v<T, LivelloPotenze>) {
-                Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze).ScegliLivello(sottotipo);
-            } else if constexpr (std::is_same_v<T, Misura::Unita>) {
-                Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze).ScegliMisura(sottotipo);
-            } else if constexpr (std::is_same_v<T, OperazioneRelativi::Operazione>) {
-                Pannello<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
-                    .ScegliOperazione(sottotipo);
-            } else if constexpr (std::is_same_v<T, SottotipoMonomi::Sottotipo>) {
-                Pannello<PannelloMonomi>(TipoEsercizio::Monomi).ScegliSottotipo(sottotipo);
-            }
-        },
-        voce.sottotipo);
+    PannelloDelTipo(*voce.tipo)->ScegliSottotipo(voce.sottotipo);
     // Nothing of the kind before stays over this one: an entry without a start notice
     // leaves the band empty (or to the progress notice, once cups are won), and the
     // status line names the kind as its first verdict will.

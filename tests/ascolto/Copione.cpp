@@ -19,7 +19,6 @@
 #include <functional>
 #include <map>
 #include <stdexcept>
-#include <variant>
 
 #include "algebra/DomandeMonomi.h"
 #include "algebra/LetturaMonomi.h"
@@ -33,6 +32,7 @@
 #include "exercises/NumeriRelativi.h"
 #include "exercises/Potenze.h"
 #include "exercises/Tabelline.h"
+#include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
 
 namespace {
@@ -87,7 +87,7 @@ struct Generatori {
     MinimoMassimo mcd;
     Equivalenze equivalenze;
 
-    Domanda Crea(TipoEsercizio tipo, const Sottotipo& sottotipo);
+    Domanda Crea(TipoEsercizio tipo, int sottotipo);
 
     Domanda Tabellina() {
         const DomandaTabellina d = tabelline.CreaEserciziTabelline();
@@ -273,15 +273,15 @@ Domanda Generatori::Monomi(SottotipoMonomi::Sottotipo sottotipo) {
     return domanda;
 }
 
-Domanda Generatori::Crea(TipoEsercizio tipo, const Sottotipo& sottotipo) {
+Domanda Generatori::Crea(TipoEsercizio tipo, int sottotipo) {
     switch (tipo) {
         case TipoEsercizio::Tabelline:
             return Tabellina();
         case TipoEsercizio::ProprietaPotenze:
-            return Potenze(std::get<LivelloPotenze>(sottotipo));
+            return Potenze(static_cast<LivelloPotenze>(sottotipo));
         case TipoEsercizio::Equivalenze: {
             const DomandaConversione d =
-                equivalenze.CreaEsercizioConversioneUnita(std::get<Misura::Unita>(sottotipo));
+                equivalenze.CreaEsercizioConversioneUnita(static_cast<Misura::Unita>(sottotipo));
             return UnNumero(
                 tipo, LetturaConversione(d), d.atteso,
                 [&](const QString& r) { return VerificaConversione(d, r); },
@@ -296,7 +296,7 @@ Domanda Generatori::Crea(TipoEsercizio tipo, const Sottotipo& sottotipo) {
                             [&](const QString& r) { return VerificaMinimoMassimo(d, r); });
         }
         case TipoEsercizio::NumeriRelativi: {
-            const auto operazione = std::get<OperazioneRelativi::Operazione>(sottotipo);
+            const auto operazione = static_cast<OperazioneRelativi::Operazione>(sottotipo);
             const DomandaRelativi d =
                 CreaProblemi_NumRelativiSomme(QString(QChar::fromLatin1(operazione)));
             return UnNumero(tipo, LetturaNumeriRelativi(d), d.atteso,
@@ -309,7 +309,7 @@ Domanda Generatori::Crea(TipoEsercizio tipo, const Sottotipo& sottotipo) {
         case TipoEsercizio::CriteriDivisibilita:
             return Criteri();
         case TipoEsercizio::Monomi:
-            return Monomi(std::get<SottotipoMonomi::Sottotipo>(sottotipo));
+            return Monomi(static_cast<SottotipoMonomi::Sottotipo>(sottotipo));
     }
     throw std::runtime_error("tipo");
 }

@@ -36,7 +36,7 @@
 #include "exercises/SoluzionePotenze.h"
 #include "exercises/SoluzioneTabelline.h"
 #include "shell/Menu.h"
-#include "shell/Pannelli.h"
+#include "shell/ElencoTipi.h"
 #include "shell/frmOrbeda.h"
 #include "shell/frmSoluzione.h"
 #include "support/AmbienteProva.h"

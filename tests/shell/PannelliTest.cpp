@@ -8,7 +8,7 @@
 
 #include "algebra/PannelloMonomi.h"
 #include "exercises/PannelloNumeriRelativi.h"
-#include "shell/Pannelli.h"
+#include "shell/ElencoTipi.h"
 #include "shell/frmOrbeda.h"
 #include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"

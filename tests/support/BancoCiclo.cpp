@@ -43,7 +43,7 @@ std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
 }  // namespace
 
 PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
-    : PannelloEsercizio(tipo, RigheProva(tipo), genitore) {}
+    : PannelloEsercizio(DescrittoreDel(tipo), RigheProva(tipo), genitore) {}
 
 void PannelloProva::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     if (avantiDaSolo) {

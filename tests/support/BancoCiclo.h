@@ -15,6 +15,7 @@
 #include "scoring/CicloRisposte.h"
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
+#include "shell/ElencoTipi.h"
 #include "support/Controlli.h"
 #include "support/DialoghiRegistrati.h"
 #include "toolkit/Orologio.h"

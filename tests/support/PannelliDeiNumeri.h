@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scoring/PannelloEsercizio.h"
-#include "shell/Pannelli.h"
+#include "shell/ElencoTipi.h"
 
 // The real panels of every kind but the monomials, for a BancoCiclo; the monomials get
 // its stand-in panel. Header only: the programs that link the shell include it, the
