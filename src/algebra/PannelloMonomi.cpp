@@ -658,6 +658,7 @@ constexpr VoceTipo VociMonomi[] = {
 // The monomial panel names the sub-kind in progress itself: the row has no names.
 constexpr DescrittoreTipo DescrittoreMonomi{
     .info = {TipoEsercizio::Monomi, "", "", DidascaliaSbagliato::DiProgetto},
+    .chiave = "monomi",
     .nomeMenu = "mnuMonomi",
     .testoMenu = "Esercizi su monomi e polinomi",
     .voci = VociMonomi,

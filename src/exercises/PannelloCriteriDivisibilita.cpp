@@ -197,6 +197,7 @@ constexpr DescrittoreTipo DescrittoreCriteriDivisibilita{
     .info = {TipoEsercizio::CriteriDivisibilita, "Criteri di divisibilità",
              " esercizi sui criteri di divisibilità senza commettere errori.",
              DidascaliaSbagliato::Semplice},
+    .chiave = "criteri-divisibilita",
     .nomeMenu = nullptr,
     .testoMenu = nullptr,
     .voci = VociCriteri,

@@ -119,6 +119,7 @@ constexpr VoceTipo VociEquivalenze[] = {
 constexpr DescrittoreTipo DescrittoreEquivalenze{
     .info = {TipoEsercizio::Equivalenze, "Equivalenze  ",
              " esercizi su equivalenze senza commettere errori.", DidascaliaSbagliato::Semplice},
+    .chiave = "equivalenze",
     .nomeMenu = "mnuEquiv",
     .testoMenu = "Equivalenze",
     .voci = VociEquivalenze,

@@ -432,6 +432,7 @@ constexpr VoceTipo VociFrazioni[] = {
 constexpr DescrittoreTipo DescrittoreFrazioni{
     .info = {TipoEsercizio::Frazioni, "Esercizi sulle frazioni",
              " esercizi sulle frazioni senza commettere errori.", DidascaliaSbagliato::DiProgetto},
+    .chiave = "frazioni",
     .nomeMenu = nullptr,
     .testoMenu = nullptr,
     .voci = VociFrazioni,

@@ -169,6 +169,7 @@ constexpr DescrittoreTipo DescrittoreInsiemiNumerici{
     .info = {TipoEsercizio::InsiemiNumerici, "Appartenenza agli insiemi",
              " esercizi sull'appartenenza agli insiemi senza commettere errori.",
              DidascaliaSbagliato::DiProgetto},
+    .chiave = "insiemi-numerici",
     .nomeMenu = nullptr,
     .testoMenu = nullptr,
     .voci = VociInsiemi,

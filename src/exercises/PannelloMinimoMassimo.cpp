@@ -112,6 +112,7 @@ constexpr VoceTipo VociMcd[] = {
 constexpr DescrittoreTipo DescrittoreMinimoComuneMultiplo{
     .info = {TipoEsercizio::MinimoComuneMultiplo, "Minimo comune multiplo",
              " esercizi sul m.c.m. senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .chiave = "mcm",
     .nomeMenu = nullptr,
     .testoMenu = nullptr,
     .voci = VociMcm,
@@ -123,6 +124,7 @@ constexpr DescrittoreTipo DescrittoreMinimoComuneMultiplo{
 constexpr DescrittoreTipo DescrittoreMassimoComunDivisore{
     .info = {TipoEsercizio::MassimoComunDivisore, "Massimo comun divisore",
              " esercizi sul M.C.D. senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .chiave = "mcd",
     .nomeMenu = nullptr,
     .testoMenu = nullptr,
     .voci = VociMcd,

@@ -101,6 +101,7 @@ constexpr DescrittoreTipo DescrittoreNumeriRelativi{
     .info = {TipoEsercizio::NumeriRelativi, "Numeri relativi  ",
              " esercizi sui  numeri relativi senza commettere errori.",
              DidascaliaSbagliato::ConAtteso},
+    .chiave = "numeri-relativi",
     .nomeMenu = "mnuNumrRel",
     .testoMenu = "Numeri relativi",
     .voci = VociRelativi,

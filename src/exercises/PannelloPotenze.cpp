@@ -337,6 +337,7 @@ constexpr DescrittoreTipo DescrittorePotenze{
     .info = {TipoEsercizio::ProprietaPotenze, "Proprietà delle potenze",
              " esercizi  sulle proprietà delle potenze senza commettere errori.",
              DidascaliaSbagliato::DiProgetto},
+    .chiave = "potenze",
     .nomeMenu = "mnuPot",
     .testoMenu = "Proprietà delle potenze",
     .voci = VociPotenze,

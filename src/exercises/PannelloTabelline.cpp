@@ -42,7 +42,19 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
 }
 
 void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
-    domanda_ = tabelline_.CreaEserciziTabelline(QStringLiteral("M"));
+    Mostra(tabelline_.CreaEserciziTabelline(QStringLiteral("M")));
+}
+
+void PannelloTabelline::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroTabelline>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloTabelline::DomandaInCorso() const {
+    return RegistroDi<RegistroTabelline>::Registra(0, domanda_);
+}
+
+void PannelloTabelline::Mostra(const DomandaTabellina& domanda) {
+    domanda_ = domanda;
     lblDomanda_->setText(domanda_.testo);
     DescriviDomanda(LetturaTabellina(domanda_));
 }
@@ -80,10 +92,12 @@ constexpr VoceTipo VociTabelline[] = {
 constexpr DescrittoreTipo DescrittoreTabelline{
     .info = {TipoEsercizio::Tabelline, "Tabelline",
              " esercizi su tabelline senza commettere errori.", DidascaliaSbagliato::ConAtteso},
+    .chiave = "tabelline",
     .nomeMenu = "mnuTabMoltiplmenu",
     .testoMenu = "Tabelline",
     .voci = VociTabelline,
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloTabelline(genitore);
     },
+    .servizi = &ServiziTabelline,
 };

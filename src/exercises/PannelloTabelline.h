@@ -18,12 +18,17 @@ class PannelloTabelline : public PannelloEsercizio {
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaTabellina& Domanda() const { return domanda_; }
 
   protected:
     void SvuotaRisposta() override;
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaTabellina& domanda);
+
     QLabel* lblDomanda_;
     QLineEdit* txtTabelline;
     Tabelline tabelline_;

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "exercises/SoluzioneTabelline.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
 
@@ -45,3 +46,58 @@ QString LetturaTabellina(const DomandaTabellina& domanda) {
     }
     return Parole(parole);
 }
+
+namespace {
+
+DomandaTabellina Tabellina(int primo, int secondo) {
+    const QString testo = QStringLiteral("%1  x  %2").arg(primo).arg(secondo);
+    return {testo, ProdottoDellaDomanda(testo)};
+}
+
+int Fattore(const QString& testo) {
+    return testo.trimmed().toInt();
+}
+
+}  // namespace
+
+DomandaTabellina RegistroTabelline::Estrai(int, SorgenteCasuale& casuale) {
+    const int primo = 1 + static_cast<int>(casuale.Prossimo() * 10.0F);
+    const int secondo = 1 + static_cast<int>(casuale.Prossimo() * 10.0F);
+    return Tabellina(primo, secondo);
+}
+
+QJsonObject RegistroTabelline::Numeri(const DomandaTabellina& domanda) {
+    return {{QStringLiteral("primo"), Fattore(domanda.testo.left(2))},
+            {QStringLiteral("secondo"), Fattore(domanda.testo.right(2))}};
+}
+
+DomandaTabellina RegistroTabelline::Leggi(int, LettoreNumeri& lettore) {
+    const int primo = lettore.Intero("primo", 1, 10);
+    const int secondo = lettore.Intero("secondo", 1, 10);
+    return Tabellina(primo, secondo);
+}
+
+TestoMatematico RegistroTabelline::TestoDomanda(const DomandaTabellina& domanda) {
+    const QString carta = QStringLiteral("%1 \u00b7 %2")
+                              .arg(Fattore(domanda.testo.left(2)))
+                              .arg(Fattore(domanda.testo.right(2)));
+    return {domanda.testo, carta, LetturaTabellina(domanda)};
+}
+
+TestoMatematico RegistroTabelline::TestoRisposta(const DomandaTabellina& domanda) {
+    return {domanda.atteso, domanda.atteso, domanda.atteso};
+}
+
+RispostaAlunno RegistroTabelline::Giusta(const DomandaTabellina& domanda) {
+    return {{domanda.atteso}, {}};
+}
+
+Esito RegistroTabelline::Verifica(const DomandaTabellina& domanda, const RispostaAlunno& risposta) {
+    return VerificaTesto(risposta.campi.value(0), domanda.atteso);
+}
+
+Soluzione RegistroTabelline::Svolgimento(const DomandaTabellina& domanda) {
+    return SoluzioneTabellina(domanda);
+}
+
+constinit const ServiziTipo ServiziTabelline = RegistroDi<RegistroTabelline>::Servizi();

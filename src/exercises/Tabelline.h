@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "scoring/DomandaRegistrata.h"
+
 // The multiplication tables 1 x 1 to 10 x 10, asked in a random order without
 // repetition; after all hundred a new order begins.
 struct DomandaTabellina {
@@ -33,3 +35,23 @@ QString ProdottoDellaDomanda(const QString& domanda);
 
 // The question as a screen reader reads it: "7 per 8".
 QString LetturaTabellina(const DomandaTabellina& domanda);
+
+// A question of the tables as a record: its two factors, 1 to 10.
+struct RegistroTabelline {
+    using Domanda = DomandaTabellina;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::Tabelline;
+    static constexpr int Sottotipi[] = {0};
+
+    // Any product of the tables, each as likely.
+    static DomandaTabellina Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaTabellina& domanda);
+    static DomandaTabellina Leggi(int sottotipo, LettoreNumeri& lettore);
+    // "7  x  8" on screen, "7 · 8" on paper; the product.
+    static TestoMatematico TestoDomanda(const DomandaTabellina& domanda);
+    static TestoMatematico TestoRisposta(const DomandaTabellina& domanda);
+    static RispostaAlunno Giusta(const DomandaTabellina& domanda);
+    // The answer field's text, as the panel checks it.
+    static Esito Verifica(const DomandaTabellina& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaTabellina& domanda);
+};
+extern const ServiziTipo ServiziTabelline;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/TabellaTipi.h"
 
 class PannelloEsercizio;
@@ -28,16 +29,20 @@ constexpr int SottotipoDi(Enum valore) {
 
 // Everything the program knows of one exercise kind, in one place beside its panel:
 // its value, its row of the kind table, its menu entries (under a menu of its own when
-// it has a caption for one) and the maker of its panel. The list of kinds is a list of
-// these; nothing else names a kind.
+// it has a caption for one), the maker of its panel and its pure services. The list of kinds is a
+// list of these; nothing else names a kind.
 struct DescrittoreTipo {
     InfoTipo info;  // with the kind's value
+    // The kind's name in a record written as text: never changed once given.
+    const char* chiave;
     // The kind's own menu under "Esercizi": objectName and caption; none (null) when
     // its entries stand in "Esercizi" itself.
     const char* nomeMenu;
     const char* testoMenu;
     std::span<const VoceTipo> voci;
     PannelloEsercizio* (*creaPannello)(QWidget* genitore);
+    // What the kind does without a panel.
+    const ServiziTipo* servizi = nullptr;
 
     // The entry that chooses the sub-kind, or null.
     const VoceTipo* VoceDel(int sottotipo) const {

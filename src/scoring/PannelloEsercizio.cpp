@@ -112,6 +112,24 @@ void PannelloEsercizio::ProssimaDomanda(ServiziCiclo& servizi) {
 }
 
 void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
+    Riapri();
+    CreaDomanda(servizi);
+    ++domandeCreate_;
+}
+
+bool PannelloEsercizio::PoniDomanda(const DomandaRegistrata& domanda) {
+    const ServiziTipo* servizi = Descrittore().servizi;
+    if (domanda.tipo != Tipo() || !servizi || !servizi->convalida(domanda).isEmpty()) {
+        return false;
+    }
+    ScegliSottotipo(domanda.sottotipo);
+    Riapri();
+    MostraDomanda(domanda);
+    ++domandeCreate_;
+    return true;
+}
+
+void PannelloEsercizio::Riapri() {
     // A control that hides while the question is redrawn passes the focus on to the
     // next, which may hide in turn: a screen reader told of every step drops what else
     // it was told meanwhile, the new question among it. The focus stays out of the
@@ -121,8 +139,6 @@ void PannelloEsercizio::NuovaDomanda(ServiziCiclo& servizi) {
     }
     ApriDomanda();
     SvuotaRisposta();
-    CreaDomanda(servizi);
-    ++domandeCreate_;
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {

@@ -219,6 +219,12 @@ class PannelloEsercizio : public QWidget {
     // from the menu starts this way too, so that no verdict of an earlier question
     // stays beside it.
     void NuovaDomanda(ServiziCiclo& servizi);
+    // The question in the controls as a value, where the kind has records.
+    virtual std::optional<DomandaRegistrata> DomandaInCorso() const { return std::nullopt; }
+    // Reopens the panel with a given question, shown exactly as when it was drawn, its
+    // sub-kind chosen with it: false, and nothing changed, for a record of another kind
+    // or one that its kind's services refuse.
+    bool PoniDomanda(const DomandaRegistrata& domanda);
 
     // The right answer of the question, as a sentence read to a screen reader after a
     // wrong verdict ("Il risultato giusto è 3 elevato alla 11."); empty where the verdict's
@@ -286,6 +292,9 @@ class PannelloEsercizio : public QWidget {
     void InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi);
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
+    // Writes a valid record of the kind into the controls, as CreaDomanda writes the
+    // question it draws.
+    virtual void MostraDomanda(const DomandaRegistrata&) {}
     // The question read as words, for screen readers, followed by the panel's
     // instruction: the panel's accessible description, which the kind writes with every
     // question it draws; the cycle announces the question itself. The answer fields
@@ -293,6 +302,9 @@ class PannelloEsercizio : public QWidget {
     void DescriviDomanda(const QString& lettura);
 
   private:
+    // The panel open and its answer empty, the focus out of it, before a question.
+    void Riapri();
+
     const DescrittoreTipo& descrittore_;
     ControlliCostruiti controlli_;
     QPushButton* conferma_;

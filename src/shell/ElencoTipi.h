@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 
 #include "scoring/Descrittore.h"
@@ -16,6 +17,11 @@ const DescrittoreTipo& DescrittoreDel(TipoEsercizio tipo);
 const InfoTipo& InfoDelTipo(TipoEsercizio tipo);
 // The kind's panel, made by its descriptor.
 PannelloEsercizio* CreaPannello(TipoEsercizio tipo, QWidget* genitore);
+
+// A record read from text (InJson's object), checked as a drawn one would be: its
+// format, its kind, its sub-kind and its numbers. Nothing, with the reason in Italian,
+// for a record that could not have been drawn.
+std::optional<DomandaRegistrata> LeggiDomanda(const QJsonObject& oggetto, QString* motivo);
 
 // The kind and sub-kind as the menu names it: "Equivalenze – lunghezza: metro",
 // "Calcolo del m.c.m."; a sub-kind no entry chooses, the kind as its menu names it.
