@@ -77,7 +77,7 @@ QList<int> LettoreNumeri::Interi(const char* chiave, qsizetype minimaLunghezza,
         return {};
     }
     QList<int> numeri;
-    for (const QJsonValue& elemento : elenco) {
+    for (const auto& elemento : elenco) {
         const std::optional<int> numero = InteroJson(elemento);
         if (!numero || *numero < minimo || *numero > massimo) {
             Rifiuta(QStringLiteral("«%1» ha un numero fuori da %2…%3")

@@ -101,7 +101,7 @@ QString NomeVoce(const VoceEsercizio& voce) {
     if (!descrittore.testoMenu) {
         return Didascalia(entrata ? entrata->testo : descrittore.voci.front().testo);
     }
-    const QString nomeMenu = Didascalia(descrittore.testoMenu);
+    QString nomeMenu = Didascalia(descrittore.testoMenu);
     if (!entrata) {
         return nomeMenu;
     }
