@@ -30,66 +30,43 @@ enum Chiave : int {
     EsponentePotenze
 };
 
-// The labels come first, so that the fields lie above the tall parentheses; the
-// fields follow in the panel's tab order.
+// A tall parenthesis: the three that open come before the powers 1, 2 and 3, the two
+// that close after the powers 2 and 3.
+constexpr RigaControllo Parentesi(int indice, int left, const char* testo) {
+    return {.nome = "lblParentesi",
+            .indice = indice,
+            .tipo = Etichetta,
+            .posto = {left, 840, 495, 2415},
+            .testo = testo,
+            .carattere = CarattereParentesi,
+            .opzioni = Nascosto,
+            .chiave = ParentesiPotenze};
+}
 
-constexpr RigaControllo Controlli_[] = {
-    {.nome = "lblParentesi",
-     .indice = 1,
-     .tipo = Etichetta,
-     .posto = {0, 840, 495, 2415},
-     .testo = "(",
-     .carattere = CarattereParentesi,
-     .opzioni = Nascosto,
-     .chiave = ParentesiPotenze},
-    {.nome = "lblParentesi",
-     .indice = 3,
-     .tipo = Etichetta,
-     .posto = {2040, 840, 495, 2415},
-     .testo = "(",
-     .carattere = CarattereParentesi,
-     .opzioni = Nascosto,
-     .chiave = ParentesiPotenze},
-    {.nome = "lblParentesi",
-     .indice = 5,
-     .tipo = Etichetta,
-     .posto = {4080, 840, 495, 2415},
-     .testo = "(",
-     .carattere = CarattereParentesi,
-     .opzioni = Nascosto,
-     .chiave = ParentesiPotenze},
-    {.nome = "lblParentesi",
-     .indice = 4,
-     .tipo = Etichetta,
-     .posto = {3360, 840, 495, 2415},
-     .testo = ")",
-     .carattere = CarattereParentesi,
-     .opzioni = Nascosto,
-     .chiave = ParentesiPotenze},
-    {.nome = "lblParentesi",
-     .indice = 6,
-     .tipo = Etichetta,
-     .posto = {5400, 840, 495, 2415},
-     .testo = ")",
-     .carattere = CarattereParentesi,
-     .opzioni = Nascosto,
-     .chiave = ParentesiPotenze},
-    {.nome = "lblOperatore",
-     .indice = 1,
-     .tipo = Etichetta,
-     .posto = {1680, 1680, 495, 495},
-     .carattere = Operatore,
-     .allineamento = Centro,
-     .opzioni = Nascosto,
-     .chiave = OperatorePotenze},
-    {.nome = "lblOperatore",
-     .indice = 2,
-     .tipo = Etichetta,
-     .posto = {3720, 1680, 495, 495},
-     .carattere = Operatore,
-     .allineamento = Centro,
-     .opzioni = Nascosto,
-     .chiave = OperatorePotenze},
+// A field of the question: the base or the exponent of the power in place 1..3, which
+// stand 2040 twips apart.
+constexpr int PassoPotenze = 2040;
+constexpr const char* NomiBasi[] = {"Base della prima potenza", "Base della seconda potenza",
+                                    "Base della terza potenza"};
+constexpr const char* NomiEsponenti[] = {"Esponente della prima potenza",
+                                         "Esponente della seconda potenza",
+                                         "Esponente della terza potenza"};
+constexpr RigaControllo CampoDomanda(const char* nome, int indice, Posto posto, Carattere carattere,
+                                     const char* accessibile, int chiave) {
+    return {.nome = nome,
+            .indice = indice,
+            .tipo = Testo,
+            .posto = posto,
+            .sfondo = Grigio,
+            .carattere = carattere,
+            .allineamento = Centro,
+            .opzioni = DiDomanda,
+            .accessibile = accessibile,
+            .chiave = chiave};
+}
+
+// The rows that are neither repeated nor part of the question.
+constexpr RigaControllo RigheFisse[] = {
     {.nome = "lblOperatore",
      .indice = 0,
      .tipo = Etichetta,
@@ -143,77 +120,45 @@ constexpr RigaControllo Controlli_[] = {
     RigaConferma("cmdConferma(0)", {8040, 1560, 1215, 615}),
     RigaProssima("cmdProssima(0)", {7680, 2280, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(0)", {7680, 2955, 1695, 615}),
-    {.nome = "txtBase",
-     .indice = 1,
-     .tipo = Testo,
-     .posto = {360, 1680, 615, 420},
-     .sfondo = Grigio,
-     .carattere = Base,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Base della prima potenza",
-     .chiave = BasePotenze},
-    {.nome = "txtBase",
-     .indice = 2,
-     .tipo = Testo,
-     .posto = {2400, 1680, 615, 420},
-     .sfondo = Grigio,
-     .carattere = Base,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Base della seconda potenza",
-     .chiave = BasePotenze},
-    {.nome = "txtBase",
-     .indice = 3,
-     .tipo = Testo,
-     .posto = {4440, 1680, 615, 420},
-     .sfondo = Grigio,
-     .carattere = Base,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Base della terza potenza",
-     .chiave = BasePotenze},
-    {.nome = "txtEsp",
-     .indice = 1,
-     .tipo = Testo,
-     .posto = {840, 1200, 495, 300},
-     .sfondo = Grigio,
-     .carattere = Esponente,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Esponente della prima potenza",
-     .chiave = EsponentePotenze},
-    {.nome = "txtEsp",
-     .indice = 2,
-     .tipo = Testo,
-     .posto = {2880, 1200, 495, 300},
-     .sfondo = Grigio,
-     .carattere = Esponente,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Esponente della seconda potenza",
-     .chiave = EsponentePotenze},
-    {.nome = "txtEsp",
-     .indice = 3,
-     .tipo = Testo,
-     .posto = {4920, 1200, 495, 300},
-     .sfondo = Grigio,
-     .carattere = Esponente,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Esponente della terza potenza",
-     .chiave = EsponentePotenze},
-    {.nome = "txtEsp",
-     .indice = 4,
-     .tipo = Testo,
-     .posto = {5760, 960, 495, 300},
-     .sfondo = Grigio,
-     .carattere = Esponente,
-     .allineamento = Centro,
-     .opzioni = DiDomanda,
-     .accessibile = "Esponente della parentesi",
-     .chiave = EsponentePotenze},
 };
+
+// The labels come first, so that the fields lie above the tall parentheses; the
+// fields follow in the panel's tab order.
+std::vector<RigaControllo> RighePotenze() {
+    auto righe = RigheRipetute(3, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back(Parentesi(2 * g + 1, PassoPotenze * g, "("));
+    });
+    auto aggiungi = [&righe](const std::vector<RigaControllo>& altre) {
+        righe.insert(righe.end(), altre.begin(), altre.end());
+    };
+    aggiungi(RigheRipetute(2, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back(Parentesi(2 * g + 4, 3360 + PassoPotenze * g, ")"));
+    }));
+    aggiungi(RigheRipetute(2, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back({.nome = "lblOperatore",
+                     .indice = g + 1,
+                     .tipo = Etichetta,
+                     .posto = {1680 + PassoPotenze * g, 1680, 495, 495},
+                     .carattere = Operatore,
+                     .allineamento = Centro,
+                     .opzioni = Nascosto,
+                     .chiave = OperatorePotenze});
+    }));
+    righe.insert(righe.end(), std::begin(RigheFisse), std::end(RigheFisse));
+    aggiungi(RigheRipetute(3, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back(CampoDomanda("txtBase", g + 1, {360 + PassoPotenze * g, 1680, 615, 420}, Base,
+                                 NomiBasi[g], BasePotenze));
+    }));
+    aggiungi(RigheRipetute(3, [](int g, std::vector<RigaControllo>& r) {
+        r.push_back(CampoDomanda("txtEsp", g + 1, {840 + PassoPotenze * g, 1200, 495, 300},
+                                 Esponente, NomiEsponenti[g], EsponentePotenze));
+    }));
+    righe.push_back(CampoDomanda("txtEsp", 4, {5760, 960, 495, 300}, Esponente,
+                                 "Esponente della parentesi", EsponentePotenze));
+    return righe;
+}
+
+const std::vector<RigaControllo> Controlli_ = RighePotenze();
 
 }  // namespace
 
