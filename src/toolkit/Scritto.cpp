@@ -75,6 +75,18 @@ QChar Entita(QStringView nome) {
     return {};
 }
 
+// The pieces one after the other, tra between two of them and traUltimi before the last.
+Scritto Uniti(const std::vector<Scritto>& pezzi, const Scritto& tra, const Scritto& traUltimi) {
+    Scritto uniti;
+    for (std::size_t i = 0; i < pezzi.size(); ++i) {
+        if (i > 0) {
+            uniti += i + 1 == pezzi.size() ? traUltimi : tra;
+        }
+        uniti += pezzi[i];
+    }
+    return uniti;
+}
+
 }  // namespace
 
 Scritto& Scritto::operator+=(const Scritto& altro) {
@@ -160,7 +172,7 @@ Scritto Scritto::Frazione(std::int64_t numeratore, std::int64_t denominatore, bo
 }
 
 Scritto Scritto::FrazioneRelativa(std::int64_t numeratore, std::int64_t denominatore, bool conUno) {
-    const Scritto frazione = Frazione(numeratore, denominatore, conUno);
+    Scritto frazione = Frazione(numeratore, denominatore, conUno);
     if (numeratore == 0 || Negativa(numeratore, denominatore)) {
         return frazione;
     }
@@ -218,26 +230,11 @@ Scritto Scritto::Stretto(const Scritto& operazione) {
 }
 
 Scritto Scritto::Elenco(const std::vector<Scritto>& voci) {
-    Scritto elenco;
-    for (std::size_t i = 0; i < voci.size(); ++i) {
-        if (i > 0) {
-            elenco +=
-                i + 1 == voci.size() ? Frase(QStringLiteral(" e ")) : Frase(QStringLiteral(", "));
-        }
-        elenco += voci[i];
-    }
-    return elenco;
+    return Uniti(voci, Frase(QStringLiteral(", ")), Frase(QStringLiteral(" e ")));
 }
 
 Scritto Scritto::Prodotto(const std::vector<Scritto>& fattori) {
-    Scritto prodotto;
-    for (std::size_t i = 0; i < fattori.size(); ++i) {
-        if (i > 0) {
-            prodotto += Per();
-        }
-        prodotto += fattori[i];
-    }
-    return prodotto;
+    return Uniti(fattori, Per(), Per());
 }
 
 Scritto Scritto::SommaAlgebrica(const std::vector<Addendo>& addendi) {
@@ -250,14 +247,7 @@ Scritto Scritto::SommaAlgebrica(const std::vector<Addendo>& addendi) {
 }
 
 Scritto Scritto::Uguaglianze(const std::vector<Scritto>& membri) {
-    Scritto catena;
-    for (std::size_t i = 0; i < membri.size(); ++i) {
-        if (i > 0) {
-            catena += Uguale();
-        }
-        catena += membri[i];
-    }
-    return catena;
+    return Uniti(membri, Uguale(), Uguale());
 }
 
 Scritto Scritto::Sigla(const QString& sigla, const QString& nome,

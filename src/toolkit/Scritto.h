@@ -44,7 +44,7 @@ struct Scritto {
     // as the reason a step gives the ear.
     static Scritto Muto(const Scritto& scritto);
     static Scritto Detto(const Scritto& scritto);
-    // A new line on the screen, a pause for the ear.
+    // A new line on the screen; for the ear, the blank between two words.
     static Scritto ACapo();
 
     // "12", "−3".
