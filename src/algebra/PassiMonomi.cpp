@@ -15,36 +15,12 @@ using Tipo = EspressioneMonomi::Tipo;
 // as a factor, a base or after a minus; a sum as a factor or a base.
 enum class Posto { Libero, Fattore, Base, Sottratto, Esponente };
 
-enum class Forma { Ricca, Semplice };
+using S = Scritto;
 
-const QString Meno = QStringLiteral("\u2212");
 const QString Per = QStringLiteral("\u00b7");
 
 QString Cifre(std::int64_t numero) {
     return QString::number(numero < 0 ? -numero : numero);
-}
-
-// Raised digits for a plain line; the exponents of a title are numbers.
-QString CifreAlte(const QString& esponente) {
-    static const char16_t* const alte =
-        u"\u2070\u00b9\u00b2\u00b3\u2074\u2075\u2076\u2077\u2078\u2079";
-    QString testo;
-    for (const QChar c : esponente) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            testo += QChar(alte[c.unicode() - u'0']);
-        } else if (c == QLatin1Char('+')) {
-            testo += QChar(u'\u207a');
-        } else if (c == Meno[0]) {
-            testo += QChar(u'\u207b');
-        } else {
-            testo += c;
-        }
-    }
-    return testo;
-}
-
-QString Lettera(const QString& lettera, Forma forma) {
-    return forma == Forma::Ricca ? lettera.toHtmlEscaped() : lettera;
 }
 
 bool Atomo(const E& e) {
@@ -107,141 +83,113 @@ bool TraParentesi(const E& e, Posto posto) {
     }
 }
 
-// The writers append to one line, which keeps a long step from being copied over and over.
-void ScriviTermine(const E& e, Forma forma, QString& testo) {
+// ---- Writing ----
+//
+// An expression is written for the eye only: the words of a member come from the reader
+// below, which knows the whole of it.
+
+QString Leggi(const E& e, bool annidato);
+
+// A number, or the coefficient of a monomial, with its "+" when it is written as a relative
+// number.
+S ConSegno(std::int64_t numero, bool conSegno) {
+    return (conSegno && numero >= 0 ? S::Segno(1) : S()) + S::Intero(numero);
+}
+
+S ScriviTermine(const E& e) {
     const TermineEsatto& t = e.monomio;
-    if (t.coefficiente < 0) {
-        testo += Meno;
-    } else if (e.conSegno) {
-        testo += QLatin1Char('+');
-    }
+    S scritto;
     if (!e.soloLettere || t.lettere.empty()) {
-        testo += Cifre(t.coefficiente);
+        scritto = ConSegno(t.coefficiente, e.conSegno);
+    } else if (t.coefficiente < 0) {
+        scritto = S::Segno(-1);
+    } else if (e.conSegno) {
+        scritto = S::Segno(1);
     }
     for (const auto& [lettera, esponente] : t.lettere) {
-        testo += Lettera(lettera, forma);
-        if (esponente == 1) {
-            continue;
-        }
-        if (forma == Forma::Ricca) {
-            testo += QLatin1String("<sup>") + QString::number(esponente) + QLatin1String("</sup>");
-        } else {
-            testo += CifreAlte(QString::number(esponente));
-        }
+        scritto += esponente == 1 ? S::Frase(lettera) : S::Potenza(S::Frase(lettera), esponente);
     }
+    return scritto;
 }
 
-void Scrivi(const E& e, Posto posto, Forma forma, QString& testo);
+S Scrivi(const E& e, Posto posto);
 
 // The operation between two items: spaced on the line, tight in an exponent.
-void Operazione(QChar segno, Posto posto, QString& testo) {
-    if (posto == Posto::Esponente) {
-        testo += segno;
-    } else {
-        testo += QLatin1Char(' ');
-        testo += segno;
-        testo += QLatin1Char(' ');
-    }
+S Operazione(const S& operazione, Posto posto) {
+    return posto == Posto::Esponente ? S::Stretto(operazione) : operazione;
 }
 
-void ScriviSomma(const E& e, Posto posto, Forma forma, QString& testo) {
+S ScriviSomma(const E& e, Posto posto) {
     const Posto interno = posto == Posto::Esponente ? Posto::Esponente : Posto::Libero;
+    S somma;
     for (std::size_t i = 0; i < e.Figli().size(); ++i) {
         const E& addendo = e.Figli()[i];
-        const bool sottratto = e.Sottratto(i);
-        if (sottratto) {
-            if (i == 0) {
-                testo += Meno;
-            } else {
-                Operazione(Meno[0], posto, testo);
-            }
-            Scrivi(addendo, Posto::Sottratto, forma, testo);
+        if (e.Sottratto(i)) {
+            somma += (i == 0 ? S::Segno(-1) : Operazione(S::Operatore(-1), posto)) +
+                     Scrivi(addendo, Posto::Sottratto);
         } else if (i == 0) {
-            Scrivi(addendo, interno, forma, testo);
+            somma += Scrivi(addendo, interno);
         } else if (Negativo(addendo) && !addendo.conSegno) {
-            Operazione(Meno[0], posto, testo);
-            Scrivi(Opposto(addendo), interno, forma, testo);
+            somma += Operazione(S::Operatore(-1), posto) + Scrivi(Opposto(addendo), interno);
         } else {
-            Operazione(QLatin1Char('+'), posto, testo);
-            Scrivi(addendo, interno, forma, testo);
+            somma += Operazione(S::Operatore(1), posto) + Scrivi(addendo, interno);
         }
     }
+    return somma;
 }
 
-void ScriviArgomenti(QLatin1String nome, const E& e, Forma forma, QString& testo) {
-    testo += nome;
-    testo += QLatin1Char('(');
-    for (std::size_t i = 0; i < e.Figli().size(); ++i) {
-        if (i > 0) {
-            testo += QLatin1String(", ");
-        }
-        Scrivi(e.Figli()[i], Posto::Libero, forma, testo);
+// The m.c.m. or the M.C.D. of the arguments, each read on its own.
+S Sigla(const E& e) {
+    std::vector<S> argomenti;
+    for (const E& argomento : e.Figli()) {
+        argomenti.push_back(Scrivi(argomento, Posto::Libero).LettoCome(Leggi(argomento, true)));
     }
-    testo += QLatin1Char(')');
+    return e.tipo == Tipo::Mcm ? S::Sigla(QStringLiteral("m.c.m."),
+                                          QStringLiteral("minimo comune multiplo"), argomenti)
+                               : S::Sigla(QStringLiteral("M.C.D."),
+                                          QStringLiteral("massimo comune divisore"), argomenti);
 }
 
-void Scrivi(const E& e, Posto posto, Forma forma, QString& testo) {
-    const bool parentesi = TraParentesi(e, posto);
-    if (parentesi) {
-        testo += QLatin1Char('(');
-    }
+S Scrivi(const E& e, Posto posto) {
+    S scritto;
     switch (e.tipo) {
         case Tipo::Numero:
-            if (e.numero < 0) {
-                testo += Meno;
-            } else if (e.conSegno) {
-                testo += QLatin1Char('+');
-            }
-            testo += Cifre(e.numero);
+            scritto = ConSegno(e.numero, e.conSegno);
             break;
         case Tipo::Monomio:
-            ScriviTermine(e, forma, testo);
+            scritto = ScriviTermine(e);
             break;
         case Tipo::Somma:
-            ScriviSomma(e, posto, forma, testo);
+            scritto = ScriviSomma(e, posto);
             break;
         case Tipo::Prodotto:
             for (std::size_t i = 0; i < e.Figli().size(); ++i) {
                 if (i > 0 && !e.accostati) {
-                    Operazione(Per[0], posto, testo);
+                    scritto += Operazione(S::Per(), posto);
                 }
-                Scrivi(e.Figli()[i], Posto::Fattore, forma, testo);
+                scritto += Scrivi(e.Figli()[i], Posto::Fattore);
             }
             break;
         case Tipo::Quoziente:
-            Scrivi(e.Figli()[0], Posto::Fattore, forma, testo);
-            Operazione(QLatin1Char(':'), posto, testo);
-            Scrivi(e.Figli()[1], Posto::Fattore, forma, testo);
+            scritto = Scrivi(e.Figli()[0], Posto::Fattore) + Operazione(S::Diviso(), posto) +
+                      Scrivi(e.Figli()[1], Posto::Fattore);
             break;
         case Tipo::Potenza:
-            Scrivi(e.Figli()[0], Posto::Base, forma, testo);
-            if (forma == Forma::Ricca) {
-                testo += QLatin1String("<sup>");
-                Scrivi(e.Figli()[1], Posto::Esponente, forma, testo);
-                testo += QLatin1String("</sup>");
-            } else {
-                QString esponente;
-                Scrivi(e.Figli()[1], Posto::Esponente, forma, esponente);
-                testo += CifreAlte(esponente);
-            }
+            scritto = S::Potenza(Scrivi(e.Figli()[0], Posto::Base),
+                                 Scrivi(e.Figli()[1], Posto::Esponente));
             break;
         case Tipo::Mcm:
-            ScriviArgomenti(QLatin1String("m.c.m."), e, forma, testo);
-            break;
         case Tipo::Mcd:
-            ScriviArgomenti(QLatin1String("M.C.D."), e, forma, testo);
+            scritto = Sigla(e);
             break;
         case Tipo::Grado:
-            testo += QLatin1String("grado di ");
-            ScriviTermine(E::Monomio(e.monomio), forma, testo);
+            scritto = S::Frase(QStringLiteral("grado di ")) + ScriviTermine(E::Monomio(e.monomio));
             if (!e.lettera.isEmpty()) {
-                testo += QLatin1String(" rispetto a ") + Lettera(e.lettera, forma);
+                scritto += S::Frase(QStringLiteral(" rispetto a ") + e.lettera);
             }
             break;
     }
-    if (parentesi) {
-        testo += QLatin1Char(')');
-    }
+    return TraParentesi(e, posto) ? S::TraParentesi(scritto) : scritto;
 }
 
 // ---- Reading ----
@@ -249,8 +197,6 @@ void Scrivi(const E& e, Posto posto, Forma forma, QString& testo) {
 // A line's member is read with the expression reader, which says its brackets only where
 // they change the meaning. An item inside a term of it (a product among the addends of a
 // sum) is read in words of its own, where a bracket of several terms is said aloud.
-
-QString Leggi(const E& e, bool annidato);
 
 bool Composto(const E& e) {
     return (e.tipo == Tipo::Monomio && !e.monomio.lettere.empty()) || e.tipo == Tipo::Potenza ||
@@ -370,14 +316,6 @@ PostoMonomio PostoLetto(const E& e) {
     return posto;
 }
 
-QString LeggiArgomenti(const QString& nome, const E& e) {
-    QStringList argomenti;
-    for (const E& argomento : e.Figli()) {
-        argomenti.append(Leggi(argomento, true));
-    }
-    return nome + QLatin1Char(' ') + LetturaElenco(argomenti);
-}
-
 QString Leggi(const E& e, bool annidato) {
     switch (e.tipo) {
         case Tipo::Numero:
@@ -403,9 +341,8 @@ QString Leggi(const E& e, bool annidato) {
             }
             break;
         case Tipo::Mcm:
-            return LeggiArgomenti(QStringLiteral("minimo comune multiplo di"), e);
         case Tipo::Mcd:
-            return LeggiArgomenti(QStringLiteral("massimo comune divisore di"), e);
+            return Sigla(e).lettura;
         case Tipo::Grado:
             return Parole({QStringLiteral("grado di"), Leggi(E::Monomio(e.monomio), true),
                            e.lettera.isEmpty() ? QString() : QStringLiteral("rispetto a"),
@@ -420,34 +357,12 @@ QString Leggi(const E& e, bool annidato) {
 
 // ---- Steps ----
 
-void ScriviCatena(const CatenaUguaglianze& catena, QString& testo) {
+S ScritturaCatena(const CatenaUguaglianze& catena) {
+    std::vector<S> membri;
     for (std::size_t i = catena.primoScritto; i < catena.membri.size(); ++i) {
-        if (i > catena.primoScritto) {
-            testo += QLatin1String(" = ");
-        }
-        Scrivi(catena.membri[i], Posto::Libero, Forma::Ricca, testo);
+        membri.push_back(ScritturaEspressioneMonomi(catena.membri[i]));
     }
-}
-
-QString LetturaCatena(const CatenaUguaglianze& catena) {
-    QStringList membri;
-    for (std::size_t i = catena.primoScritto; i < catena.membri.size(); ++i) {
-        membri.append(LetturaEspressioneMonomi(catena.membri[i]));
-    }
-    return membri.join(QStringLiteral(" uguale "));
-}
-
-// Words joined by blanks, punctuation kept against the word before it.
-void Accoda(QString& lettura, const QString& parte) {
-    const QString p = parte.trimmed();
-    if (p.isEmpty()) {
-        return;
-    }
-    const bool attaccato = QStringLiteral(",;:.").contains(p.front());
-    if (!lettura.isEmpty() && !attaccato) {
-        lettura += QLatin1Char(' ');
-    }
-    lettura += p;
+    return S::Uguaglianze(membri);
 }
 
 }  // namespace
@@ -567,20 +482,16 @@ bool EspressioneMonomi::operator==(const E& altra) const {
            sottratti_ == altra.sottratti_ && (figli_ == altra.figli_ || Figli() == altra.Figli());
 }
 
+Scritto ScritturaEspressioneMonomi(const EspressioneMonomi& espressione) {
+    return Scrivi(espressione, Posto::Libero).LettoCome(Leggi(espressione, false));
+}
+
 QString TestoEspressioneMonomi(const EspressioneMonomi& espressione) {
-    QString testo;
-    Scrivi(espressione, Posto::Libero, Forma::Ricca, testo);
-    return testo;
+    return Scrivi(espressione, Posto::Libero).testo;
 }
 
 QString TestoSempliceEspressioneMonomi(const EspressioneMonomi& espressione) {
-    QString testo;
-    Scrivi(espressione, Posto::Libero, Forma::Semplice, testo);
-    return testo;
-}
-
-QString LetturaEspressioneMonomi(const EspressioneMonomi& espressione) {
-    return Leggi(espressione, false);
+    return Scrivi(espressione, Posto::Libero).TestoSemplice();
 }
 
 CatenaUguaglianze& CatenaUguaglianze::Poi(EspressioneMonomi membro) {
@@ -595,7 +506,7 @@ PassoMonomi& PassoMonomi::Dici(const QString& parole) {
 }
 
 PassoMonomi& PassoMonomi::Dici(const QString& testo, const QString& lettura) {
-    pezzi.emplace_back(FraseMonomi{testo, lettura});
+    pezzi.emplace_back(Scritto::Frase(testo, lettura));
     return *this;
 }
 
@@ -610,22 +521,28 @@ PassoMonomi& PassoMonomi::Scrivi(EspressioneMonomi espressione) {
     return Scrivi(std::move(catena));
 }
 
+PassoMonomi& PassoMonomi::Elenca(const std::vector<EspressioneMonomi>& voci) {
+    std::vector<Scritto> scritte;
+    for (const EspressioneMonomi& voce : voci) {
+        scritte.push_back(ScritturaEspressioneMonomi(voce));
+    }
+    pezzi.emplace_back(Scritto::Elenco(scritte));
+    return *this;
+}
+
 Soluzione SoluzioneDaiPassi(const PassiMonomi& passi) {
     Soluzione soluzione;
     soluzione.titolo = passi.titolo;
     for (const PassoMonomi& passo : passi.passi) {
-        Passaggio passaggio;
+        Scritto riga;
         for (const auto& pezzo : passo.pezzi) {
-            if (const auto* frase = std::get_if<FraseMonomi>(&pezzo)) {
-                passaggio.testo += frase->testo.toHtmlEscaped();
-                Accoda(passaggio.lettura, frase->lettura);
+            if (const auto* frase = std::get_if<Scritto>(&pezzo)) {
+                riga += *frase;
             } else {
-                const auto& catena = std::get<CatenaUguaglianze>(pezzo);
-                ScriviCatena(catena, passaggio.testo);
-                Accoda(passaggio.lettura, LetturaCatena(catena));
+                riga += ScritturaCatena(std::get<CatenaUguaglianze>(pezzo));
             }
         }
-        soluzione.passaggi.push_back(std::move(passaggio));
+        soluzione.passaggi.push_back(riga.Passo());
     }
     return soluzione;
 }

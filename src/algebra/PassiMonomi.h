@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "algebra/EserciziMonomi.h"
+#include "toolkit/Scritto.h"
 #include "toolkit/Soluzione.h"
 
 // The worked solution of a monomial question kept as mathematics: every line is words and
@@ -84,12 +85,12 @@ struct EspressioneMonomi {
     static EspressioneMonomi ConFigli(Tipo tipo, std::vector<EspressioneMonomi> figli);
 };
 
-// Qt rich text: exponents in <sup>, "·" for a product, ":" for a division, "−" for minus.
+// Written for the eye and for the ear, the brackets said only where they count.
+Scritto ScritturaEspressioneMonomi(const EspressioneMonomi& espressione);
+// What the eye sees of it.
 QString TestoEspressioneMonomi(const EspressioneMonomi& espressione);
 // One line of plain text, exponents as raised digits (a²b³): for a title.
 QString TestoSempliceEspressioneMonomi(const EspressioneMonomi& espressione);
-// The words a screen reader speaks.
-QString LetturaEspressioneMonomi(const EspressioneMonomi& espressione);
 
 // Members that are all equal, written one after the other with "=".
 struct CatenaUguaglianze {
@@ -104,21 +105,18 @@ struct CatenaUguaglianze {
     CatenaUguaglianze& Poi(EspressioneMonomi membro);
 };
 
-// Words of a step, as written and as read ("m.c.m." is read "minimo comune multiplo").
-struct FraseMonomi {
-    QString testo;
-    QString lettura;
-};
-
 // One line: words and chains in the order they are written and read.
 struct PassoMonomi {
-    std::vector<std::variant<FraseMonomi, CatenaUguaglianze>> pezzi;
+    std::vector<std::variant<Scritto, CatenaUguaglianze>> pezzi;
 
     PassoMonomi& Dici(const QString& parole);
+    // Words written one way and read another ("m.c.m." is read "minimo comune multiplo").
     PassoMonomi& Dici(const QString& testo, const QString& lettura);
     PassoMonomi& Scrivi(CatenaUguaglianze catena);
     // A single expression, such as a monomial named in a sentence.
     PassoMonomi& Scrivi(EspressioneMonomi espressione);
+    // Expressions named in a sentence, as a list: "a, b e c".
+    PassoMonomi& Elenca(const std::vector<EspressioneMonomi>& voci);
 };
 
 struct PassiMonomi {

@@ -1,13 +1,11 @@
 #include "algebra/SvolgimentoMonomi.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <numeric>
 #include <set>
 
 #include "toolkit/Interi.h"
-#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -100,13 +98,12 @@ PassiMonomi SvolgiSomma(const DomandaMonomi& domanda) {
             simili.Scrivi(E::Monomio(gruppo.front())).Dici(QStringLiteral(" non ha monomi simili"));
             continue;
         }
-        simili.Dici(g == 0 ? QStringLiteral("Sono simili ") : QStringLiteral("sono simili "));
-        for (std::size_t i = 0; i < gruppo.size(); ++i) {
-            if (i > 0) {
-                simili.Dici(i + 1 == gruppo.size() ? QStringLiteral(" e ") : QStringLiteral(", "));
-            }
-            simili.Scrivi(E::Monomio(gruppo[i]));
+        std::vector<E> monomi;
+        for (const TermineEsatto& termine : gruppo) {
+            monomi.push_back(E::Monomio(termine));
         }
+        simili.Dici(g == 0 ? QStringLiteral("Sono simili ") : QStringLiteral("sono simili "))
+            .Elenca(monomi);
     }
     simili.Dici(QStringLiteral("."));
 
@@ -149,16 +146,15 @@ PassiMonomi SvolgiGrado(const DomandaMonomi& domanda, bool relativo) {
         passi.passi.emplace_back().Dici(
             QStringLiteral("Il grado di un monomio è la somma degli esponenti di tutte le sue "
                            "lettere; una lettera senza esponente scritto ha esponente 1."));
-        QStringList esponenti;
         std::vector<E> addendi;
         int somma = 0;
         for (const auto& [lettera, esponente] : monomio.lettere) {
-            esponenti.append(Numero(esponente));
             addendi.push_back(E::Numero(esponente));
             somma += esponente;
         }
-        passo.Dici(QStringLiteral(" gli esponenti sono ") + LetturaElenco(esponenti) +
-                   QStringLiteral(": il grado è "));
+        passo.Dici(QStringLiteral(" gli esponenti sono "))
+            .Elenca(addendi)
+            .Dici(QStringLiteral(": il grado è "));
         grado.Poi(E::Grado(monomio)).Poi(E::Somma(std::move(addendi))).Poi(E::Numero(somma));
     }
     grado.primoScritto = 1;
@@ -297,12 +293,7 @@ PassiMonomi SvolgiProdottoOQuoziente(const DomandaMonomi& domanda, bool quozient
         if (!prima) {
             lettere.Dici(QStringLiteral("; "));
         }
-        for (std::size_t i = 0; i < sole.size(); ++i) {
-            if (i > 0) {
-                lettere.Dici(i + 1 == sole.size() ? QStringLiteral(" e ") : QStringLiteral(", "));
-            }
-            lettere.Scrivi(sole[i]);
-        }
+        lettere.Elenca(sole);
         const bool una = sole.size() == 1;
         const QString dove = quoziente ? QStringLiteral(" nel dividendo")
                              : m == 0  ? QStringLiteral(" nel primo monomio")

@@ -3,10 +3,12 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "exercises/RigaPassaggio.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Scritto.h"
 
 namespace {
+
+using S = Scritto;
 
 QString N(int numero) {
     return QString::number(numero);
@@ -78,36 +80,37 @@ ProvaCriterio Prova(int numero, int divisore) {
 }
 
 // "1 + 9 + 4 + 9 + 2 = 25", or the one digit alone.
-std::vector<MembroCalcolo> SommaScritta(const std::vector<int>& addendi, int somma) {
-    MembroCalcolo membro;
-    for (int a : addendi) {
-        if (!membro.isEmpty()) {
-            membro.append(QStringLiteral("+"));
-        }
-        membro.append(N(a));
-    }
+S SommaScritta(const std::vector<int>& addendi, int somma) {
     if (addendi.size() <= 1) {
-        return {{N(somma)}};
+        return S::Intero(somma);
     }
-    return {membro, {N(somma)}};
+    S membro;
+    for (int a : addendi) {
+        if (!membro.testo.isEmpty()) {
+            membro += S::Operatore(1);
+        }
+        membro += S::Intero(a);
+    }
+    return S::Uguaglianze({membro, S::Intero(somma)});
 }
 
 // " è un multiplo di 4 (92 = 4 · 23)", " non è un multiplo di 4 (26 = 4 · 6 + 2)"; a
 // number below the divisor needs no division.
-void Multiplo(RigaPassaggio& riga, const ProvaCriterio& p) {
-    riga.Testo((p.divisibile ? QStringLiteral(" è un multiplo di ")
-                             : QStringLiteral(" non è un multiplo di ")) +
-               N(p.divisore));
+S Multiplo(const ProvaCriterio& p) {
+    S multiplo = S::Frase((p.divisibile ? QStringLiteral(" è un multiplo di ")
+                                        : QStringLiteral(" non è un multiplo di ")) +
+                          N(p.divisore));
     if (p.quoziente == 0) {
-        return;
+        return multiplo;
     }
-    MembroCalcolo divisione{N(p.divisore), QStringLiteral("x"), N(p.quoziente)};
+    S divisione = S::Intero(p.divisore) + S::Per() + S::Intero(p.quoziente);
     if (p.resto != 0) {
-        divisione << QStringLiteral("+") << N(p.resto);
+        divisione += S::Operatore(1) + S::Intero(p.resto);
     }
-    riga.Diverso(QStringLiteral(" ("), QStringLiteral(", "))
-        .Calcolo({{N(p.numeroProva)}, divisione})
-        .Diverso(QStringLiteral(")"), QString());
+    // The bracket is a pause for the ear.
+    return multiplo + S::Frase(QStringLiteral(" ("), QStringLiteral(",")) +
+           S::Uguaglianze({S::Intero(p.numeroProva), divisione}) +
+           S::Muto(S::Frase(QStringLiteral(")")));
 }
 
 struct Enunciato {
@@ -140,77 +143,64 @@ QString Regola(int divisore) {
 }
 
 // The test of the criterion on the number, up to the colon before the verdict.
-void ProvaScritta(RigaPassaggio& riga, const DomandaCriteri& domanda, const ProvaCriterio& p,
-                  const QString& numero, const QString& numeroLetto) {
-    const auto diNumero = [&](const QString& prima) {
-        riga.Testo(prima).Diverso(numero, numeroLetto);
-    };
+S ProvaScritta(const DomandaCriteri& domanda, const ProvaCriterio& p, const S& numero) {
     switch (p.criterio) {
         case Criterio::UltimaCifra: {
-            diNumero(QStringLiteral("L'ultima cifra di "));
             QString giudizio;
             if (p.divisore == 2) {
                 giudizio = p.numeroProva % 2 == 0 ? QStringLiteral(", che è pari")
                                                   : QStringLiteral(", che è dispari");
             }
-            riga.Testo(QStringLiteral(" è ") + N(p.numeroProva) + giudizio);
-            break;
+            return S::Frase(QStringLiteral("L'ultima cifra di ")) + numero +
+                   S::Frase(QStringLiteral(" è ") + N(p.numeroProva) + giudizio);
         }
         case Criterio::UltimeDueCifre: {
             if (domanda.numero < 10) {
-                riga.Diverso(numero, numeroLetto).Testo(QStringLiteral(" ha una sola cifra"));
+                S riga = numero + S::Frase(QStringLiteral(" ha una sola cifra"));
                 if (p.divisore == 4) {
-                    riga.Testo(QStringLiteral(": ") + N(p.numeroProva));
-                    Multiplo(riga, p);
+                    riga += S::Frase(QStringLiteral(": ") + N(p.numeroProva)) + Multiplo(p);
                 }
-                break;
+                return riga;
             }
             const QString due = QStringLiteral("%1").arg(p.numeroProva, 2, 10, QLatin1Char('0'));
-            diNumero(QStringLiteral("Le ultime due cifre di "));
+            S riga = S::Frase(QStringLiteral("Le ultime due cifre di ")) + numero;
             if (p.divisore != 4 || due == QLatin1String("00")) {
-                riga.Testo(QStringLiteral(" sono ") + due);
-                break;
+                return riga + S::Frase(QStringLiteral(" sono ") + due);
             }
-            riga.Testo(QStringLiteral(" formano ") + due);
+            riga += S::Frase(QStringLiteral(" formano ") + due);
             if (p.numeroProva < 10) {
                 // "04" is the number 4.
-                riga.Testo(QStringLiteral(", cioè ") + N(p.numeroProva));
+                riga += S::Frase(QStringLiteral(", cioè ") + N(p.numeroProva));
             }
-            riga.Testo(QStringLiteral(", che"));
-            Multiplo(riga, p);
-            break;
+            return riga + S::Frase(QStringLiteral(", che")) + Multiplo(p);
         }
         case Criterio::SommaCifre:
-            riga.Testo(QStringLiteral("La somma delle cifre è "))
-                .Calcolo(SommaScritta(p.addendi, p.somma))
-                .Testo(QStringLiteral(", che"));
-            Multiplo(riga, p);
-            break;
+            return S::Frase(QStringLiteral("La somma delle cifre è ")) +
+                   SommaScritta(p.addendi, p.somma) + S::Frase(QStringLiteral(", che")) +
+                   Multiplo(p);
         case Criterio::DifferenzaPosti: {
-            const auto gruppo = [&riga](const QString& nome, const std::vector<int>& addendi,
-                                        int somma) {
-                riga.Testo(nome);
-                if (addendi.empty()) {
-                    riga.Diverso(QStringLiteral("0 (non ce ne sono)"),
-                                 QStringLiteral("0, non ce ne sono"));
-                } else {
-                    riga.Calcolo(SommaScritta(addendi, somma));
-                }
+            const auto gruppo = [](const QString& nome, const std::vector<int>& addendi,
+                                   int somma) {
+                return S::Frase(nome) + (addendi.empty()
+                                             ? S::Frase(QStringLiteral("0 (non ce ne sono)"),
+                                                        QStringLiteral("0, non ce ne sono"))
+                                             : SommaScritta(addendi, somma));
             };
-            gruppo(QStringLiteral("Somma delle cifre di posto dispari: "), p.addendi, p.somma);
-            gruppo(QStringLiteral("; somma delle cifre di posto pari: "), p.addendiPari,
-                   p.sommaPari);
-            riga.Testo(QStringLiteral("; differenza: "))
-                .Calcolo({{N(std::max(p.somma, p.sommaPari)), QStringLiteral("-"),
-                           N(std::min(p.somma, p.sommaPari))},
-                          {N(p.numeroProva)}});
+            S riga =
+                gruppo(QStringLiteral("Somma delle cifre di posto dispari: "), p.addendi, p.somma) +
+                gruppo(QStringLiteral("; somma delle cifre di posto pari: "), p.addendiPari,
+                       p.sommaPari) +
+                S::Frase(QStringLiteral("; differenza: ")) +
+                S::Uguaglianze({S::Intero(std::max(p.somma, p.sommaPari)) + S::Operatore(-1) +
+                                    S::Intero(std::min(p.somma, p.sommaPari)),
+                                S::Intero(p.numeroProva)});
             if (p.numeroProva != 0) {
-                riga.Testo(QStringLiteral(", che"));
-                Multiplo(riga, p);
+                riga += S::Frase(QStringLiteral(", che")) + Multiplo(p);
             }
-            break;
+            return riga;
         }
     }
+    return {};
 }
 
 }  // namespace
@@ -226,37 +216,34 @@ std::array<ProvaCriterio, NumeroCriteri> ProveCriteri(const DomandaCriteri& doma
 Soluzione SoluzioneCriteri(const DomandaCriteri& domanda) {
     // Shown as the panel shows it, read in plain digits: grouped, "19.492" could be
     // heard as a decimal.
-    const QString numero = domanda.testoNumero.toHtmlEscaped();
-    const QString numeroLetto = LetturaCriteri(domanda);
+    const S numero = S::Frase(domanda.testoNumero, LetturaCriteri(domanda));
     Soluzione soluzione;
-    soluzione.titolo = QStringLiteral("Per quali numeri è divisibile ") + numero + QLatin1Char('?');
+    soluzione.titolo = (S::Frase(QStringLiteral("Per quali numeri è divisibile ")) + numero +
+                        S::Frase(QStringLiteral("?")))
+                           .testo;
 
     QStringList divisori;
     for (const ProvaCriterio& p : ProveCriteri(domanda)) {
-        RigaPassaggio riga;
         const QString d = N(p.divisore);
-        riga.Grassetto(QStringLiteral("Divisibilità per ") + d)
-            .Testo(QStringLiteral(": un numero è divisibile per ") + d + QLatin1Char(' ') +
-                   Regola(p.divisore) + QLatin1Char('.'))
-            .ACapo();
-        ProvaScritta(riga, domanda, p, numero, numeroLetto);
-        riga.Testo(QStringLiteral(", quindi ")).Diverso(numero, numeroLetto);
+        S riga = S::Grassetto(QStringLiteral("Divisibilità per ") + d) +
+                 S::Frase(QStringLiteral(": un numero è divisibile per ") + d + QLatin1Char(' ') +
+                          Regola(p.divisore) + QLatin1Char('.')) +
+                 S::ACapo() + ProvaScritta(domanda, p, numero) +
+                 S::Frase(QStringLiteral(", quindi ")) + numero + S::Frase(QStringLiteral(" "));
         if (p.divisibile) {
-            riga.Diverso(QStringLiteral(" <b>è divisibile</b>"), QStringLiteral(" è divisibile"));
+            riga += S::Grassetto(QStringLiteral("è divisibile"));
             divisori.append(d);
         } else {
-            riga.Diverso(QStringLiteral(" <b>non è divisibile</b>"),
-                         QStringLiteral(" non è divisibile"));
+            riga += S::Grassetto(QStringLiteral("non è divisibile"));
         }
-        riga.Testo(QStringLiteral(" per ") + d + QLatin1Char('.'));
-        soluzione.passaggi.push_back(riga.Fine());
+        riga += S::Frase(QStringLiteral(" per ") + d + QLatin1Char('.'));
+        soluzione.passaggi.push_back(riga.Passo());
     }
 
     soluzione.passaggi.push_back(
-        RigaPassaggio()
-            .Diverso(domanda.soluzione.toHtmlEscaped(),
-                     Parole({QStringLiteral("Il numero"), numeroLetto,
-                             QStringLiteral("è divisibile per"), LetturaElenco(divisori)}))
-            .Fine());
+        S::Frase(domanda.soluzione,
+                 Parole({QStringLiteral("Il numero"), numero.lettura,
+                         QStringLiteral("è divisibile per"), LetturaElenco(divisori)}))
+            .Passo());
     return soluzione;
 }

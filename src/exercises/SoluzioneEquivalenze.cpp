@@ -6,10 +6,12 @@
 #include <charconv>
 #include <cstdlib>
 
-#include "exercises/RigaPassaggio.h"
+#include "toolkit/Scritto.h"
 #include "toolkit/Testi.h"
 
 namespace {
+
+using S = Scritto;
 
 NumeroDecimale Normale(QString cifre, int esponente) {
     while (cifre.size() > 1 && cifre.startsWith(QLatin1Char('0'))) {
@@ -36,11 +38,15 @@ QString Nome(const DomandaConversione& domanda, int potenza, const NumeroDecimal
 }
 
 // The number with its unit, "5 km", read "5 chilometri".
-void ConUnita(RigaPassaggio& riga, const DomandaConversione& domanda, const NumeroDecimale& numero,
-              int potenza) {
+S ConUnita(const DomandaConversione& domanda, const NumeroDecimale& numero, int potenza) {
     const QString cifre = ScritturaDecimale(numero);
-    riga.Diverso(cifre.toHtmlEscaped() + QLatin1Char(' ') + Unita(domanda, potenza).toHtmlEscaped(),
-                 cifre + QLatin1Char(' ') + Nome(domanda, potenza, numero));
+    return S::Frase(cifre + QLatin1Char(' ') + Unita(domanda, potenza),
+                    cifre + QLatin1Char(' ') + Nome(domanda, potenza, numero));
+}
+
+// A number in digits, with its decimal comma.
+S Decimale(const NumeroDecimale& numero) {
+    return S::Frase(ScritturaDecimale(numero));
 }
 
 QString Posti(int posti) {
@@ -120,32 +126,34 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
     const PassiConversione p = PassiDellaConversione(domanda);
     const int da = domanda.potenzaPartenza;
     const int a = domanda.potenzaArrivo;
-    const QString unitaDa = Unita(domanda, da).toHtmlEscaped();
-    const QString unitaA = Unita(domanda, a).toHtmlEscaped();
+    const QString unitaDa = Unita(domanda, da);
+    const QString unitaA = Unita(domanda, a);
     const QString nomeDa = NomeDellaMisura(domanda.tipoMisura, da, false);
     const QString nomeA = NomeDellaMisura(domanda.tipoMisura, a, false);
+    const S daA =
+        S::Frase(unitaDa + QStringLiteral(" a ") + unitaA, nomeDa + QStringLiteral(" a ") + nomeA);
 
     Soluzione soluzione;
-    soluzione.titolo = QStringLiteral("Completa l'equivalenza: ") + ScritturaDecimale(p.quantita) +
-                       QLatin1Char(' ') + unitaDa + QStringLiteral(" = \u2026 ") + unitaA;
-    soluzione.letturaTitolo = QStringLiteral("Completa l'equivalenza: ") +
-                              ScritturaDecimale(p.quantita) + QLatin1Char(' ') +
-                              Nome(domanda, da, p.quantita) + QStringLiteral(" in ") + nomeA;
+    const QString quantita = ScritturaDecimale(p.quantita);
+    const S titolo =
+        S::Frase(QStringLiteral("Completa l'equivalenza: ") + quantita + QLatin1Char(' ') +
+                     unitaDa + QStringLiteral(" = \u2026 ") + unitaA,
+                 QStringLiteral("Completa l'equivalenza: ") + quantita + QLatin1Char(' ') +
+                     Nome(domanda, da, p.quantita) + QStringLiteral(" in ") + nomeA);
+    soluzione.titolo = titolo.testo;
+    soluzione.letturaTitolo = titolo.lettura;
 
     QStringList scalaScritta;
     QStringList scalaLetta;
     for (int potenza : p.scala) {
-        scalaScritta.append(Unita(domanda, potenza).toHtmlEscaped());
+        scalaScritta.append(Unita(domanda, potenza));
         scalaLetta.append(NomeDellaMisura(domanda.tipoMisura, potenza, false));
     }
-    soluzione.passaggi.push_back(
-        RigaPassaggio()
-            .Testo(QStringLiteral("La scala dei prefissi da "))
-            .Diverso(unitaDa + QStringLiteral(" a ") + unitaA + QStringLiteral(": ") +
-                         scalaScritta.join(QStringLiteral(" \u2192 ")),
-                     nomeDa + QStringLiteral(" a ") + nomeA + QStringLiteral(": ") +
-                         scalaLetta.join(QStringLiteral(", ")))
-            .Fine());
+    soluzione.passaggi.push_back((S::Frase(QStringLiteral("La scala dei prefissi da ")) + daA +
+                                  S::Frase(QStringLiteral(": ")) +
+                                  S::Frase(scalaScritta.join(QStringLiteral(" \u2192 ")),
+                                           scalaLetta.join(QStringLiteral(", "))))
+                                     .Passo());
 
     const QString valore = QString::number(p.valorePasso);
     const QString ogni = domanda.tipoMisura == Misura::MetroQuadrato
@@ -153,53 +161,39 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
                          : domanda.tipoMisura == Misura::MetroCubo
                              ? QStringLiteral("Nelle misure di volume ogni")
                              : QStringLiteral("Ogni");
-    MembroCalcolo fattori;
-    for (int i = 0; i < p.passi; ++i) {
-        if (i > 0) {
-            fattori.append(QStringLiteral("x"));
-        }
-        fattori.append(valore);
-    }
-    std::vector<MembroCalcolo> calcoloFattore{fattori};
+    std::vector<S> calcoloFattore{
+        S::Prodotto(std::vector<S>(static_cast<std::size_t>(p.passi), S::Intero(p.valorePasso)))};
     if (p.passi > 1) {
-        calcoloFattore.push_back({ScritturaDecimale(p.fattore)});
+        calcoloFattore.push_back(Decimale(p.fattore));
     }
     const QString passi = p.passi == 1 ? QStringLiteral("c'è 1 passo")
                                        : QStringLiteral("ci sono %1 passi").arg(p.passi);
-    RigaPassaggio quanti;
-    quanti.Testo(QStringLiteral("Da "))
-        .Diverso(unitaDa + QStringLiteral(" a ") + unitaA, nomeDa + QStringLiteral(" a ") + nomeA)
-        .Testo(QLatin1Char(' ') + passi + QStringLiteral(". ") + ogni +
-               QStringLiteral(" passo vale ") + valore +
-               (p.siMoltiplica ? QStringLiteral(", quindi si moltiplica per ")
-                               : QStringLiteral(", quindi si divide per ")))
-        .Calcolo(calcoloFattore);
-    soluzione.passaggi.push_back(quanti.Fine());
+    soluzione.passaggi.push_back(
+        (S::Frase(QStringLiteral("Da ")) + daA +
+         S::Frase(QLatin1Char(' ') + passi + QStringLiteral(". ") + ogni +
+                  QStringLiteral(" passo vale ") + valore +
+                  (p.siMoltiplica ? QStringLiteral(", quindi si moltiplica per ")
+                                  : QStringLiteral(", quindi si divide per "))) +
+         S::Uguaglianze(calcoloFattore))
+            .Passo());
 
     soluzione.passaggi.push_back(
-        RigaPassaggio()
-            .Testo(
-                (p.siMoltiplica
-                     ? QStringLiteral("Si passa a un'unità più piccola: il numero "
-                                      "diventa più grande e la virgola si sposta di ")
-                     : QStringLiteral("Si passa a un'unità più grande: il numero "
-                                      "diventa più piccolo e la virgola si sposta di ")) +
-                Posti(p.posti) +
-                (p.siMoltiplica ? QStringLiteral(" verso destra")
-                                : QStringLiteral(" verso sinistra")) +
-                (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono") : QString()))
-            .Fine());
+        S::Frase(
+            (p.siMoltiplica ? QStringLiteral("Si passa a un'unità più piccola: il numero "
+                                             "diventa più grande e la virgola si sposta di ")
+                            : QStringLiteral("Si passa a un'unità più grande: il numero "
+                                             "diventa più piccolo e la virgola si sposta di ")) +
+            Posti(p.posti) +
+            (p.siMoltiplica ? QStringLiteral(" verso destra") : QStringLiteral(" verso sinistra")) +
+            (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono") : QString()))
+            .Passo());
 
-    RigaPassaggio risultato;
-    risultato
-        .Calcolo({{ScritturaDecimale(p.quantita),
-                   p.siMoltiplica ? QStringLiteral("x") : QStringLiteral(":"),
-                   ScritturaDecimale(p.fattore)},
-                  {ScritturaDecimale(p.risultato)}})
-        .Testo(QStringLiteral(", quindi "));
-    ConUnita(risultato, domanda, p.quantita, da);
-    risultato.Diverso(QStringLiteral(" = "), QStringLiteral(" uguale "));
-    ConUnita(risultato, domanda, p.risultato, a);
-    soluzione.passaggi.push_back(risultato.Fine());
+    soluzione.passaggi.push_back(
+        (S::Uguaglianze({Decimale(p.quantita) + (p.siMoltiplica ? S::Per() : S::Diviso()) +
+                             Decimale(p.fattore),
+                         Decimale(p.risultato)}) +
+         S::Frase(QStringLiteral(", quindi ")) +
+         S::Uguaglianze({ConUnita(domanda, p.quantita, da), ConUnita(domanda, p.risultato, a)}))
+            .Passo());
     return soluzione;
 }

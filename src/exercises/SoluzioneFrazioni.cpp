@@ -8,7 +8,7 @@
 
 namespace {
 
-using S = Scrittura;
+using S = Scritto;
 using Op = OperazioneFrazioni;
 
 std::int32_t Modulo(std::int32_t n) {
@@ -38,31 +38,22 @@ S FrRel(const Frazione& f, bool conUno = false) {
 }
 
 S Addendi(const std::vector<Frazione>& addendi) {
-    std::vector<AddendoScritto> termini;
+    std::vector<S::Addendo> termini;
     for (const Frazione& f : addendi) {
         termini.push_back({SegnoDi(f.Numeratore), Fr(ConSegno(f, 1))});
     }
     return S::SommaAlgebrica(termini);
 }
 
-// The power of a bracket: raised in the shown steps, a superscript character in the
-// plain title.
-S Elevato(const S& base, std::int64_t esponente, bool titolo) {
-    if (titolo) {
-        return {base.testo + Apice(esponente), S::Potenza(base, esponente, true).lettura};
-    }
-    return S::Potenza(base, esponente, true);
-}
-
 // The expression of the question, written from its operands: "+1/3 − (−5/4 + 15/5)".
-S Espressione(const DomandaFrazioni& d, const std::array<Frazione, 4>& f, bool titolo) {
+S Espressione(const DomandaFrazioni& d, const std::array<Frazione, 4>& f) {
     switch (d.tipo) {
         case 1:
-            return Elevato(S::TraParentesi(FrRel(f[3])), d.esponente, titolo);
+            return S::Potenza(S::TraParentesi(FrRel(f[3])), d.esponente, true);
         case 2:
             return S::TraParentesi(Addendi({f[2], f[3]}));
         case 3:
-            return Elevato(S::TraParentesi(Addendi({f[2], f[3]})), d.esponente, titolo);
+            return S::Potenza(S::TraParentesi(Addendi({f[2], f[3]})), d.esponente, true);
         case 4:
             return S::TraParentesi(Addendi({f[1], f[2], f[3]}));
         case 5:
@@ -167,7 +158,7 @@ class Svolgimento {
                              S::Intero(comune) + S::Frase(QStringLiteral(": ")) +
                              S::Elenco(cambiate) + S::Punto());
             }
-            std::vector<AddendoScritto> numeratori;
+            std::vector<S::Addendo> numeratori;
             for (const Frazione& e : equivalenti) {
                 numeratori.push_back({SegnoDi(e.Numeratore), S::Intero(Modulo(e.Numeratore))});
             }
@@ -178,9 +169,9 @@ class Svolgimento {
                      S::Frase(QStringLiteral(
                          "Si sommano i numeratori e si lascia il denominatore comune: ")) +
                          Addendi(equivalenti) + S::Uguale() +
-                         S::Frase(QStringLiteral("("), QString()) + S::SommaAlgebrica(numeratori) +
-                         S::Frase(QStringLiteral(")/"), QStringLiteral(", tutto fratto")) +
-                         S::Intero(comune) + S::Punto());
+                         S::Fratto(S::TraParentesi(S::SommaAlgebrica(numeratori)),
+                                   S::Intero(comune), true) +
+                         S::Punto());
         }
 
         std::int32_t parziale = equivalenti.front().Numeratore;
@@ -274,12 +265,11 @@ class Svolgimento {
                  S::Frase(QStringLiteral("Si moltiplicano i numeratori tra loro e i "
                                          "denominatori tra loro: ")) +
                      Fr(x, true) + S::Per() + Fr(y, true) + S::Uguale() +
-                     S::Frase(QStringLiteral("("), QString()) + S::Intero(x.Numeratore) + S::Per() +
-                     S::Intero(y.Numeratore) +
-                     S::Frase(QStringLiteral(")/("), QStringLiteral(", fratto")) +
-                     S::Intero(x.Denominatore) + S::Per() + S::Intero(y.Denominatore) +
-                     S::Frase(QStringLiteral(")"), QString()) + S::Uguale() + Fr(prodotto, true) +
-                     ConIlSegno(segno, firmato, false));
+                     S::Fratto(S::TraParentesi(
+                                   S::Prodotto({S::Intero(x.Numeratore), S::Intero(y.Numeratore)})),
+                               S::TraParentesi(S::Prodotto(
+                                   {S::Intero(x.Denominatore), S::Intero(y.Denominatore)}))) +
+                     S::Uguale() + Fr(prodotto, true) + ConIlSegno(segno, firmato, false));
         return Riduci(firmato);
     }
 
@@ -332,10 +322,9 @@ class Svolgimento {
             scritto = S::Frase(QStringLiteral("Si elevano alla ")) + S::Intero(esponente) +
                       S::Frase(QStringLiteral(" il numeratore e il denominatore: ")) +
                       moduloElevato + S::Uguale() +
-                      S::Potenza(S::Intero(modulo.Numeratore), esponente, false) +
-                      S::Frase(QStringLiteral("/"), QStringLiteral(", fratto")) +
-                      S::Potenza(S::Intero(modulo.Denominatore), esponente, false) + S::Uguale() +
-                      Fr(potenza);
+                      S::Fratto(S::Potenza(S::Intero(modulo.Numeratore), esponente),
+                                S::Potenza(S::Intero(modulo.Denominatore), esponente)) +
+                      S::Uguale() + Fr(potenza);
         }
         Aggiungi({.operazione = Op::PotenzaTermini,
                   .prima = {modulo},
@@ -424,9 +413,9 @@ PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda) {
     }
 
     Svolgimento s;
-    const S espressione{Espressione(domanda, operandi, false).testo, LetturaFrazioni(domanda)};
-    s.passi.soluzione.titolo =
-        QStringLiteral("Calcola ") + Espressione(domanda, operandi, true).testo;
+    const S espressione = Espressione(domanda, operandi).LettoCome(LetturaFrazioni(domanda));
+    // The title is one plain line: the exponent of a power as a superscript character.
+    s.passi.soluzione.titolo = QStringLiteral("Calcola ") + espressione.TestoSemplice();
     s.passi.soluzione.letturaTitolo = QStringLiteral("Calcola ") + espressione.lettura;
 
     std::array<Frazione, 4> f = operandi;

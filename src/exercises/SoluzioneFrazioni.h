@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "exercises/EserciziFrazioni.h"
-#include "exercises/ScritturaPassaggi.h"
+#include "exercises/RegoleSegni.h"
 #include "toolkit/Frazioni.h"
 #include "toolkit/Soluzione.h"
 

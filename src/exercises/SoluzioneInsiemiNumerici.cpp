@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "exercises/ScritturaPassaggi.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
-using S = Scrittura;
+using S = Scritto;
 
 // "0, 1, 2, 3, …", read without the dots.
 S Naturali() {
@@ -93,12 +93,12 @@ void Frazionario(PassiInsiemi& p, std::int32_t a, std::int32_t b, const S& frazi
 PassiInsiemi SvolgimentoInsiemi(const DomandaInsiemi& domanda) {
     PassiInsiemi p;
     const bool intero = domanda.denominatore == 1;
-    const S numero{S::Frazione(domanda.numeratore, domanda.denominatore).testo,
-                   LetturaInsiemi(domanda)};
-    p.soluzione.titolo =
-        QStringLiteral("A quali insiemi appartiene ") + numero.testo + QLatin1Char('?');
-    p.soluzione.letturaTitolo =
-        QStringLiteral("A quali insiemi appartiene ") + numero.lettura + QLatin1Char('?');
+    const S numero =
+        S::Frazione(domanda.numeratore, domanda.denominatore).LettoCome(LetturaInsiemi(domanda));
+    const S titolo = S::Frase(QStringLiteral("A quali insiemi appartiene ")) + numero +
+                     S::Frase(QStringLiteral("?"));
+    p.soluzione.titolo = titolo.testo;
+    p.soluzione.letturaTitolo = titolo.lettura;
     if (intero) {
         Intero(p, domanda.numeratore, numero);
     } else {

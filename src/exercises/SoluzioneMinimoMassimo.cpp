@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <map>
 
-#include "exercises/ScritturaPassaggi.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
-using S = Scrittura;
+using S = Scritto;
 
 // "2<sup>2</sup> · 3 · 5": an exponent 1 is not written.
 S Scritta(const Scomposizione& fattori) {
     std::vector<S> potenze;
     for (const FattorePrimo& f : fattori) {
         potenze.push_back(f.esponente == 1 ? S::Intero(f.primo)
-                                           : S::Potenza(S::Intero(f.primo), f.esponente, false));
+                                           : S::Potenza(S::Intero(f.primo), f.esponente));
     }
     return S::Prodotto(potenze);
 }
@@ -93,7 +93,7 @@ PassiMinimoMassimo SvolgimentoMinimoMassimo(const DomandaMinimoMassimo& domanda,
             .Passo());
 
     // The powers, then their values where any exponent is above 1, then the product.
-    S prodotto = S{S::Sigla(minimo, numeri).testo, LetturaMinimoMassimo(domanda, minimo)} +
+    S prodotto = S::Sigla(minimo, numeri).LettoCome(LetturaMinimoMassimo(domanda, minimo)) +
                  S::Uguale() + Scritta(p.presi);
     std::vector<S> valori;
     p.risultato = 1;

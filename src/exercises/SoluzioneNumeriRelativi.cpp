@@ -4,7 +4,7 @@
 
 namespace {
 
-using S = Scrittura;
+using S = Scritto;
 
 // "(+7) + (−3)": each number in parentheses with its sign.
 S Operazione(std::int64_t primo, const S& operatore, std::int64_t secondo) {
@@ -80,7 +80,7 @@ void Potenza(PassiRelativi& p) {
     p.soluzione.passaggi.push_back(
         (RegolaDellaPotenza(S::Relativo(p.primo), p.secondo, p.regola) + S::Punto()).Passo());
 
-    const S potenza = S::Potenza(S::Intero(p.primoAssoluto), p.secondo, false);
+    const S potenza = S::Potenza(S::Intero(p.primoAssoluto), p.secondo);
     S calcolo;
     if (p.secondo == 0) {
         calcolo =
@@ -113,10 +113,9 @@ PassiRelativi SvolgimentoNumeriRelativi(const DomandaRelativi& domanda) {
         p.differenza = op == QLatin1String("D");
         p.primo = domanda.x;
         p.secondo = p.differenza ? -static_cast<std::int64_t>(domanda.y) : domanda.y;
-        espressione = {
+        espressione =
             Operazione(domanda.x, p.differenza ? S::Operatore(-1) : S::Operatore(1), domanda.y)
-                .testo,
-            letta};
+                .LettoCome(letta);
         if (p.differenza) {
             p.soluzione.passaggi.push_back(
                 (S::Frase(
@@ -145,12 +144,9 @@ PassiRelativi SvolgimentoNumeriRelativi(const DomandaRelativi& domanda) {
         return p;
     }
     p.segno = (p.risultato > 0) - (p.risultato < 0);
-    espressione.lettura = letta;
-    // The title is plain text: the exponent of a power as a superscript character.
-    p.soluzione.titolo = QStringLiteral("Calcola ") +
-                         (p.calcolo == CalcoloRelativi::Potenza
-                              ? S::TraParentesi(S::Relativo(p.primo)).testo + Apice(p.secondo)
-                              : espressione.testo);
+    espressione = espressione.LettoCome(letta);
+    // The title is one plain line: the exponent of a power as a superscript character.
+    p.soluzione.titolo = QStringLiteral("Calcola ") + espressione.TestoSemplice();
     p.soluzione.letturaTitolo = QStringLiteral("Calcola ") + letta;
     p.soluzione.passaggi.push_back((espressione + S::Uguale() + S::Relativo(p.risultato)).Passo());
     return p;

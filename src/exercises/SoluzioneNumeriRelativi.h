@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "exercises/NumeriRelativi.h"
-#include "exercises/ScritturaPassaggi.h"
+#include "exercises/RegoleSegni.h"
 #include "toolkit/Soluzione.h"
 
 // The worked solution of a question on relative numbers, with the values its steps

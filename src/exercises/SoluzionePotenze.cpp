@@ -2,11 +2,12 @@
 
 #include <optional>
 
-#include "exercises/RigaPassaggio.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
+using S = Scritto;
 using Tipo = EspressionePotenze::Tipo;
 
 QString N(int numero) {
@@ -23,33 +24,27 @@ EspressionePotenze Operazione(const QString& operatore, EspressionePotenze sinis
     return {tipo, {}, {std::move(sinistra), std::move(destra)}, parentesi};
 }
 
-QString Potenza(const QString& base, const QString& esponente) {
-    return base + QStringLiteral("<sup>") + esponente + QStringLiteral("</sup>");
-}
-
-// The expression in rich text; the subexpression sostituita, when given, is written as
-// the text sostituto instead.
-QString Scrivi(const EspressionePotenze& e, const EspressionePotenze* sostituita = nullptr,
-               const QString& sostituto = QString()) {
+// The expression as shown; the subexpression sostituita, when given, is written as
+// sostituto instead.
+S Scrivi(const EspressionePotenze& e, const EspressionePotenze* sostituita = nullptr,
+         const S& sostituto = S()) {
     if (&e == sostituita) {
         return sostituto;
     }
     switch (e.tipo) {
         case Tipo::Potenza:
-            return Potenza(N(e.potenza.base), N(e.potenza.esponente));
+            return S::Potenza(S::Intero(e.potenza.base), e.potenza.esponente);
         case Tipo::Elevata:
-            return Potenza(
-                QLatin1Char('(') + Scrivi(e.termini[0], sostituita, sostituto) + QLatin1Char(')'),
-                N(e.potenza.esponente));
+            return S::Potenza(S::TraParentesi(Scrivi(e.termini[0], sostituita, sostituto)),
+                              e.potenza.esponente);
         case Tipo::Prodotto:
         case Tipo::Quoziente:
             break;
     }
-    const QString operatore =
-        e.tipo == Tipo::Prodotto ? QStringLiteral(" \u00b7 ") : QStringLiteral(" : ");
-    const QString testo = Scrivi(e.termini[0], sostituita, sostituto) + operatore +
-                          Scrivi(e.termini[1], sostituita, sostituto);
-    return e.parentesi ? QLatin1Char('(') + testo + QLatin1Char(')') : testo;
+    const S scritta = Scrivi(e.termini[0], sostituita, sostituto) +
+                      (e.tipo == Tipo::Prodotto ? S::Per() : S::Diviso()) +
+                      Scrivi(e.termini[1], sostituita, sostituto);
+    return e.parentesi ? S::TraParentesi(scritta) : scritta;
 }
 
 void Leggi(LetturaEspressione& lettura, const EspressionePotenze& e) {
@@ -83,6 +78,11 @@ QString Letta(const EspressionePotenze& e) {
     return lettura.Testo();
 }
 
+// The expression shown and read as a whole, its brackets said only where they count.
+S Espressione(const EspressionePotenze& e) {
+    return Scrivi(e).LettoCome(Letta(e));
+}
+
 // The first pair of powers that a property joins: innermost first, from the left.
 const EspressionePotenze* DaRidurre(const EspressionePotenze& e) {
     for (const EspressionePotenze& termine : e.termini) {
@@ -114,13 +114,13 @@ EspressionePotenze Sostituisci(const EspressionePotenze& e, const EspressionePot
 }
 
 // The property that joins the pair, and the arithmetic it asks for: on the exponents
-// ({"5", "+", "2"}) or on the bases.
+// (5 + 2) or on the bases.
 struct Applicazione {
     ProprietaPotenze proprieta;
     PotenzaIntera primo;
     PotenzaIntera secondo;
     PotenzaIntera risultato;
-    MembroCalcolo calcolo;
+    S calcolo;
 };
 
 std::optional<Applicazione> Applica(const EspressionePotenze& coppia) {
@@ -131,27 +131,26 @@ std::optional<Applicazione> Applica(const EspressionePotenze& coppia) {
                             x,
                             fuori,
                             {x.base, x.esponente * fuori.esponente},
-                            {N(x.esponente), QStringLiteral("x"), N(fuori.esponente)}};
+                            S::Intero(x.esponente) + S::Per() + S::Intero(fuori.esponente)};
     }
     const PotenzaIntera y = coppia.termini[1].potenza;
     const bool prodotto = coppia.tipo == Tipo::Prodotto;
-    const QString operatore = prodotto ? QStringLiteral("x") : QStringLiteral(":");
     if (x.base == y.base && (prodotto || x.esponente >= y.esponente)) {
-        const QString segno = prodotto ? QStringLiteral("+") : QStringLiteral("-");
         return Applicazione{
             prodotto ? ProprietaPotenze::ProdottoStessaBase : ProprietaPotenze::QuozienteStessaBase,
             x,
             y,
             {x.base, prodotto ? x.esponente + y.esponente : x.esponente - y.esponente},
-            {N(x.esponente), segno, N(y.esponente)}};
+            S::Intero(x.esponente) + S::Operatore(prodotto ? 1 : -1) + S::Intero(y.esponente)};
     }
     if (x.esponente == y.esponente && (prodotto || (y.base != 0 && x.base % y.base == 0))) {
-        return Applicazione{prodotto ? ProprietaPotenze::ProdottoStessoEsponente
-                                     : ProprietaPotenze::QuozienteStessoEsponente,
-                            x,
-                            y,
-                            {prodotto ? x.base * y.base : x.base / y.base, x.esponente},
-                            {N(x.base), operatore, N(y.base)}};
+        return Applicazione{
+            prodotto ? ProprietaPotenze::ProdottoStessoEsponente
+                     : ProprietaPotenze::QuozienteStessoEsponente,
+            x,
+            y,
+            {prodotto ? x.base * y.base : x.base / y.base, x.esponente},
+            S::Intero(x.base) + (prodotto ? S::Per() : S::Diviso()) + S::Intero(y.base)};
     }
     return std::nullopt;
 }
@@ -177,28 +176,23 @@ const Regola& RegolaDi(ProprietaPotenze proprieta) {
     return regole[static_cast<int>(proprieta)];
 }
 
-Passaggio Scritto(const PassoPotenze& passo, const EspressionePotenze* coppia,
-                  const MembroCalcolo& calcolo) {
+Passaggio PassaggioDi(const PassoPotenze& passo, const EspressionePotenze* coppia,
+                      const S& calcolo) {
     const Regola& regola = RegolaDi(passo.proprieta);
-    const QString nome = QString::fromUtf8(regola.nome);
-    const QString testoRegola = QString::fromUtf8(regola.regola);
     // 2<sup>5 + 2</sup> or (2 · 5)<sup>3</sup>: the arithmetic in its place.
-    const QString calcoloScritto = TestoCalcolo({calcolo});
-    const QString conto = regola.sugliEsponenti
-                              ? Potenza(N(passo.risultato.base), calcoloScritto)
-                              : Potenza(QLatin1Char('(') + calcoloScritto + QLatin1Char(')'),
-                                        N(passo.risultato.esponente));
-    const QString fatto =
-        regola.sugliEsponenti ? N(passo.risultato.esponente) : N(passo.risultato.base);
-    return RigaPassaggio()
-        .Grassetto(nome)
-        .Testo(QStringLiteral(": ") + testoRegola + QLatin1Char('.'))
-        .ACapo()
-        .Diverso(Scrivi(passo.prima) + QStringLiteral(" = ") + Scrivi(passo.prima, coppia, conto) +
-                     QStringLiteral(" = ") + Scrivi(passo.dopo),
-                 Letta(passo.prima) + QStringLiteral(" uguale ") + Letta(passo.dopo) +
-                     QStringLiteral(", perché ") + LetturaCalcolo({calcolo, {fatto}}))
-        .Fine();
+    const S conto = regola.sugliEsponenti
+                        ? S::Potenza(S::Intero(passo.risultato.base), calcolo)
+                        : S::Potenza(S::TraParentesi(calcolo), passo.risultato.esponente);
+    const int fatto = regola.sugliEsponenti ? passo.risultato.esponente : passo.risultato.base;
+    // The words go from the expression before to the one after, and say the arithmetic
+    // last.
+    return (S::Grassetto(QString::fromUtf8(regola.nome)) +
+            S::Frase(QStringLiteral(": ") + QString::fromUtf8(regola.regola) + QLatin1Char('.')) +
+            S::ACapo() + Espressione(passo.prima) + S::Uguale() +
+            S::Muto(Scrivi(passo.prima, coppia, conto) + S::Uguale()) + Espressione(passo.dopo) +
+            S::Detto(S::Frase(QStringLiteral(", perché ")) +
+                     S::Uguaglianze({calcolo, S::Intero(fatto)})))
+        .Passo();
 }
 
 // Joins one pair after the other until one power is left (or no property fits); each
@@ -263,20 +257,21 @@ EspressionePotenze EspressioneDellaDomanda(const DomandaPotenze& domanda) {
 
 std::vector<PassoPotenze> PassiPotenze(const DomandaPotenze& domanda) {
     std::vector<PassoPotenze> passi;
-    Riduci(domanda, [&passi](const PassoPotenze& passo, const EspressionePotenze*,
-                             const MembroCalcolo&) { passi.push_back(passo); });
+    Riduci(domanda, [&passi](const PassoPotenze& passo, const EspressionePotenze*, const S&) {
+        passi.push_back(passo);
+    });
     return passi;
 }
 
 Soluzione SoluzionePotenze(const DomandaPotenze& domanda) {
     Soluzione soluzione;
-    soluzione.titolo =
-        QStringLiteral("Scrivi come una sola potenza: ") + Scrivi(EspressioneDellaDomanda(domanda));
-    soluzione.letturaTitolo =
-        QStringLiteral("Scrivi come una sola potenza: ") + Letta(EspressioneDellaDomanda(domanda));
+    const S titolo = S::Frase(QStringLiteral("Scrivi come una sola potenza: ")) +
+                     Espressione(EspressioneDellaDomanda(domanda));
+    soluzione.titolo = titolo.testo;
+    soluzione.letturaTitolo = titolo.lettura;
     Riduci(domanda, [&soluzione](const PassoPotenze& passo, const EspressionePotenze* coppia,
-                                 const MembroCalcolo& calcolo) {
-        soluzione.passaggi.push_back(Scritto(passo, coppia, calcolo));
+                                 const S& calcolo) {
+        soluzione.passaggi.push_back(PassaggioDi(passo, coppia, calcolo));
     });
     return soluzione;
 }

@@ -1,11 +1,19 @@
 #include "exercises/SoluzioneTabelline.h"
 
-#include "exercises/RigaPassaggio.h"
+#include <QStringList>
+
+#include "toolkit/Scritto.h"
 
 namespace {
 
+using S = Scritto;
+
 QString N(int numero) {
     return QString::number(numero);
+}
+
+S I(int numero) {
+    return S::Intero(numero);
 }
 
 // "del 7", "dell'8": the article before a number that starts with a vowel.
@@ -14,13 +22,10 @@ QString Del(int numero) {
            N(numero);
 }
 
-// The product with the factor in its place of the question replaced by other pieces.
-MembroCalcolo AlPosto(const PassiTabellina& p, const MembroCalcolo& alPostoDelFattore) {
-    MembroCalcolo altro{QStringLiteral("x"), N(p.altro)};
-    if (p.sulPrimo) {
-        return alPostoDelFattore + altro;
-    }
-    return MembroCalcolo{N(p.altro), QStringLiteral("x")} + alPostoDelFattore;
+// The product with the factor in its place of the question replaced by another number.
+S AlPosto(const PassiTabellina& p, int alPostoDelFattore) {
+    return p.sulPrimo ? I(alPostoDelFattore) + S::Per() + I(p.altro)
+                      : I(p.altro) + S::Per() + I(alPostoDelFattore);
 }
 
 // The factor that is replaced by an easier one: the special factors 1, 10, 2 and 5 in
@@ -87,55 +92,50 @@ PassiTabellina PassiDellaTabellina(const DomandaTabellina& domanda) {
 
 Soluzione SoluzioneTabellina(const DomandaTabellina& domanda) {
     const PassiTabellina p = PassiDellaTabellina(domanda);
-    const MembroCalcolo prodotto{N(p.primo), QStringLiteral("x"), N(p.secondo)};
-    const MembroCalcolo risultato{N(p.prodotto)};
+    const S prodotto = I(p.primo) + S::Per() + I(p.secondo);
+    const S risultato = I(p.prodotto);
     Soluzione soluzione;
-    soluzione.titolo = QStringLiteral("Calcola ") + TestoCalcolo({prodotto});
-    soluzione.letturaTitolo = QStringLiteral("Calcola ") + LetturaCalcolo({prodotto});
+    const S titolo = S::Frase(QStringLiteral("Calcola ")) + prodotto;
+    soluzione.titolo = titolo.testo;
+    soluzione.letturaTitolo = titolo.lettura;
 
-    soluzione.passaggi.push_back(RigaPassaggio()
-                                     .Grassetto(QStringLiteral("Tabellina ") + Del(p.primo))
-                                     .Testo(QStringLiteral(": "))
-                                     .Calcolo({prodotto, risultato})
-                                     .Fine());
+    soluzione.passaggi.push_back((S::Grassetto(QStringLiteral("Tabellina ") + Del(p.primo)) +
+                                  S::Frase(QStringLiteral(": ")) +
+                                  S::Uguaglianze({prodotto, risultato}))
+                                     .Passo());
 
-    RigaPassaggio via;
-    const QString fattore = N(p.sulPrimo ? p.primo : p.secondo);
+    S via;
+    const int fattore = p.sulPrimo ? p.primo : p.secondo;
     switch (p.via) {
         case ViaTabellina::PerUno:
-            via.Testo(QStringLiteral("Un numero moltiplicato per 1 resta uguale: "))
-                .Calcolo({prodotto, risultato});
+            via = S::Frase(QStringLiteral("Un numero moltiplicato per 1 resta uguale: ")) +
+                  S::Uguaglianze({prodotto, risultato});
             break;
         case ViaTabellina::PerDieci:
-            via.Testo(QStringLiteral("Per moltiplicare un numero per 10 si scrive uno zero alla "
-                                     "sua destra: "))
-                .Calcolo({prodotto, risultato});
+            via = S::Frase(QStringLiteral("Per moltiplicare un numero per 10 si scrive uno zero "
+                                          "alla sua destra: ")) +
+                  S::Uguaglianze({prodotto, risultato});
             break;
         case ViaTabellina::Doppio:
-            via.Testo(QStringLiteral("Moltiplicare per 2 vuol dire fare il doppio: "))
-                .Calcolo({prodotto, {N(p.altro), QStringLiteral("+"), N(p.altro)}, risultato});
+            via = S::Frase(QStringLiteral("Moltiplicare per 2 vuol dire fare il doppio: ")) +
+                  S::Uguaglianze({prodotto, I(p.altro) + S::Operatore(1) + I(p.altro), risultato});
             break;
         case ViaTabellina::MetaDiDieci:
-            via.Testo(QStringLiteral("Moltiplicare per 5 è come moltiplicare per 10 e poi "
-                                     "dividere per 2: "))
-                .Calcolo({prodotto,
-                          AlPosto(p, {N(10)}) + MembroCalcolo{":", "2"},
-                          {N(p.parzialeVicino), QStringLiteral(":"), QStringLiteral("2")},
-                          risultato});
+            via = S::Frase(QStringLiteral("Moltiplicare per 5 è come moltiplicare per 10 e poi "
+                                          "dividere per 2: ")) +
+                  S::Uguaglianze({prodotto, AlPosto(p, 10) + S::Diviso() + I(2),
+                                  I(p.parzialeVicino) + S::Diviso() + I(2), risultato});
             break;
         case ViaTabellina::Distributiva: {
-            const QString segno = p.meno ? QStringLiteral("-") : QStringLiteral("+");
-            via.Testo(QStringLiteral("Si ricava da prodotti più facili: "))
-                .Calcolo({{fattore}, {N(p.vicino), segno, N(p.resto)}})
-                .Testo(QStringLiteral(", quindi "))
-                .Calcolo(
-                    {prodotto,
-                     AlPosto(p, {N(p.vicino)}) + MembroCalcolo{segno} + AlPosto(p, {N(p.resto)}),
-                     {N(p.parzialeVicino), segno, N(p.parzialeResto)},
-                     risultato});
+            const S segno = S::Operatore(p.meno ? -1 : 1);
+            via = S::Frase(QStringLiteral("Si ricava da prodotti più facili: ")) +
+                  S::Uguaglianze({I(fattore), I(p.vicino) + segno + I(p.resto)}) +
+                  S::Frase(QStringLiteral(", quindi ")) +
+                  S::Uguaglianze({prodotto, AlPosto(p, p.vicino) + segno + AlPosto(p, p.resto),
+                                  I(p.parzialeVicino) + segno + I(p.parzialeResto), risultato});
             break;
         }
     }
-    soluzione.passaggi.push_back(via.Fine());
+    soluzione.passaggi.push_back(via.Passo());
     return soluzione;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 // A worked solution: the steps a textbook would write to get from the question to its
-// result, each shown on its own line and read on its own by a screen reader.
+// result, each shown on its own line and read on its own by a screen reader. A step is
+// written for both with toolkit/Scritto.
 struct Passaggio {
     // The line as the window shows it, in Qt rich text: exponents in <sup>, fractions
     // as a/b, "·" for a product and ":" for a division.
