@@ -1,7 +1,10 @@
 #include "exercises/MinimoMassimo.h"
 
+#include <QJsonArray>
+#include <algorithm>
 #include <optional>
 
+#include "exercises/SoluzioneMinimoMassimo.h"
 #include "scoring/StatoPartita.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Interi.h"
@@ -20,7 +23,41 @@ struct Regola {
 
 constexpr int limiteNormale = 500;
 
-DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
+// A divisor 1 would be no exercise: the result is at least 2.
+Regola RegolaDel(bool minimo) {
+    return minimo ? Regola{MinimoComuneMultiploNumeri, 50, 100, 0}
+                  : Regola{MassimoComunDivisoreNumeri, 40, 80, 1};
+}
+
+// The LCM or the GCD of the numbers; none when there are fewer than two.
+std::optional<std::int32_t> Risultato(const std::vector<std::int32_t>& numeri, bool minimo) {
+    if (numeri.size() < 2) {
+        return std::nullopt;
+    }
+    const auto numero = [&numeri](std::size_t i) { return i < numeri.size() ? numeri[i] : 0; };
+    return RegolaDel(minimo).calcolo(numero(0), numero(1), numero(2), numero(3), numero(4),
+                                     numero(5));
+}
+
+}  // namespace
+
+DomandaMinimoMassimo DomandaMinimoMassimoDa(std::vector<std::int32_t> numeri, bool minimo) {
+    DomandaMinimoMassimo nuova;
+    nuova.numeri = std::move(numeri);
+    for (const std::int32_t n : nuova.numeri) {
+        if (!nuova.testo.isEmpty()) {
+            nuova.testo += QString(10, QLatin1Char(' '));
+        }
+        nuova.testo += QString::number(n);
+    }
+    if (const std::optional<std::int32_t> risultato = Risultato(nuova.numeri, minimo)) {
+        nuova.atteso = QString::number(*risultato);
+    }
+    return nuova;
+}
+
+DomandaMinimoMassimo CreaProblemiMinimoMassimo(bool minimo, std::int16_t domanda) {
+    const Regola regola = RegolaDel(minimo);
     // 0 and 4 are drawn again, so that two, three and four numbers have the same chance.
     int q = 0;
     do {
@@ -46,29 +83,17 @@ DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
                                    q >= 3 ? estratti[4] : 0, 0, 0);
     } while (!risultato || *risultato <= regola.minimo || *risultato >= limite);
 
-    DomandaMinimoMassimo nuova;
-    nuova.numeri.assign(estratti.begin() + 1, estratti.begin() + 2 + q);
-    for (const std::int32_t n : nuova.numeri) {
-        if (!nuova.testo.isEmpty()) {
-            nuova.testo += QString(10, QLatin1Char(' '));
-        }
-        nuova.testo += QString::number(n);
-    }
-    nuova.atteso = QString::number(*risultato);
-    return nuova;
+    return DomandaMinimoMassimoDa({estratti.begin() + 1, estratti.begin() + 2 + q}, minimo);
 }
-
-}  // namespace
 
 DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m() {
     Incrementa(ContaDomandeMCM_);
-    return Crea(ContaDomandeMCM_, {MinimoComuneMultiploNumeri, 50, 100, 0});
+    return CreaProblemiMinimoMassimo(true, ContaDomandeMCM_);
 }
 
 DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D() {
     Incrementa(ContaDomandeMCD_);
-    // A divisor 1 would be no exercise: the result is at least 2.
-    return Crea(ContaDomandeMCD_, {MassimoComunDivisoreNumeri, 40, 80, 1});
+    return CreaProblemiMinimoMassimo(false, ContaDomandeMCD_);
 }
 
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta) {
@@ -84,3 +109,83 @@ QString LetturaMinimoMassimo(const DomandaMinimoMassimo& domanda, bool minimo) {
                    : QStringLiteral("massimo comun divisore di ")) +
            LetturaElenco(numeri);
 }
+
+template <bool Minimo>
+DomandaMinimoMassimo RegistroMinimoMassimo<Minimo>::Estrai(int, SorgenteCasuale& casuale) {
+    constexpr std::int16_t primaDelTratto[] = {1, 6, 12};
+    const auto tratto = std::min<std::size_t>(static_cast<std::size_t>(casuale.Prossimo() * 3.0F),
+                                              std::size(primaDelTratto) - 1);
+    SostituzioneCasuale sostituzione(casuale);
+    return CreaProblemiMinimoMassimo(Minimo, primaDelTratto[tratto]);
+}
+
+template <bool Minimo>
+QJsonObject RegistroMinimoMassimo<Minimo>::Numeri(const DomandaMinimoMassimo& domanda) {
+    QJsonArray elenco;
+    for (const std::int32_t numero : domanda.numeri) {
+        elenco.append(numero);
+    }
+    return {{QStringLiteral("elenco"), elenco}};
+}
+
+template <bool Minimo>
+DomandaMinimoMassimo RegistroMinimoMassimo<Minimo>::Leggi(int, LettoreNumeri& lettore) {
+    const QList<int> elenco = lettore.Interi("elenco", 2, 4, 8, 50);
+    std::vector<std::int32_t> numeri(elenco.begin(), elenco.end());
+    std::vector<std::int32_t> ordinati = numeri;
+    std::sort(ordinati.begin(), ordinati.end());
+    lettore.Esigi(std::adjacent_find(ordinati.begin(), ordinati.end()) == ordinati.end(),
+                  QStringLiteral("i numeri non sono tutti diversi"));
+    DomandaMinimoMassimo domanda = DomandaMinimoMassimoDa(std::move(numeri), Minimo);
+    if (lettore.Valido()) {
+        // Every stretch of the run keeps the result below the normal limit; the early
+        // ones keep it lower, with fewer numbers.
+        const std::optional<std::int32_t> risultato = Risultato(domanda.numeri, Minimo);
+        lettore.Esigi(
+            risultato && *risultato > RegolaDel(Minimo).minimo && *risultato < limiteNormale,
+            QStringLiteral("il %1 vale %2: nessuna domanda lo chiede")
+                .arg(Minimo ? QStringLiteral("m.c.m.") : QStringLiteral("M.C.D."), domanda.atteso));
+    }
+    return domanda;
+}
+
+template <bool Minimo>
+TestoMatematico RegistroMinimoMassimo<Minimo>::TestoDomanda(const DomandaMinimoMassimo& domanda) {
+    QStringList numeri;
+    for (const std::int32_t numero : domanda.numeri) {
+        numeri.append(QString::number(numero));
+    }
+    const QString sigla = Minimo ? QStringLiteral("m.c.m.") : QStringLiteral("M.C.D.");
+    return {domanda.testo,
+            sigla + QLatin1Char('(') + numeri.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            LetturaMinimoMassimo(domanda, Minimo)};
+}
+
+template <bool Minimo>
+TestoMatematico RegistroMinimoMassimo<Minimo>::TestoRisposta(const DomandaMinimoMassimo& domanda) {
+    return {domanda.atteso, domanda.atteso, domanda.atteso};
+}
+
+template <bool Minimo>
+RispostaAlunno RegistroMinimoMassimo<Minimo>::Giusta(const DomandaMinimoMassimo& domanda) {
+    return {{domanda.atteso}, {}};
+}
+
+template <bool Minimo>
+Esito RegistroMinimoMassimo<Minimo>::Verifica(const DomandaMinimoMassimo& domanda,
+                                              const RispostaAlunno& risposta) {
+    return VerificaMinimoMassimo(domanda, risposta.campi.value(0));
+}
+
+template <bool Minimo>
+Soluzione RegistroMinimoMassimo<Minimo>::Svolgimento(const DomandaMinimoMassimo& domanda) {
+    return SoluzioneMinimoMassimo(domanda, Minimo);
+}
+
+template struct RegistroMinimoMassimo<true>;
+template struct RegistroMinimoMassimo<false>;
+
+constinit const ServiziTipo ServiziMinimoComuneMultiplo =
+    RegistroDi<RegistroMinimoComuneMultiplo>::Servizi();
+constinit const ServiziTipo ServiziMassimoComunDivisore =
+    RegistroDi<RegistroMassimoComunDivisore>::Servizi();

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "exercises/ScritturaPassaggi.h"
+#include "exercises/SoluzioneNumeriRelativi.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
 #include "toolkit/Numeri.h"
@@ -30,46 +32,58 @@ int Potenza(int base, int esponente) {
 
 }  // namespace
 
-DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi) {
+DomandaRelativi DomandaRelativiDa(const QString& operazione, int x, int y) {
     DomandaRelativi d;
-    d.operazione = OperazioneRelativi;
+    d.operazione = operazione;
+    const QString& op = operazione;
+    if (op == QLatin1String("S")) {
+        d.testo = TraParentesi(x, QStringLiteral("+"), y);
+        d.atteso = QString::number(x + y);
+    } else if (op == QLatin1String("D")) {
+        d.testo = TraParentesi(x, QStringLiteral("-"), y);
+        d.atteso = QString::number(x - y);
+    } else if (op == QLatin1String("M")) {
+        d.testo = TraParentesi(x, QStringLiteral("x"), y);
+        d.atteso = QString::number(x * y);
+    } else if (op == QLatin1String("Q")) {
+        d.testo = TraParentesi(x * y, QStringLiteral(":"), y);
+        d.atteso = QString::number(x);
+    } else if (op == QLatin1String("P")) {
+        d.testo = InParentesi(y);
+        d.esponente = QString::number(x);
+        d.atteso = QString::number(Potenza(y, x));
+    } else {
+        d.atteso = QStringLiteral("0");
+        return d;
+    }
+    d.x = x;
+    d.y = y;
+    return d;
+}
+
+DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi) {
     const QString& op = OperazioneRelativi;
+    int x = 0;
+    int y = 0;
     if (op == QLatin1String("S") || op == QLatin1String("D") || op == QLatin1String("M")) {
         do {
-            d.x = InteroCasuale(-10, 9);
-            d.y = InteroCasuale(-10, -1);
-        } while (d.x == 0);
-        if (op == QLatin1String("S")) {
-            d.testo = TraParentesi(d.x, QStringLiteral("+"), d.y);
-            d.atteso = QString::number(d.x + d.y);
-        } else if (op == QLatin1String("D")) {
-            d.testo = TraParentesi(d.x, QStringLiteral("-"), d.y);
-            d.atteso = QString::number(d.x - d.y);
-        } else {
-            d.testo = TraParentesi(d.x, QStringLiteral("x"), d.y);
-            d.atteso = QString::number(d.x * d.y);
-        }
+            x = InteroCasuale(-10, 9);
+            y = InteroCasuale(-10, -1);
+        } while (x == 0);
     } else if (op == QLatin1String("Q")) {
         // The quotient is drawn and the dividend made from it, so the division is exact.
         do {
-            d.x = InteroCasuale(-5, 2);
-            d.y = InteroCasuale(-10, -1);
-        } while (d.x == 0);
-        d.testo = TraParentesi(d.x * d.y, QStringLiteral(":"), d.y);
-        d.atteso = QString::number(d.x);
+            x = InteroCasuale(-5, 2);
+            y = InteroCasuale(-10, -1);
+        } while (x == 0);
     } else if (op == QLatin1String("P")) {
         // The result stays below 100 either way: the square of -10 is drawn again.
         do {
-            d.x = InteroCasuale(0, 2);
-            d.y = InteroCasuale(-10, -1);
-        } while (Potenza(std::abs(d.y), d.x) >= 100);
-        d.testo = InParentesi(d.y);
-        d.esponente = QString::number(d.x);
-        d.atteso = QString::number(Potenza(d.y, d.x));
-    } else {
-        d.atteso = QStringLiteral("0");
+            x = InteroCasuale(0, 2);
+            y = InteroCasuale(-10, -1);
+        } while (Potenza(std::abs(y), x) >= 100);
     }
-    return d;
+    return DomandaRelativiDa(OperazioneRelativi, x, y);
 }
 
 QString LetturaNumeriRelativi(const DomandaRelativi& domanda) {
@@ -106,3 +120,123 @@ Esito VerificaNumeriRelativi(const DomandaRelativi& domanda, const QString& risp
     const std::optional<Decimale> atteso = LeggiDecimale(domanda.atteso);
     return Esito::Giudica(dato && atteso && *dato == *atteso, domanda.atteso);
 }
+
+namespace {
+
+using enum OperazioneRelativi::Operazione;
+
+QString Lettera(int operazione) {
+    switch (operazione) {
+        case Somme:
+        case Differenze:
+        case Prodotti:
+        case Divisioni:
+        case Potenze:
+            return QString(QChar::fromLatin1(static_cast<char>(operazione)));
+        default:
+            return {};
+    }
+}
+
+int OperazioneDi(const DomandaRelativi& domanda) {
+    return domanda.operazione.size() == 1 ? domanda.operazione[0].toLatin1() : 0;
+}
+
+// The paper's writing of a relative number: its sign always, and the true minus.
+QString Relativo(int numero) {
+    if (numero == 0) {
+        return QStringLiteral("0");
+    }
+    return (numero > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) +
+           QString::number(std::abs(numero));
+}
+
+QString RelativoTraParentesi(int numero) {
+    return QLatin1Char('(') + Relativo(numero) + QLatin1Char(')');
+}
+
+}  // namespace
+
+DomandaRelativi RegistroNumeriRelativi::Estrai(int sottotipo, SorgenteCasuale& casuale) {
+    SostituzioneCasuale sostituzione(casuale);
+    return CreaProblemi_NumRelativiSomme(Lettera(sottotipo));
+}
+
+QJsonObject RegistroNumeriRelativi::Numeri(const DomandaRelativi& domanda) {
+    switch (OperazioneDi(domanda)) {
+        case Divisioni:
+            return {{QStringLiteral("quoziente"), domanda.x},
+                    {QStringLiteral("divisore"), domanda.y}};
+        case Potenze:
+            return {{QStringLiteral("base"), domanda.y}, {QStringLiteral("esponente"), domanda.x}};
+        default:
+            return {{QStringLiteral("primo"), domanda.x}, {QStringLiteral("secondo"), domanda.y}};
+    }
+}
+
+DomandaRelativi RegistroNumeriRelativi::Leggi(int sottotipo, LettoreNumeri& lettore) {
+    int x = 0;
+    int y = 0;
+    switch (sottotipo) {
+        case Somme:
+        case Differenze:
+        case Prodotti:
+            x = lettore.Intero("primo", -10, 9);
+            y = lettore.Intero("secondo", -10, -1);
+            lettore.Esigi(x != 0, QStringLiteral("il primo numero è 0"));
+            break;
+        case Divisioni:
+            x = lettore.Intero("quoziente", -5, 2);
+            y = lettore.Intero("divisore", -10, -1);
+            lettore.Esigi(x != 0, QStringLiteral("il quoziente è 0"));
+            break;
+        case Potenze:
+            y = lettore.Intero("base", -10, -1);
+            x = lettore.Intero("esponente", 0, 2);
+            lettore.Esigi(Potenza(std::abs(y), x) < 100,
+                          QStringLiteral("la potenza vale 100 o più"));
+            break;
+        default:
+            break;
+    }
+    return DomandaRelativiDa(Lettera(sottotipo), x, y);
+}
+
+TestoMatematico RegistroNumeriRelativi::TestoDomanda(const DomandaRelativi& domanda) {
+    const QString lettura = LetturaNumeriRelativi(domanda);
+    const int operazione = OperazioneDi(domanda);
+    if (operazione == Potenze) {
+        return {domanda.testo + Apice(domanda.x),
+                RelativoTraParentesi(domanda.y) + QStringLiteral("<sup>%1</sup>").arg(domanda.x),
+                lettura};
+    }
+    const QString segno = operazione == Somme        ? QStringLiteral("+")
+                          : operazione == Differenze ? QStringLiteral("\u2212")
+                          : operazione == Prodotti   ? QStringLiteral("\u00b7")
+                                                     : QStringLiteral(":");
+    const int primo = operazione == Divisioni ? domanda.x * domanda.y : domanda.x;
+    return {domanda.testo,
+            RelativoTraParentesi(primo) + QLatin1Char(' ') + segno + QLatin1Char(' ') +
+                RelativoTraParentesi(domanda.y),
+            lettura};
+}
+
+TestoMatematico RegistroNumeriRelativi::TestoRisposta(const DomandaRelativi& domanda) {
+    const int risultato = domanda.atteso.toInt();
+    return {domanda.atteso, Relativo(risultato), LetturaNumero(risultato)};
+}
+
+RispostaAlunno RegistroNumeriRelativi::Giusta(const DomandaRelativi& domanda) {
+    return {{domanda.atteso}, {}};
+}
+
+Esito RegistroNumeriRelativi::Verifica(const DomandaRelativi& domanda,
+                                       const RispostaAlunno& risposta) {
+    return VerificaNumeriRelativi(domanda, risposta.campi.value(0));
+}
+
+Soluzione RegistroNumeriRelativi::Svolgimento(const DomandaRelativi& domanda) {
+    return SoluzioneNumeriRelativi(domanda);
+}
+
+constinit const ServiziTipo ServiziNumeriRelativi = RegistroDi<RegistroNumeriRelativi>::Servizi();

@@ -67,16 +67,34 @@ PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genito
 }
 
 void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo&) {
+    Mostra(DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m() : esercizio_.CreaProblemi_Mas_C_D());
+}
+
+void PannelloMinimoMassimo::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(DelMinimo(Tipo()) ? RegistroDi<RegistroMinimoComuneMultiplo>::Valida(domanda)
+                             : RegistroDi<RegistroMassimoComunDivisore>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloMinimoMassimo::DomandaInCorso() const {
+    if (attuale_.numeri.empty()) {
+        return std::nullopt;
+    }
+    return DelMinimo(Tipo()) ? RegistroDi<RegistroMinimoComuneMultiplo>::Registra(0, attuale_)
+                             : RegistroDi<RegistroMassimoComunDivisore>::Registra(0, attuale_);
+}
+
+void PannelloMinimoMassimo::Mostra(const DomandaMinimoMassimo& domanda) {
     risposta_->clear();
     risposta_->setReadOnly(false);
-    attuale_ =
-        DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m() : esercizio_.CreaProblemi_Mas_C_D();
+    attuale_ = domanda;
     domanda_->setText(attuale_.testo);
     DescriviDomanda(LetturaMinimoMassimo(attuale_, DelMinimo(Tipo())));
 }
 
 Esito PannelloMinimoMassimo::Verifica() {
-    return VerificaMinimoMassimo(attuale_, risposta_->text());
+    const RispostaAlunno risposta{{risposta_->text()}, {}};
+    return DelMinimo(Tipo()) ? RegistroMinimoComuneMultiplo::Verifica(attuale_, risposta)
+                             : RegistroMassimoComunDivisore::Verifica(attuale_, risposta);
 }
 
 QString PannelloMinimoMassimo::RispostaData() const {
@@ -119,6 +137,7 @@ constexpr DescrittoreTipo DescrittoreMinimoComuneMultiplo{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloMinimoMassimo(TipoEsercizio::MinimoComuneMultiplo, genitore);
     },
+    .servizi = &ServiziMinimoComuneMultiplo,
 };
 
 constexpr DescrittoreTipo DescrittoreMassimoComunDivisore{
@@ -131,4 +150,5 @@ constexpr DescrittoreTipo DescrittoreMassimoComunDivisore{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloMinimoMassimo(TipoEsercizio::MassimoComunDivisore, genitore);
     },
+    .servizi = &ServiziMassimoComunDivisore,
 };

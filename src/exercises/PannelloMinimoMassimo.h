@@ -22,10 +22,17 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
     // The answer field stays locked until the next question.
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const MinimoMassimo& Contatori() const { return esercizio_; }
     const DomandaMinimoMassimo& Domanda() const { return attuale_; }
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    void Mostra(const DomandaMinimoMassimo& domanda);
+
     QLabel* domanda_;
     QLineEdit* risposta_;
     MinimoMassimo esercizio_;

@@ -39,10 +39,26 @@ PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
 }
 
 void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
+    Mostra(CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
+                                                     : QString()));
+}
+
+void PannelloNumeriRelativi::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroNumeriRelativi>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloNumeriRelativi::DomandaInCorso() const {
+    if (domanda_.testo.isEmpty()) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroNumeriRelativi>::Registra(domanda_.operazione[0].toLatin1(),
+                                                        domanda_);
+}
+
+void PannelloNumeriRelativi::Mostra(const DomandaRelativi& domanda) {
     txtNumRelativi->clear();
     txtNumRelativi->setReadOnly(false);
-    domanda_ = CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
-                                                         : QString());
+    domanda_ = domanda;
     // A power is written as on paper: the exponent small and raised beside its base.
     if (domanda_.esponente.isEmpty()) {
         lblDomanda_->setTextFormat(Qt::PlainText);
@@ -56,7 +72,7 @@ void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
 }
 
 Esito PannelloNumeriRelativi::Verifica() {
-    return VerificaNumeriRelativi(domanda_, txtNumRelativi->text());
+    return RegistroNumeriRelativi::Verifica(domanda_, {{txtNumRelativi->text()}, {}});
 }
 
 QString PannelloNumeriRelativi::RispostaData() const {
@@ -108,4 +124,5 @@ constexpr DescrittoreTipo DescrittoreNumeriRelativi{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloNumeriRelativi(genitore);
     },
+    .servizi = &ServiziNumeriRelativi,
 };

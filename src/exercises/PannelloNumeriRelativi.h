@@ -29,12 +29,17 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaRelativi& Domanda() const { return domanda_; }
 
   protected:
     void SvuotaRisposta() override;
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaRelativi& domanda);
+
     QLabel* lblDomanda_;
     QLineEdit* txtNumRelativi;
     OperazioneRelativi::Operazione operazione_{};

@@ -183,9 +183,24 @@ PannelloPotenze::PannelloPotenze(QWidget* genitore)
 }
 
 void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiProprietaPotenze(livello_ == LivelloPotenze::Avanzato,
-                                            servizi.Stato().SegnoPer);
+    Mostra(CreaProblemiProprietaPotenze(livello_ == LivelloPotenze::Avanzato,
+                                        servizi.Stato().SegnoPer));
+}
 
+void PannelloPotenze::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroPotenze>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloPotenze::DomandaInCorso() const {
+    if (domanda_.schema == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroPotenze>::Registra(SottotipoDi(livelloDomanda_), domanda_);
+}
+
+void PannelloPotenze::Mostra(const DomandaPotenze& domanda) {
+    domanda_ = domanda;
+    livelloDomanda_ = livello_;
     txtBase[0]->clear();
     txtEsp[0]->clear();
     for (const auto& parentesi : lblParentesi) {
@@ -235,7 +250,7 @@ void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
 }
 
 Esito PannelloPotenze::Verifica() {
-    return VerificaPotenze(domanda_, txtBase[0]->text(), txtEsp[0]->text());
+    return RegistroPotenze::Verifica(domanda_, {{txtBase[0]->text(), txtEsp[0]->text()}, {}});
 }
 
 QString PannelloPotenze::RispostaData() const {
@@ -289,4 +304,5 @@ constexpr DescrittoreTipo DescrittorePotenze{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloPotenze(genitore);
     },
+    .servizi = &ServiziPotenze,
 };

@@ -30,9 +30,16 @@ class PannelloPotenze : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaPotenze& Domanda() const { return domanda_; }
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    void Mostra(const DomandaPotenze& domanda);
+
     // Element 0 is the answer; 1..3 the powers of the question; txtEsp(4) the
     // exponent outside the parentheses.
     std::array<QLineEdit*, 4> txtBase{};
@@ -43,6 +50,8 @@ class PannelloPotenze : public PannelloEsercizio {
     std::vector<ControlliCostruiti::ConIndice<QLabel>> lblParentesi;
     std::array<QLabel*, 2> lblProprPot{};
     LivelloPotenze livello_ = LivelloPotenze::Base;
+    // The level of the question shown, which a level chosen since does not change.
+    LivelloPotenze livelloDomanda_ = LivelloPotenze::Base;
     DomandaPotenze domanda_;
 };
 

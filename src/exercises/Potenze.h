@@ -3,6 +3,7 @@
 #include <QString>
 #include <array>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
 // The properties of powers: an expression of two or three powers of natural
@@ -14,6 +15,8 @@
 struct PotenzaMostrata {
     QString base;
     QString esponente;
+
+    bool operator==(const PotenzaMostrata&) const = default;
 };
 
 struct DomandaPotenze {
@@ -34,11 +37,18 @@ struct DomandaPotenze {
     // The result as one power, in plain digits.
     QString baseAttesa;
     QString esponenteAttesa;
+
+    bool operator==(const DomandaPotenze&) const = default;
 };
 
 // A new question of the level; "x" is written as segnoPer. Reseeds the random
 // source from the clock first.
 DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer);
+
+// The question of the pattern with the values it keeps (a drawn one's a, b, m, n, p):
+// what it shows and the power it expects, as the generator writes them.
+DomandaPotenze DomandaPotenzeDa(int schema, int a, int b, int m, int n, int p,
+                                const QString& segnoPer);
 
 // The two levels the menu chooses.
 enum class LivelloPotenze { Base, Avanzato };
@@ -57,3 +67,29 @@ Esito VerificaPotenze(const DomandaPotenze& domanda, const QString& base, const 
 // The right result as a wrong verdict reads it out: "Il risultato giusto è 3 elevato
 // alla 11."
 QString LetturaSoluzionePotenze(const DomandaPotenze& domanda);
+
+// A question on the powers as a record: the level is the sub-kind, the numbers are the
+// pattern and the values a, b, m, n and p the generator kept.
+struct RegistroPotenze {
+    using Domanda = DomandaPotenze;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::ProprietaPotenze;
+    static constexpr int Sottotipi[] = {static_cast<int>(LivelloPotenze::Base),
+                                        static_cast<int>(LivelloPotenze::Avanzato)};
+    // The multiplication sign of a record's question: the one the program writes.
+    static constexpr const char* SegnoPer = "x";
+
+    static DomandaPotenze Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaPotenze& domanda);
+    // Refuses what the pattern's draw could not give: values out of its ranges, and the
+    // equal bases and exponents, or the order of the exponents, it draws again for.
+    static DomandaPotenze Leggi(int sottotipo, LettoreNumeri& lettore);
+    // "2⁵ x (6² : 3²)" on screen, "2<sup>5</sup> · (6<sup>2</sup> : 3<sup>2</sup>)" on
+    // paper; the result as one power.
+    static TestoMatematico TestoDomanda(const DomandaPotenze& domanda);
+    static TestoMatematico TestoRisposta(const DomandaPotenze& domanda);
+    // The fields txtBase(0) and txtEsp(0): the base, then the exponent.
+    static RispostaAlunno Giusta(const DomandaPotenze& domanda);
+    static Esito Verifica(const DomandaPotenze& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaPotenze& domanda);
+};
+extern const ServiziTipo ServiziPotenze;
