@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <optional>
 
-#include "exercises/ScritturaPassaggi.h"
 #include "exercises/SoluzioneNumeriRelativi.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
 #include "toolkit/Numeri.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ TestoMatematico RegistroNumeriRelativi::TestoDomanda(const DomandaRelativi& doma
     const QString lettura = LetturaNumeriRelativi(domanda);
     const int operazione = OperazioneDi(domanda);
     if (operazione == Potenze) {
-        return {domanda.testo + Apice(domanda.x),
+        return {domanda.testo + Scritto::Apice(domanda.x),
                 RelativoTraParentesi(domanda.y) + QStringLiteral("<sup>%1</sup>").arg(domanda.x),
                 lettura};
     }

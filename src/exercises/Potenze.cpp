@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "exercises/ScritturaPassaggi.h"
 #include "exercises/SoluzionePotenze.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
@@ -277,7 +277,7 @@ QString Per() {
 
 // An exponent raised in a plain text, as the panel raises it: "2⁵".
 QString Apici(const QString& esponente) {
-    return Apice(esponente.toInt());
+    return Scritto::Apice(esponente.toInt());
 }
 
 QString Sup(const QString& esponente) {

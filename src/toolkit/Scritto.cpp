@@ -273,3 +273,7 @@ Scritto Scritto::Sigla(bool minimo, const std::vector<std::int64_t>& numeri) {
                   : Sigla(QStringLiteral("M.C.D."), QStringLiteral("massimo comun divisore"),
                           argomenti);
 }
+
+QString Scritto::Apice(std::int64_t esponente) {
+    return Scritto{QStringLiteral("<sup>%1</sup>").arg(esponente), {}}.TestoSemplice();
+}

@@ -33,6 +33,8 @@ struct Scritto {
     // The shown text as one line of plain text: exponents as raised characters (a²b³),
     // no markup.
     QString TestoSemplice() const;
+    // An exponent as raised characters, for a line of plain text: "⁵", "¹²".
+    static QString Apice(std::int64_t esponente);
 
     // Words shown (escaped) and read alike; or shown one way and read another:
     // Frase("m.c.m.", "minimo comune multiplo").
