@@ -120,6 +120,12 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
         esercizi[static_cast<std::size_t>(tipo)] = pannello;
         pannelli_[static_cast<std::size_t>(tipo) + 1] = pannello;
     }
+    // Qt paints what lies under a widget unless the widget itself is opaque, whatever
+    // its children: under a panel it would lay out the whole start text again for every
+    // verdict, every key, every caret blink. The stack is as opaque as its page in front.
+    connect(pila_, &QStackedWidget::currentChanged, this, [this] {
+        pila_->setAttribute(Qt::WA_OpaquePaintEvent, pila_->currentWidget()->autoFillBackground());
+    });
     pictureCups = new ColonnaCoppe(area);
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
                                              *pictureCups);
