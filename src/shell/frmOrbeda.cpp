@@ -271,8 +271,10 @@ void frmOrbeda::Esercizio(TipoEsercizio tipo) {
 }
 
 void frmOrbeda::Avviso(const QString& testo) {
+    // The band is painted with the rest of the window as the event loop comes round, or
+    // by the wait before it begins: painting the whole window here, in the middle of a
+    // verdict, would paint it twice.
     lblAvviso->setText(testo);
-    repaint();
 }
 
 void frmOrbeda::ScriviEsercizio(const QString& testo) {
