@@ -51,14 +51,21 @@ void Tasto(QWidget* campo, int tasto, const QString& testo) {
     QApplication::sendEvent(campo, &rilasciato);
 }
 
-// The answer typed key by key, and the window painted as it shows it: not timed.
+// The answer typed key by key, and the window painted as it shows it: not timed. The
+// window comes to the front first, and has repainted what its activation changed before
+// the answer is typed, as when the pupil comes back to it.
 void Scrivi(QWidget* finestra, QLineEdit* campo, const QString& risposta) {
     finestra->activateWindow();
+    for (int giro = 0; giro < 3; ++giro) {
+        QCoreApplication::processEvents();
+    }
     campo->setFocus(Qt::OtherFocusReason);
     for (const QChar carattere : risposta) {
         Tasto(campo, carattere.unicode(), QString(carattere));
     }
-    QCoreApplication::processEvents();
+    for (int giro = 0; giro < 3; ++giro) {
+        QCoreApplication::processEvents();
+    }
 }
 
 // Enter in the field, then the event loop until it has painted the verdict, as it would
