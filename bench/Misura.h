@@ -8,6 +8,9 @@
 
 #include "toolkit/Casuale.h"
 
+// The time below which the given share of the times lies (nearest rank), in microseconds.
+double Quantile(std::vector<double>& secondi, double quota);
+
 // Puts the median and the 99th percentile of the times, in microseconds, among the
 // benchmark's counters ("mediana_us", "p99_us", with the slowest as "max_us").
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi);

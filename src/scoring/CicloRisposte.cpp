@@ -111,13 +111,16 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
-    PassaFuocoAvanti(&premio_);
-    // Wherever the focus went, an answered question goes on with Enter on
-    // "Prossima domanda".
+    // Wherever the focus is in the window, an answered question goes on with Enter on
+    // "Prossima domanda", which takes it at once: passed on first, it would stop on the
+    // control after the field, to be repainted and told to a screen reader for nothing.
+    // Otherwise it moves on as Tab would.
     if (daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
         QApplication::focusWidget() &&
         QApplication::focusWidget()->window() == daGiudicare->window()) {
         daGiudicare->Prossima()->setFocus(Qt::TabFocusReason);
+    } else {
+        PassaFuocoAvanti(&premio_);
     }
     // An award stands in front of the exercise: Enter goes to "CONTINUA".
     if (pila_.currentWidget() == &premio_) {
