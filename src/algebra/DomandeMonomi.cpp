@@ -122,9 +122,9 @@ void EsigiEstratto(LettoreNumeri& lettore, const NumeriMonomio& m, int indice, i
 void EsigiDividendo(LettoreNumeri& lettore, const NumeriMonomio& dividendo,
                     const NumeriMonomio& divisore) {
     for (std::size_t i = 0; i < dividendo.esponenti.size(); ++i) {
-        const int divisoreE = divisore.esponenti[i];
-        const int aumento = dividendo.esponenti[i] - divisoreE;
-        if (divisoreE == 0) {
+        const int esponenteDivisore = divisore.esponenti[i];
+        const int aumento = dividendo.esponenti[i] - esponenteDivisore;
+        if (esponenteDivisore == 0) {
             lettore.Esigi(aumento == 0, QStringLiteral("il dividendo ha una lettera che il "
                                                        "divisore non ha"));
         } else {
@@ -223,10 +223,12 @@ void LeggiMonomi(LettoreNumeri& lettore, NumeriMonomi& n) {
             for (int i = 0; i < n.potenza; ++i) {
                 potenza *= std::abs(n.monomi[0].coefficiente);
             }
-            lettore.Esigi(potenza < 999, QStringLiteral("il coefficiente alla %1 fa %2, non meno "
-                                                        "di 999")
-                                             .arg(n.potenza)
-                                             .arg(potenza));
+            lettore.Esigi(potenza < 999,
+                          QStringLiteral("la potenza del coefficiente, %1 alla %2, fa %3: non è "
+                                         "sotto 999")
+                              .arg(std::abs(n.monomi[0].coefficiente))
+                              .arg(n.potenza)
+                              .arg(potenza));
             break;
         }
         case McmMonomi:
