@@ -71,9 +71,11 @@ NumeriMonomio NumeriDelMonomio(const MonomioVet& monomio) {
     NumeriMonomio numeri;
     numeri.coefficiente = monomio.Coefficiente().Intero();
     for (int j = 1; j <= MonomioVet::MassimoLettere; ++j) {
-        for (int i = 1; i <= LettereAlfabeto; ++i) {
-            if (monomio.Lettera(j) == LetteraAlfabeto(i)) {
+        const QString lettera = monomio.Lettera(j);
+        for (int i = 1; i <= LettereAlfabeto && !lettera.isEmpty(); ++i) {
+            if (lettera == LetteraAlfabeto(i)) {
                 numeri.esponenti[static_cast<std::size_t>(i - 1)] = monomio.Esponente(j);
+                break;
             }
         }
     }
@@ -81,18 +83,18 @@ NumeriMonomio NumeriDelMonomio(const MonomioVet& monomio) {
 }
 
 MonomioVet MonomioDeiNumeri(const NumeriMonomio& numeri) {
+    // The alphabet is in order: its letters written one after the other, packed, are the
+    // ordered vector Mon_OrdinaMonomio would make of them.
     MonomioVet monomio;
     monomio[MonomioVet::SlotCoefficiente] = static_cast<double>(numeri.coefficiente);
     int j = 0;
     for (int i = 1; i <= LettereAlfabeto; ++i) {
         const int esponente = numeri.esponenti[static_cast<std::size_t>(i - 1)];
-        if (esponente != 0 && j < MonomioVet::MassimoLettere) {
+        if (esponente != 0) {
             ++j;
             monomio[MonomioVet::SlotLettera(j)] = LetteraAlfabeto(i);
             monomio[MonomioVet::SlotEsponente(j)] = static_cast<double>(esponente);
         }
     }
-    // Ordering writes the slots as a drawn monomial has them, whatever the vector held.
-    Mon_OrdinaMonomio(monomio);
     return monomio;
 }

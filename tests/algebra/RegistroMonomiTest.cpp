@@ -55,6 +55,22 @@ TEST_F(MonomiRegistrati, OgniDomandaEstrattaSiRicostruisceUgualeDaiSuoiNumeri) {
     }
 }
 
+// A drawn monomial and the one made from its numbers are the same vector, slot by slot.
+TEST_F(MonomiRegistrati, UnMonomioEstrattoSiRifaDaiSuoiNumeri) {
+    SorgenteMescolata sorgente(77);
+    SostituzioneCasuale sostituzione(sorgente);
+    for (std::int16_t lettere = 1; lettere <= 4; ++lettere) {
+        for (int i = 0; i < 200; ++i) {
+            MonomioVet estratto;
+            Mon_Genera_MonomioVet(estratto, lettere);
+            const NumeriMonomio numeri = NumeriDelMonomio(estratto);
+            ASSERT_EQ(numeri.NumeroLettere(), lettere);
+            ASSERT_TRUE(MonomioDeiNumeri(numeri) == estratto)
+                << Mon_VisualizzaMonVet(estratto).toStdString();
+        }
+    }
+}
+
 // The record holds the monomials as the question shows them, whatever the draws behind
 // them: the quotient's dividend first, though its divisor is drawn first.
 TEST_F(MonomiRegistrati, IlRecordTieneIMonomiDellaDomanda) {
