@@ -6,16 +6,20 @@
 #include "toolkit/Casuale.h"
 #include "toolkit/Testi.h"
 
+QString LetteraAlfabeto(int i) {
+    static const std::array<QString, LettereAlfabeto> alfabeto = {
+        QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("y"), QStringLiteral("z")};
+    return alfabeto[static_cast<std::size_t>(i - 1)];
+}
+
 QString Mon_Genera_lettera() {
     RimescolaDaOrologio();
     int x = 0;
     // Six equal chances, of which 0 and 5 are drawn again.
     do {
         x = U(6);
-    } while (x < 1 || x > 4);
-    static const std::array<QString, 4> alfabeto = {QStringLiteral("a"), QStringLiteral("b"),
-                                                    QStringLiteral("y"), QStringLiteral("z")};
-    return alfabeto[static_cast<std::size_t>(x - 1)];
+    } while (x < 1 || x > LettereAlfabeto);
+    return LetteraAlfabeto(x);
 }
 
 std::int16_t Mon_Genera_Esponente() {
@@ -56,4 +60,41 @@ void Mon_Genera_MonomioVet(MonomioVet& risultato, std::int16_t numeroLettere) {
             static_cast<double>(esponenti[static_cast<std::size_t>(j - 1)]);
     }
     Mon_OrdinaMonomio(risultato);
+}
+
+int NumeriMonomio::NumeroLettere() const {
+    return static_cast<int>(
+        std::count_if(esponenti.begin(), esponenti.end(), [](int e) { return e != 0; }));
+}
+
+NumeriMonomio NumeriDelMonomio(const MonomioVet& monomio) {
+    NumeriMonomio numeri;
+    numeri.coefficiente = monomio.Coefficiente().Intero();
+    for (int j = 1; j <= MonomioVet::MassimoLettere; ++j) {
+        const QString lettera = monomio.Lettera(j);
+        for (int i = 1; i <= LettereAlfabeto && !lettera.isEmpty(); ++i) {
+            if (lettera == LetteraAlfabeto(i)) {
+                numeri.esponenti[static_cast<std::size_t>(i - 1)] = monomio.Esponente(j);
+                break;
+            }
+        }
+    }
+    return numeri;
+}
+
+MonomioVet MonomioDeiNumeri(const NumeriMonomio& numeri) {
+    // The alphabet is in order: its letters written one after the other, packed, are the
+    // ordered vector Mon_OrdinaMonomio would make of them.
+    MonomioVet monomio;
+    monomio[MonomioVet::SlotCoefficiente] = static_cast<double>(numeri.coefficiente);
+    int j = 0;
+    for (int i = 1; i <= LettereAlfabeto; ++i) {
+        const int esponente = numeri.esponenti[static_cast<std::size_t>(i - 1)];
+        if (esponente != 0) {
+            ++j;
+            monomio[MonomioVet::SlotLettera(j)] = LetteraAlfabeto(i);
+            monomio[MonomioVet::SlotEsponente(j)] = static_cast<double>(esponente);
+        }
+    }
+    return monomio;
 }

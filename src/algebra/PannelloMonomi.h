@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "algebra/DomandeMonomi.h"
 #include "algebra/EserciziMonomi.h"
 #include "algebra/LetturaMonomi.h"
 #include "algebra/VerificaMonomi.h"
@@ -57,13 +58,20 @@ class PannelloMonomi : public PannelloEsercizio {
     // lettere letters with the exponents; hides nothing and changes no text.
     void MonomiVisControlliSoluzione(int monomi, int lettere);
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaMonomi& Domanda() const { return domanda_; }
     // The grid's texts and what of it is shown.
     GrigliaMonomi Griglia() const;
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    // A question, drawn or given, written into the cleared panel.
+    void Mostra(const DomandaMonomi& domanda);
     void Pulisci();
-    void MostraDomanda();
+    void ScriviDomanda();
     void ImpaginaDomanda();
     void ImpaginaSoluzione();
 
