@@ -245,10 +245,10 @@ DomandaConversione RegistroEquivalenze::Leggi(int sottotipo, LettoreNumeri& lett
 }
 
 TestoMatematico RegistroEquivalenze::TestoDomanda(const DomandaConversione& domanda) {
-    const QString simbolo = UnitaSuCarta(UnitaDellaMisura(domanda.tipoMisura));
+    const QString unita = UnitaSuCarta(UnitaDellaMisura(domanda.tipoMisura));
     const QString carta = TestoDecimale(domanda.quantita, DecimaliDomanda) + QLatin1Char(' ') +
                           PrefissoMisura(static_cast<std::int16_t>(domanda.potenzaPartenza)) +
-                          simbolo + QStringLiteral(" = … ") + UnitaSuCarta(domanda.unitaArrivo);
+                          unita + QStringLiteral(" = … ") + UnitaSuCarta(domanda.unitaArrivo);
     return {domanda.testo, carta, LetturaConversione(domanda)};
 }
 

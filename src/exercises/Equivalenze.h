@@ -98,8 +98,8 @@ struct RegistroEquivalenze {
     static DomandaConversione Estrai(int sottotipo, SorgenteCasuale& casuale);
     static QJsonObject Numeri(const DomandaConversione& domanda);
     static DomandaConversione Leggi(int sottotipo, LettoreNumeri& lettore);
-    // "    3 dm\u00b2 =  _ _ _ _ _ _ _ _  cm\u00b2" on screen, "3 dm<sup>2</sup> = …
-    // cm<sup>2</sup>" on paper; the result with its unit.
+    // The question as the panel shows it and on paper, "3 dm<sup>2</sup> = … cm<sup>2</sup>";
+    // the result with its unit.
     static TestoMatematico TestoDomanda(const DomandaConversione& domanda);
     static TestoMatematico TestoRisposta(const DomandaConversione& domanda);
     // The one answer field.

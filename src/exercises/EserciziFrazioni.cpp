@@ -116,6 +116,7 @@ Estrazione PotenzaDiUnaSomma() {
     return x;
 }
 
+// Three fractions, at places 1, 2 and 3.
 Estrazione TreFrazioni() {
     Estrazione x;
     for (std::size_t posto = 1; posto <= 3; ++posto) {
@@ -238,10 +239,6 @@ bool EquivalenteDaRidurre(const Frazione& risultato, const QString& numeratore,
     }
     return *n * risultato.Denominatore == std::llabs(risultato.Numeratore) * *d;
 }
-
-}  // namespace
-
-namespace {
 
 // The question of the numbers kept, written as the panel shows it.
 DomandaFrazioni Scritta(int tipo, const Estrazione& x, const Frazione& risultato,

@@ -139,6 +139,9 @@ void PannelloCriteriDivisibilita::MostraDomanda(const DomandaRegistrata& domanda
 }
 
 std::optional<DomandaRegistrata> PannelloCriteriDivisibilita::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
     return RegistroDi<RegistroCriteriDivisibilita>::Registra(0, domanda_);
 }
 

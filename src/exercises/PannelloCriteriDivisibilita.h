@@ -26,6 +26,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
+    // None before the first question.
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }

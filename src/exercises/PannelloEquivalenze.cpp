@@ -56,6 +56,9 @@ void PannelloEquivalenze::MostraDomanda(const DomandaRegistrata& domanda) {
 }
 
 std::optional<DomandaRegistrata> PannelloEquivalenze::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
     return RegistroDi<RegistroEquivalenze>::Registra(domanda_.tipoMisura, domanda_);
 }
 

@@ -30,6 +30,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
+    // None before the first question.
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaConversione& Domanda() const { return domanda_; }

@@ -325,6 +325,9 @@ void PannelloFrazioni::MostraDomanda(const DomandaRegistrata& domanda) {
 }
 
 std::optional<DomandaRegistrata> PannelloFrazioni::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
     return RegistroDi<RegistroFrazioni>::Registra(0, domanda_);
 }
 

@@ -27,6 +27,7 @@ class PannelloFrazioni : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaFrazioni& Domanda() const { return domanda_; }

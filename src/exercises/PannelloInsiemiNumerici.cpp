@@ -115,6 +115,9 @@ void PannelloInsiemiNumerici::MostraDomanda(const DomandaRegistrata& domanda) {
 }
 
 std::optional<DomandaRegistrata> PannelloInsiemiNumerici::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
     return RegistroDi<RegistroInsiemiNumerici>::Registra(0, domanda_);
 }
 

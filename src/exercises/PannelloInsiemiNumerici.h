@@ -26,6 +26,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneInsiemi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }
