@@ -317,7 +317,22 @@ void PannelloFrazioni::MostraFrazione(const FrazioneScritta& frazione, bool most
 }
 
 void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiFrazioni(servizi.Stato().SegnoPer);
+    Mostra(CreaProblemiFrazioni(servizi.Stato().SegnoPer));
+}
+
+void PannelloFrazioni::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroFrazioni>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloFrazioni::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroFrazioni>::Registra(0, domanda_);
+}
+
+void PannelloFrazioni::Mostra(const DomandaFrazioni& domanda) {
+    domanda_ = domanda;
 
     for (QLineEdit* campo : {txtNumeratore, txtDenominatore, txtSegno}) {
         campo->clear();
@@ -371,8 +386,8 @@ void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
 }
 
 Esito PannelloFrazioni::Verifica() {
-    return VerificaFrazioni(domanda_, txtSegno->text(), txtNumeratore->text(),
-                            txtDenominatore->text());
+    return RegistroFrazioni::Verifica(
+        domanda_, {{txtSegno->text(), txtNumeratore->text(), txtDenominatore->text()}, {}});
 }
 
 // "SBAGLIATO", or with the reason after it on as many lines as the label holds, in
@@ -439,4 +454,5 @@ constexpr DescrittoreTipo DescrittoreFrazioni{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloFrazioni(genitore);
     },
+    .servizi = &ServiziFrazioni,
 };

@@ -27,9 +27,16 @@ class PannelloFrazioni : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaFrazioni& Domanda() const { return domanda_; }
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    void Mostra(const DomandaFrazioni& domanda);
     // The places of a written fraction: 1..3 in the question, 4 the correct result.
     struct FrazioneScritta {
         QLabel* segno = nullptr;

@@ -26,9 +26,17 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneInsiemi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaInsiemi& Domanda() const { return domanda_; }
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    void Mostra(const DomandaInsiemi& domanda);
+
     QLabel* txtNumero;
     std::array<QCheckBox*, NumeroInsiemi> chkInsieme{};
     std::array<QWidget*, NumeroInsiemi> Shape1{};
