@@ -1,11 +1,10 @@
 #include "algebra/DomandeMonomi.h"
 
 #include "algebra/Polinomi.h"
-#include "toolkit/Casuale.h"
 
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer) {
+DomandaMonomi CreaProblemiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio,
+                                 const QString& segnoPer) {
     using namespace SottotipoMonomi;
-    RimescolaDaOrologio();
     DomandaMonomi d;
     d.TipoMonomio = TipoMonomio;
     d.istruzione = IstruzioneMonomi(TipoMonomio);
@@ -13,9 +12,9 @@ DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoP
         return d;
     }
     TabelleMonomi t;
-    PreparaTabelle(t);
-    if (!RamoMonomi(TipoMonomio, t, d, segnoPer)) {
-        RamoPolinomi(TipoMonomio, t, d, segnoPer);
+    PreparaTabelle(sorgente, t);
+    if (!RamoMonomi(sorgente, TipoMonomio, t, d, segnoPer)) {
+        RamoPolinomi(sorgente, TipoMonomio, t, d, segnoPer);
     }
     MostraMonomi(t, d);
     return d;

@@ -6,6 +6,6 @@
 #include "algebra/EserciziMonomi.h"
 
 // A new question of the sub-kind, monomial or polynomial; "x" is written as segnoPer.
-// Reseeds the random source from the clock first. A sub-kind outside 1..12 gives an
-// empty question.
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer);
+// A sub-kind outside 1..12 gives an empty question.
+DomandaMonomi CreaProblemiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio,
+                                 const QString& segnoPer);

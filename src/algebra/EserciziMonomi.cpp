@@ -25,25 +25,25 @@ std::int16_t& Esp(TabelleMonomi& t, int k, int j) {
     return t.EspMon[Indice(10 * k + j)];
 }
 
-int Segno() {
+int Segno(SorgenteCasuale& sorgente) {
     QString testo;
-    return SegnoCasuale(testo) < 0 ? -1 : 1;
+    return SegnoCasuale(sorgente, testo) < 0 ? -1 : 1;
 }
 
 // Steps 6 and 7 of every question: four base coefficients -11..-1 and 1..11, drawn
 // with their sign until the value lands in range, and four base exponents 2..5.
-void ValoriDiBase(TabelleMonomi& t) {
+void ValoriDiBase(SorgenteCasuale& sorgente, TabelleMonomi& t) {
     for (int i = 1; i <= 4; ++i) {
         int c = 0;
         int s = 0;
         do {
-            c = U(15);
-            s = Segno();
+            c = U(sorgente, 15);
+            s = Segno(sorgente);
         } while (c < 1 || c > 11);
         Coeff(t, i) = s * c;
     }
     for (int i = 1; i <= 4; ++i) {
-        t.EspMon[Indice(i)] = static_cast<std::int16_t>(U(4) + 2);
+        t.EspMon[Indice(i)] = static_cast<std::int16_t>(U(sorgente, 4) + 2);
     }
 }
 
@@ -55,10 +55,10 @@ void ParentesiDomanda(DomandaMonomi& d, int da, int a) {
 
 // The sum: four monomials of two letters each, alike in pairs or more, as one of five
 // arrangements of the letters gives them.
-void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
+void RamoSomma(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d) {
     int disposizione = 0;
     do {
-        disposizione = U(6);
+        disposizione = U(sorgente, 6);
     } while (disposizione < 1 || disposizione > 5);
 
     struct Coppia {
@@ -128,14 +128,14 @@ void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
     d.lettereRisposta = 2;
 }
 
-void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
+void RamoGrado(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
     MonomioVet a;
-    Mon_Genera_MonomioVet(a, 3);
+    Mon_Genera_MonomioVet(sorgente, a, 3);
     CopiaInPosto(t, 1, a);
     if (relativo) {
         int k = 0;
         do {
-            k = U(5);
+            k = U(sorgente, 5);
         } while (k < 1 || k > 3);
         Coeff(t, 5) = a.Esponente(k);
         d.letteraGrado = a.Lettera(k);
@@ -151,17 +151,17 @@ void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
     d.domandaGrado = true;
 }
 
-void RamoPotenza(TabelleMonomi& t, DomandaMonomi& d) {
+void RamoPotenza(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d) {
     MonomioVet a;
-    Mon_Genera_MonomioVet(a, 3);
+    Mon_Genera_MonomioVet(sorgente, a, 3);
     int c = 0;
     int n = 0;
     // The power of the coefficient stays below 999: three digits at most.
     do {
-        c = U(9) + 1;
-        n = Mon_Genera_Esponente();
+        c = U(sorgente, 9) + 1;
+        n = Mon_Genera_Esponente(sorgente);
     } while (std::pow(c, n) >= 999);
-    const int s = Segno();
+    const int s = Segno(sorgente);
     a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * c);
     CopiaInPosto(t, 1, a);
 
@@ -191,19 +191,19 @@ void CopiaTramiteTabella(TabelleMonomi& t, int posto, const MonomioVet& risultat
     CopiaInPosto(t, posto, tabella.Riga(1));
 }
 
-void RamoDivisione(TabelleMonomi& t, DomandaMonomi& d) {
+void RamoDivisione(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d) {
     MonomioVet b;
-    Mon_Genera_MonomioVet(b, 3);
+    Mon_Genera_MonomioVet(sorgente, b, 3);
     CopiaInPosto(t, 2, b);
     // The dividend has the divisor's letters, each exponent grown by 0..5, so that the
     // quotient never has a negative exponent.
     MonomioVet a;
     for (int j = 1; j <= 3; ++j) {
         a[MonomioVet::SlotLettera(j)] = b.Lettera(j);
-        a[MonomioVet::SlotEsponente(j)] = static_cast<double>(b.Esponente(j) + U(6));
+        a[MonomioVet::SlotEsponente(j)] = static_cast<double>(b.Esponente(j) + U(sorgente, 6));
     }
-    const int q = U(6) + 1;
-    const int s = Segno();
+    const int q = U(sorgente, 6) + 1;
+    const int s = Segno(sorgente);
     a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * q) * b.Coefficiente().Numero();
     CopiaInPosto(t, 1, a);
     Coeff(t, 3) = 0;
@@ -218,12 +218,13 @@ void RamoDivisione(TabelleMonomi& t, DomandaMonomi& d) {
     d.lettereRisposta = 3;
 }
 
-void RamoProdotto(TabelleMonomi& t, DomandaMonomi& d, const QString& segnoPer) {
+void RamoProdotto(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d,
+                  const QString& segnoPer) {
     MonomioVet a;
     MonomioVet b;
-    Mon_Genera_MonomioVet(a, 2);
+    Mon_Genera_MonomioVet(sorgente, a, 2);
     CopiaInPosto(t, 1, a);
-    Mon_Genera_MonomioVet(b, 2);
+    Mon_Genera_MonomioVet(sorgente, b, 2);
     CopiaInPosto(t, 2, b);
     Coeff(t, 3) = 0;
     Coeff(t, 4) = 0;
@@ -241,13 +242,14 @@ void RamoProdotto(TabelleMonomi& t, DomandaMonomi& d, const QString& segnoPer) {
 // letters. The pair is drawn again, whole, until its coefficients suit the question: an
 // LCM below 200, or a GCD above 1 (which the signed Euclid loop may give negative; those
 // pairs are drawn again too).
-void RamoMinimoOMassimo(TabelleMonomi& t, DomandaMonomi& d, bool minimo) {
+void RamoMinimoOMassimo(SorgenteCasuale& sorgente, TabelleMonomi& t, DomandaMonomi& d,
+                        bool minimo) {
     MonomioVet a;
     MonomioVet b;
     for (;;) {
-        Mon_Genera_MonomioVet(a, 3);
+        Mon_Genera_MonomioVet(sorgente, a, 3);
         CopiaInPosto(t, 1, a);
-        Mon_Genera_MonomioVet(b, 3);
+        Mon_Genera_MonomioVet(sorgente, b, 3);
         CopiaInPosto(t, 2, b);
         if (minimo) {
             const auto m = MinimoComuneMultiploNumeri(Coeff(t, 1), Coeff(t, 2), 0, 0, 0, 0);
@@ -329,33 +331,33 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
     }
 }
 
-void PreparaTabelle(TabelleMonomi& tabelle) {
-    ValoriDiBase(tabelle);
+void PreparaTabelle(SorgenteCasuale& sorgente, TabelleMonomi& tabelle) {
+    ValoriDiBase(sorgente, tabelle);
 }
 
-bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& t, DomandaMonomi& d,
-                const QString& segnoPer) {
+bool RamoMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, TabelleMonomi& t,
+                DomandaMonomi& d, const QString& segnoPer) {
     using namespace SottotipoMonomi;
     switch (TipoMonomio) {
         case Somma:
-            RamoSomma(t, d);
+            RamoSomma(sorgente, t, d);
             return true;
         case GradoRelativo:
         case GradoAssoluto:
-            RamoGrado(t, d, TipoMonomio == GradoRelativo);
+            RamoGrado(sorgente, t, d, TipoMonomio == GradoRelativo);
             return true;
         case Potenza:
-            RamoPotenza(t, d);
+            RamoPotenza(sorgente, t, d);
             return true;
         case Divisione:
-            RamoDivisione(t, d);
+            RamoDivisione(sorgente, t, d);
             return true;
         case Prodotto:
-            RamoProdotto(t, d, segnoPer);
+            RamoProdotto(sorgente, t, d, segnoPer);
             return true;
         case McmMonomi:
         case McdMonomi:
-            RamoMinimoOMassimo(t, d, TipoMonomio == McmMonomi);
+            RamoMinimoOMassimo(sorgente, t, d, TipoMonomio == McmMonomi);
             return true;
         default:
             return false;

@@ -6,6 +6,8 @@
 
 #include "algebra/Monomio.h"
 
+class SorgenteCasuale;
+
 // The questions of the monomial panel. One question is up to eight monomials, each at a
 // display place: places 1..4 are the question row, places 5..8 the solution row, which
 // holds the expected answer and is shown only after a wrong answer.
@@ -129,13 +131,13 @@ void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio);
 void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
 
 // The common set-up of every question: the base values drawn into places 1..4.
-void PreparaTabelle(TabelleMonomi& tabelle);
+void PreparaTabelle(SorgenteCasuale& sorgente, TabelleMonomi& tabelle);
 
 // The branch of a monomial sub-kind (sum, degree, power, quotient, product, m.c.m. and
 // M.C.D.), run after the set-up and before the display step; false, and the tables left
 // alone, for any other sub-kind. The polynomial sub-kinds have their branch in Polinomi.
-bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
-                const QString& segnoPer);
+bool RamoMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, TabelleMonomi& tabelle,
+                DomandaMonomi& domanda, const QString& segnoPer);
 
 // What the pupil of the sub-kind writes, and in what form: one line; "" outside 1..12.
 QString IstruzioneMonomi(std::int16_t TipoMonomio);

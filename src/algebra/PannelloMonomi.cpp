@@ -455,7 +455,7 @@ void PannelloMonomi::Pulisci() {
 }
 
 void PannelloMonomi::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiMonomi(sottotipo_, servizi.Stato().SegnoPer);
+    domanda_ = CreaProblemiMonomi(servizi.Casuale(), sottotipo_, servizi.Stato().SegnoPer);
     Pulisci();
     MostraDomanda();
 }

@@ -28,16 +28,16 @@ MonomioVet Triplo(MonomioVet monomio) {
 
 }  // namespace
 
-void RamoPolinomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
-                  const QString& segnoPer) {
+void RamoPolinomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, TabelleMonomi& tabelle,
+                  DomandaMonomi& domanda, const QString& segnoPer) {
     if (TipoMonomio != ProdottoPolinomi && TipoMonomio != ProdottiNotevoli &&
         TipoMonomio != Quadrato && TipoMonomio != Cubo) {
         return;
     }
     // M1..M4 at the question places of the same number; element 0 is unused.
     std::array<MonomioVet, 5> m;
-    Mon_Genera_MonomioVet(m[1], 2);
-    Mon_Genera_MonomioVet(m[2], 2);
+    Mon_Genera_MonomioVet(sorgente, m[1], 2);
+    Mon_Genera_MonomioVet(sorgente, m[2], 2);
     CopiaInPosto(tabelle, 1, m[1]);
     CopiaInPosto(tabelle, 2, m[2]);
 
@@ -46,8 +46,8 @@ void RamoPolinomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonom
         case ProdottoPolinomi:
         case ProdottiNotevoli:
             if (TipoMonomio == ProdottoPolinomi) {
-                Mon_Genera_MonomioVet(m[3], 2);
-                Mon_Genera_MonomioVet(m[4], 2);
+                Mon_Genera_MonomioVet(sorgente, m[3], 2);
+                Mon_Genera_MonomioVet(sorgente, m[4], 2);
             } else {
                 m[3] = m[1];
                 m[4] = m[2];

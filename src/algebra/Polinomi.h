@@ -11,5 +11,5 @@
 // like terms and writes the expected polynomial into places 5..8, in the order of the
 // merging keys. A branch runs inside CreaProblemiMonomi, after the common set-up and
 // before the display step; any other sub-kind leaves the tables alone.
-void RamoPolinomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
-                  const QString& segnoPer);
+void RamoPolinomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, TabelleMonomi& tabelle,
+                  DomandaMonomi& domanda, const QString& segnoPer);

@@ -10,8 +10,8 @@ namespace {
 
 const QString Si = QStringLiteral("S");
 
-int Fattore() {
-    switch (U(4) + 1) {
+int Fattore(SorgenteCasuale& sorgente) {
+    switch (U(sorgente, 4) + 1) {
         case 1:
             return 22;
         case 2:
@@ -25,16 +25,15 @@ int Fattore() {
 
 }  // namespace
 
-DomandaCriteri CreaProblemiCriteridiDivisibilita() {
-    RimescolaDaOrologio();
+DomandaCriteri CreaProblemiCriteridiDivisibilita(SorgenteCasuale& sorgente) {
     DomandaCriteri domanda;
-    domanda.fattore = Fattore();
+    domanda.fattore = Fattore(sorgente);
     // Every number kept has at least one of 2, 5 and 11 among its divisors; with the
     // factor 1 the odd numbers without 5 or 11 are drawn again. The upper bound is
     // never reached by the factors there are.
     int& n = domanda.numero;
     do {
-        n = domanda.fattore * (U(1000) + 1);
+        n = domanda.fattore * (U(sorgente, 1000) + 1);
     } while ((n % 2 != 0 && n % 5 != 0 && n % 11 != 0) || n > 99998);
 
     QStringList divisori;

@@ -53,8 +53,8 @@ const Unita& UnitaDelTipo(std::int16_t tipoMisura) {
 
 }  // namespace
 
-DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoMisura) {
-    RimescolaDaOrologio();
+DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(SorgenteCasuale& sorgente,
+                                                              std::int16_t tipoMisura) {
     const Unita& misura = UnitaDelTipo(tipoMisura);
 
     // Past the largest count the parity goes on alternating from 0.
@@ -65,8 +65,8 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     int partenza = 0;
     int arrivo = 0;
     for (;;) {
-        partenza = InteroCasuale(-3, 3);
-        arrivo = InteroCasuale(-3, 3);
+        partenza = InteroCasuale(sorgente, -3, 3);
+        arrivo = InteroCasuale(sorgente, -3, 3);
         if (arrivo == UltimoPrefissoArrivo_) {
             continue;
         }
@@ -82,10 +82,10 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     }
     UltimoPrefissoArrivo_ = static_cast<std::int16_t>(arrivo);
 
-    const auto esponente = static_cast<std::int16_t>(InteroCasuale(-3, 2));
+    const auto esponente = static_cast<std::int16_t>(InteroCasuale(sorgente, -3, 2));
     QString testoNumero;
     const double quantita =
-        NumeroCasuale(0, 100, esponente, QString(), testoNumero, 0, false, 0.0f);
+        NumeroCasuale(sorgente, 0, 100, esponente, QString(), testoNumero, 0, false, 0.0f);
     const int potenza = (partenza - arrivo) * misura.passo;
     const double risultato = PerPotenzaDiDieci(quantita, potenza);
 

@@ -16,9 +16,9 @@ constexpr std::int64_t TermineMassimo = 32767;
 
 // The next fraction of the cycle proper, improper, apparent: positive terms, in lowest
 // terms unless apparent.
-Frazione Operando() {
+Frazione Operando(SorgenteCasuale& sorgente) {
     QString tipo;
-    return GeneraFrazione(tipo, false, false);
+    return GeneraFrazione(sorgente, tipo, false, false);
 }
 
 Frazione ConSegno(Frazione f, float segno) {
@@ -62,20 +62,22 @@ struct Estrazione {
     int esponente = 0;
     std::optional<Frazione> risultato;
 
-    void Segno(std::size_t posto) { segni[posto] = SegnoCasuale(testiSegni[posto]); }
+    void Segno(SorgenteCasuale& sorgente, std::size_t posto) {
+        segni[posto] = SegnoCasuale(sorgente, testiSegni[posto]);
+    }
     Frazione Firmato(std::size_t posto) const { return ConSegno(operandi[posto], segni[posto]); }
 };
 
 // A base with both terms up to 9, raised to e = 0..3. An apparent base such as 6/2
 // raised as written is not in lowest terms: the result is reduced, as the pupil is
 // asked to write it.
-Estrazione Tipo1() {
+Estrazione Tipo1(SorgenteCasuale& sorgente) {
     Estrazione x;
     do {
-        x.operandi[3] = Operando();
+        x.operandi[3] = Operando(sorgente);
     } while (x.operandi[3].Numeratore > 9 || x.operandi[3].Denominatore > 9);
-    x.esponente = U(4);
-    x.Segno(3);
+    x.esponente = U(sorgente, 4);
+    x.Segno(sorgente, 3);
     const Frazione base = x.Firmato(3);
     // At most 9^3: always within the expected terms.
     x.risultato = InMinimiTermini(Potenza(base.Numeratore, x.esponente),
@@ -84,12 +86,12 @@ Estrazione Tipo1() {
 }
 
 // The sum of two fractions at places 2 and 3.
-Estrazione SommaDue() {
+Estrazione SommaDue(SorgenteCasuale& sorgente) {
     Estrazione x;
-    x.operandi[2] = Operando();
-    x.operandi[3] = Operando();
-    x.Segno(2);
-    x.Segno(3);
+    x.operandi[2] = Operando(sorgente);
+    x.operandi[3] = Operando(sorgente);
+    x.Segno(sorgente, 2);
+    x.Segno(sorgente, 3);
     x.risultato = Ridotta(SommaFrazioni(x.Firmato(2), x.Firmato(3)));
     return x;
 }
@@ -104,10 +106,10 @@ bool OltreInModulo(const std::optional<Frazione>& r, std::int32_t numeratore,
     return !r || r->Denominatore > denominatore || std::abs(r->Numeratore) > numeratore;
 }
 
-Estrazione Tipo2() {
+Estrazione Tipo2(SorgenteCasuale& sorgente) {
     Estrazione x;
     do {
-        x = SommaDue();
+        x = SommaDue(sorgente);
     } while (Oltre(x.risultato, 49, 35));
     return x;
 }
@@ -115,12 +117,12 @@ Estrazione Tipo2() {
 // The sum raised to S = 0, 2 or 3. Beside the bound on a positive numerator, a
 // negative sum cubed may leave the 16 bits of the expected answer ((-36/5)^3 has a
 // numerator of 46656): such a draw is made again too.
-Estrazione Tipo3() {
+Estrazione Tipo3(SorgenteCasuale& sorgente) {
     Estrazione x;
     for (;;) {
-        x = SommaDue();
+        x = SommaDue(sorgente);
         do {
-            x.esponente = U(4);
+            x.esponente = U(sorgente, 4);
         } while (x.esponente == 1);
         if (!x.risultato) {
             continue;
@@ -139,13 +141,13 @@ Estrazione Tipo3() {
 
 // Three fractions: s1 F1 + (s2 F2 + s3 F3), the inner sum first; type 5 takes the
 // inner sum away instead.
-Estrazione TreFrazioni(bool meno) {
+Estrazione TreFrazioni(SorgenteCasuale& sorgente, bool meno) {
     Estrazione x;
     for (std::size_t posto = 1; posto <= 3; ++posto) {
-        x.operandi[posto] = Operando();
+        x.operandi[posto] = Operando(sorgente);
     }
     for (std::size_t posto = 1; posto <= 3; ++posto) {
-        x.Segno(posto);
+        x.Segno(sorgente, posto);
     }
     std::optional<Frazione> interna = Ridotta(SommaFrazioni(x.Firmato(2), x.Firmato(3)));
     if (interna && meno) {
@@ -157,30 +159,30 @@ Estrazione TreFrazioni(bool meno) {
     return x;
 }
 
-Estrazione Tipo4() {
+Estrazione Tipo4(SorgenteCasuale& sorgente) {
     Estrazione x;
     do {
-        x = TreFrazioni(false);
+        x = TreFrazioni(sorgente, false);
     } while (Oltre(x.risultato, 99, 64));
     return x;
 }
 
-Estrazione Tipo5() {
+Estrazione Tipo5(SorgenteCasuale& sorgente) {
     Estrazione x;
     do {
-        x = TreFrazioni(true);
+        x = TreFrazioni(sorgente, true);
     } while (OltreInModulo(x.risultato, 99, 64));
     return x;
 }
 
 // Product (type 6) or quotient (type 7) of two fractions at places 2 and 3.
-Estrazione Tipo6o7(bool quoziente) {
+Estrazione Tipo6o7(SorgenteCasuale& sorgente, bool quoziente) {
     Estrazione x;
     do {
-        x.operandi[2] = Operando();
-        x.operandi[3] = Operando();
-        x.Segno(2);
-        x.Segno(3);
+        x.operandi[2] = Operando(sorgente);
+        x.operandi[3] = Operando(sorgente);
+        x.Segno(sorgente, 2);
+        x.Segno(sorgente, 3);
         x.risultato = Ridotta(quoziente ? QuozienteFrazioni(x.Firmato(2), x.Firmato(3))
                                         : ProdottoFrazioni(x.Firmato(2), x.Firmato(3)));
     } while (OltreInModulo(x.risultato, 99, quoziente ? 99 : 63));
@@ -218,36 +220,35 @@ bool EquivalenteDaRidurre(const Frazione& risultato, const QString& numeratore,
 
 }  // namespace
 
-DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer) {
-    RimescolaDaOrologio();
+DomandaFrazioni CreaProblemiFrazioni(SorgenteCasuale& sorgente, const QString& segnoPer) {
     DomandaFrazioni d;
     // The draw covers two values past the seven types, which are drawn again.
     do {
-        d.tipo = U(9);
+        d.tipo = U(sorgente, 9);
     } while (d.tipo < 1 || d.tipo > 7);
 
     Estrazione x;
     switch (d.tipo) {
         case 1:
-            x = Tipo1();
+            x = Tipo1(sorgente);
             break;
         case 2:
-            x = Tipo2();
+            x = Tipo2(sorgente);
             break;
         case 3:
-            x = Tipo3();
+            x = Tipo3(sorgente);
             break;
         case 4:
-            x = Tipo4();
+            x = Tipo4(sorgente);
             break;
         case 5:
-            x = Tipo5();
+            x = Tipo5(sorgente);
             break;
         case 6:
-            x = Tipo6o7(false);
+            x = Tipo6o7(sorgente, false);
             break;
         default:
-            x = Tipo6o7(true);
+            x = Tipo6o7(sorgente, true);
             break;
     }
     d.operandi = x.operandi;

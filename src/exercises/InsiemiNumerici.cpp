@@ -14,21 +14,21 @@ QString TestoConSegno(int numero) {
     return numero < 0 ? TestoIntero(numero) : QLatin1Char(' ') + TestoIntero(numero);
 }
 
-DomandaInsiemi CreaProblemiInsiemiAppartenenza() {
+DomandaInsiemi CreaProblemiInsiemiAppartenenza(SorgenteCasuale& sorgente) {
     DomandaInsiemi domanda;
     // The draw covers 1..5; the 5 is drawn again so that each type has a quarter.
     do {
-        domanda.tipo = InteroCasuale(1, 5);
+        domanda.tipo = InteroCasuale(sorgente, 1, 5);
     } while (domanda.tipo == 5);
 
     auto& attesi = domanda.attesi;
     switch (domanda.tipo) {
         case 1:
-            domanda.numeratore = InteroCasuale(0, 199);
+            domanda.numeratore = InteroCasuale(sorgente, 0, 199);
             attesi = {Si, Si, Si};
             break;
         case 2:
-            domanda.numeratore = InteroCasuale(-100, 99);
+            domanda.numeratore = InteroCasuale(sorgente, -100, 99);
             attesi = {domanda.numeratore >= 0 ? Si : QString(), Si, Si};
             break;
         default: {
@@ -36,8 +36,8 @@ DomandaInsiemi CreaProblemiInsiemiAppartenenza() {
             int a = 0;
             int b = 1;
             do {
-                a = InteroCasuale(-30, 29);
-                b = InteroCasuale(1, 30);
+                a = InteroCasuale(sorgente, -30, 29);
+                b = InteroCasuale(sorgente, 1, 30);
             } while (a == 0 || a % b == 0);
             domanda.numeratore = a;
             domanda.denominatore = b;

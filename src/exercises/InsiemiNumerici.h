@@ -5,6 +5,8 @@
 
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // Membership of a number in the sets N, Z and Q: a natural number, a whole number
 // that may be negative, or a fraction that is not a whole number. The pupil ticks
 // every set the number belongs to.
@@ -24,8 +26,8 @@ struct DomandaInsiemi {
     std::array<QString, NumeroInsiemi> attesi;
 };
 
-// A new question. Never reseeds the random source.
-DomandaInsiemi CreaProblemiInsiemiAppartenenza();
+// A new question.
+DomandaInsiemi CreaProblemiInsiemiAppartenenza(SorgenteCasuale& sorgente);
 
 // A whole number as a conversion with a sign position writes it: a blank before 0
 // and positive numbers, the minus sign before negative ones; never grouped.

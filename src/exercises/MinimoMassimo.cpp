@@ -20,11 +20,11 @@ struct Regola {
 
 constexpr int limiteNormale = 500;
 
-DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
+DomandaMinimoMassimo Crea(SorgenteCasuale& sorgente, std::int16_t domanda, const Regola& regola) {
     // 0 and 4 are drawn again, so that two, three and four numbers have the same chance.
     int q = 0;
     do {
-        q = InteroCasuale(0, 4);
+        q = InteroCasuale(sorgente, 0, 4);
     } while (q < 1 || q > 3);
     int limite = limiteNormale;
     if (domanda < 6) {
@@ -41,7 +41,7 @@ DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
     std::vector<std::int32_t> estratti(6);
     std::optional<std::int32_t> risultato;
     do {
-        GeneraNumeriDistinti(estratti);
+        GeneraNumeriDistinti(sorgente, estratti);
         risultato = regola.calcolo(estratti[1], estratti[2], q >= 2 ? estratti[3] : 0,
                                    q >= 3 ? estratti[4] : 0, 0, 0);
     } while (!risultato || *risultato <= regola.minimo || *risultato >= limite);
@@ -60,15 +60,15 @@ DomandaMinimoMassimo Crea(std::int16_t domanda, const Regola& regola) {
 
 }  // namespace
 
-DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m() {
+DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m(SorgenteCasuale& sorgente) {
     Incrementa(ContaDomandeMCM_);
-    return Crea(ContaDomandeMCM_, {MinimoComuneMultiploNumeri, 50, 100, 0});
+    return Crea(sorgente, ContaDomandeMCM_, {MinimoComuneMultiploNumeri, 50, 100, 0});
 }
 
-DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D() {
+DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D(SorgenteCasuale& sorgente) {
     Incrementa(ContaDomandeMCD_);
     // A divisor 1 would be no exercise: the result is at least 2.
-    return Crea(ContaDomandeMCD_, {MassimoComunDivisoreNumeri, 40, 80, 1});
+    return Crea(sorgente, ContaDomandeMCD_, {MassimoComunDivisoreNumeri, 40, 80, 1});
 }
 
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta) {

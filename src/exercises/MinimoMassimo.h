@@ -6,6 +6,8 @@
 
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // The least common multiple and the greatest common divisor of two to four different
 // whole numbers from 8 to 50. Each kind counts its questions over the whole run: the
 // first five use two numbers and a small result, questions 6 to 11 at most three.
@@ -18,9 +20,9 @@ struct DomandaMinimoMassimo {
 class MinimoMassimo {
   public:
     // A least common multiple below the question's limit.
-    DomandaMinimoMassimo CreaProblemi_m_c_m();
+    DomandaMinimoMassimo CreaProblemi_m_c_m(SorgenteCasuale& sorgente);
     // A greatest common divisor greater than 1 and below the question's limit.
-    DomandaMinimoMassimo CreaProblemi_Mas_C_D();
+    DomandaMinimoMassimo CreaProblemi_Mas_C_D(SorgenteCasuale& sorgente);
 
     // The questions drawn so far in the run; they stop at the largest 16-bit value
     // rather than wrap, so the easy questions never come back.

@@ -30,14 +30,15 @@ int Potenza(int base, int esponente) {
 
 }  // namespace
 
-DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi) {
+DomandaRelativi CreaProblemi_NumRelativiSomme(SorgenteCasuale& sorgente,
+                                              const QString& OperazioneRelativi) {
     DomandaRelativi d;
     d.operazione = OperazioneRelativi;
     const QString& op = OperazioneRelativi;
     if (op == QLatin1String("S") || op == QLatin1String("D") || op == QLatin1String("M")) {
         do {
-            d.x = InteroCasuale(-10, 9);
-            d.y = InteroCasuale(-10, -1);
+            d.x = InteroCasuale(sorgente, -10, 9);
+            d.y = InteroCasuale(sorgente, -10, -1);
         } while (d.x == 0);
         if (op == QLatin1String("S")) {
             d.testo = TraParentesi(d.x, QStringLiteral("+"), d.y);
@@ -52,16 +53,16 @@ DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi)
     } else if (op == QLatin1String("Q")) {
         // The quotient is drawn and the dividend made from it, so the division is exact.
         do {
-            d.x = InteroCasuale(-5, 2);
-            d.y = InteroCasuale(-10, -1);
+            d.x = InteroCasuale(sorgente, -5, 2);
+            d.y = InteroCasuale(sorgente, -10, -1);
         } while (d.x == 0);
         d.testo = TraParentesi(d.x * d.y, QStringLiteral(":"), d.y);
         d.atteso = QString::number(d.x);
     } else if (op == QLatin1String("P")) {
         // The result stays below 100 either way: the square of -10 is drawn again.
         do {
-            d.x = InteroCasuale(0, 2);
-            d.y = InteroCasuale(-10, -1);
+            d.x = InteroCasuale(sorgente, 0, 2);
+            d.y = InteroCasuale(sorgente, -10, -1);
         } while (Potenza(std::abs(d.y), d.x) >= 100);
         d.testo = InParentesi(d.y);
         d.esponente = QString::number(d.x);

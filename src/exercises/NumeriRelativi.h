@@ -4,6 +4,8 @@
 
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // Signed whole numbers: sums, differences, products, quotients and powers, each
 // with a negative second number.
 struct DomandaRelativi {
@@ -29,8 +31,9 @@ enum Operazione : char {
 }  // namespace OperazioneRelativi
 
 // A question of the operation OperazioneRelativi; any other letter gives an empty
-// question whose result is 0. Draws without reseeding the random source.
-DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi);
+// question whose result is 0.
+DomandaRelativi CreaProblemi_NumRelativiSomme(SorgenteCasuale& sorgente,
+                                              const QString& OperazioneRelativi);
 
 // The question as a screen reader reads it: "7 più meno 3", "meno 3, elevato alla 2";
 // an empty question reads as nothing.

@@ -130,7 +130,7 @@ void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore)
 }
 
 void PannelloCriteriDivisibilita::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiCriteridiDivisibilita();
+    domanda_ = CreaProblemiCriteridiDivisibilita(servizi.Casuale());
     FrameCriteri->setEnabled(true);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
         chkNumDivisibile[i]->setChecked(false);

@@ -47,11 +47,11 @@ PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
     InvioTraLeRisposte({txtConversione});
 }
 
-void PannelloEquivalenze::CreaDomanda(ServiziCiclo&) {
+void PannelloEquivalenze::CreaDomanda(ServiziCiclo& servizi) {
     RisultatoGiusto()->hide();
     RisultatoSbagliato()->hide();
     lblRispostaGiusta->hide();
-    domanda_ = equivalenze_.CreaEsercizioConversioneUnita(misura_);
+    domanda_ = equivalenze_.CreaEsercizioConversioneUnita(servizi.Casuale(), misura_);
     lblDomanda->setText(domanda_.testo);
     lblRispostaGiusta->setText(domanda_.rispostaConUnita);
     DescriviDomanda(LetturaConversione(domanda_));

@@ -317,7 +317,7 @@ void PannelloFrazioni::MostraFrazione(const FrazioneScritta& frazione, bool most
 }
 
 void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiFrazioni(servizi.Stato().SegnoPer);
+    domanda_ = CreaProblemiFrazioni(servizi.Casuale(), servizi.Stato().SegnoPer);
 
     for (QLineEdit* campo : {txtNumeratore, txtDenominatore, txtSegno}) {
         campo->clear();

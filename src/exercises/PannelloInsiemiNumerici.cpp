@@ -106,8 +106,8 @@ PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
 }
 
-void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
-    domanda_ = CreaProblemiInsiemiAppartenenza();
+void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo& servizi) {
+    domanda_ = CreaProblemiInsiemiAppartenenza(servizi.Casuale());
     for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
         chkInsieme[i]->setChecked(false);
         Shape1[i]->hide();

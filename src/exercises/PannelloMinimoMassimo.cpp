@@ -65,11 +65,11 @@ PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genito
     InvioTraLeRisposte({risposta_});
 }
 
-void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo&) {
+void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo& servizi) {
     risposta_->clear();
     risposta_->setReadOnly(false);
-    attuale_ =
-        DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m() : esercizio_.CreaProblemi_Mas_C_D();
+    attuale_ = DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m(servizi.Casuale())
+                                 : esercizio_.CreaProblemi_Mas_C_D(servizi.Casuale());
     domanda_->setText(attuale_.testo);
     DescriviDomanda(LetturaMinimoMassimo(attuale_, DelMinimo(Tipo())));
 }

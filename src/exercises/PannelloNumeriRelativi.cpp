@@ -38,11 +38,11 @@ PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
     InvioTraLeRisposte({txtNumRelativi});
 }
 
-void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
+void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo& servizi) {
     txtNumRelativi->clear();
     txtNumRelativi->setReadOnly(false);
-    domanda_ = CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
-                                                         : QString());
+    domanda_ = CreaProblemi_NumRelativiSomme(
+        servizi.Casuale(), operazione_ ? QString(QChar::fromLatin1(operazione_)) : QString());
     // A power is written as on paper: the exponent small and raised beside its base.
     if (domanda_.esponente.isEmpty()) {
         lblDomanda_->setTextFormat(Qt::PlainText);

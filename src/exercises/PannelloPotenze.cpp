@@ -238,7 +238,7 @@ PannelloPotenze::PannelloPotenze(QWidget* genitore)
 }
 
 void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiProprietaPotenze(livello_ == LivelloPotenze::Avanzato,
+    domanda_ = CreaProblemiProprietaPotenze(servizi.Casuale(), livello_ == LivelloPotenze::Avanzato,
                                             servizi.Stato().SegnoPer);
 
     txtBase[0]->clear();

@@ -41,8 +41,8 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
     InvioTraLeRisposte({txtTabelline});
 }
 
-void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
-    domanda_ = tabelline_.CreaEserciziTabelline(QStringLiteral("M"));
+void PannelloTabelline::CreaDomanda(ServiziCiclo& servizi) {
+    domanda_ = tabelline_.CreaEserciziTabelline(servizi.Casuale(), QStringLiteral("M"));
     lblDomanda_->setText(domanda_.testo);
     DescriviDomanda(LetturaTabellina(domanda_));
 }

@@ -15,14 +15,14 @@ struct Valori {
 // bases, an exponent equal to its neighbour, or a base equal to the first exponent
 // are drawn again: they would let an answer with base and exponent swapped, or with
 // an exponent copied from the question, come out right by chance.
-Valori SorteggioComune() {
+Valori SorteggioComune(SorgenteCasuale& sorgente) {
     Valori v{};
     do {
-        v.a = U(19) + 1;
-        v.b = U(19) + 1;
-        v.m = U(12);
-        v.n = U(12);
-        v.p = U(12);
+        v.a = U(sorgente, 19) + 1;
+        v.b = U(sorgente, 19) + 1;
+        v.m = U(sorgente, 12);
+        v.n = U(sorgente, 12);
+        v.p = U(sorgente, 12);
     } while (v.a == v.b || v.m == v.n || v.n == v.p || v.a == v.m);
     return v;
 }
@@ -30,25 +30,25 @@ Valori SorteggioComune() {
 // The patterns of two operations throw the first draw away and draw whole again
 // until their own condition holds as well.
 template <typename Condizione>
-Valori SorteggioFinche(Condizione condizione) {
+Valori SorteggioFinche(SorgenteCasuale& sorgente, Condizione condizione) {
     Valori v{};
     do {
-        v = SorteggioComune();
+        v = SorteggioComune(sorgente);
     } while (!condizione(v));
     return v;
 }
 
 // The draw covers a few values outside the level, which are drawn again, so that
 // every pattern of the level is equally likely.
-int Schema(bool avanzate) {
+int Schema(SorgenteCasuale& sorgente, bool avanzate) {
     int r = 0;
     if (avanzate) {
         do {
-            r = U(12);
+            r = U(sorgente, 12);
         } while (r < 1 || r > 10);
     } else {
         do {
-            r = U(11);
+            r = U(sorgente, 11);
         } while (r < 1 || r > 5);
     }
     return r;
@@ -60,12 +60,12 @@ QString Testo(int numero) {
 
 }  // namespace
 
-DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer) {
-    RimescolaDaOrologio();
-    Valori v = SorteggioComune();
+DomandaPotenze CreaProblemiProprietaPotenze(SorgenteCasuale& sorgente, bool avanzate,
+                                            const QString& segnoPer) {
+    Valori v = SorteggioComune(sorgente);
 
     DomandaPotenze domanda;
-    domanda.schema = Schema(avanzate);
+    domanda.schema = Schema(sorgente, avanzate);
     const QString& per = segnoPer;
     const QString diviso = QStringLiteral(":");
     auto metti = [&domanda](std::size_t posto, int base, int esponente) {
@@ -105,8 +105,8 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
             break;
         case 4:  // a^m x b^m, bases of one digit
             do {
-                v.a = U(9) + 1;
-                v.b = U(9) + 1;
+                v.a = U(sorgente, 9) + 1;
+                v.b = U(sorgente, 9) + 1;
             } while (v.a == v.b || v.a == v.m);
             metti(2, v.a, v.m);
             metti(3, v.b, v.m);
@@ -119,8 +119,8 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
             // in the answer; c·b = m would put the first exponent beside an equal base.
             int c = 0;
             do {
-                c = U(5) + 1;
-                v.b = U(9) + 1;
+                c = U(sorgente, 5) + 1;
+                v.b = U(sorgente, 9) + 1;
             } while (c * v.b == v.m || c == v.b || c < 2);
             v.a = c * v.b;
             metti(2, v.a, v.m);
@@ -131,7 +131,7 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
             break;
         }
         case 6:  // (a^m x a^n) : a^p
-            v = SorteggioFinche([](const Valori& w) { return w.m + w.n > w.p; });
+            v = SorteggioFinche(sorgente, [](const Valori& w) { return w.m + w.n > w.p; });
             metti(1, v.a, v.m);
             metti(2, v.a, v.n);
             metti(3, v.a, v.p);
@@ -141,7 +141,7 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
             esponente = v.m + v.n - v.p;
             break;
         case 7:  // a^m : (a^n x a^p)
-            v = SorteggioFinche([](const Valori& w) { return w.m - w.n - w.p >= 1; });
+            v = SorteggioFinche(sorgente, [](const Valori& w) { return w.m - w.n - w.p >= 1; });
             metti(1, v.a, v.m);
             metti(2, v.a, v.n);
             metti(3, v.a, v.p);
@@ -154,7 +154,7 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
         case 9: {  // ((a·b)^m : a^m) x b^n
             // Bases from 2 to 10: the product shown stays below 100, and no base 1
             // hides which power the quotient leaves.
-            v = SorteggioFinche([](const Valori& w) {
+            v = SorteggioFinche(sorgente, [](const Valori& w) {
                 return w.m > w.n && w.a >= 2 && w.a <= 10 && w.b >= 2 && w.b <= 10;
             });
             if (domanda.schema == 8) {
@@ -177,7 +177,7 @@ DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoP
         }
         case 10:  // a^m : a^n : a^p, from left to right
             v = SorteggioFinche(
-                [](const Valori& w) { return w.m - w.n >= 1 && w.m - w.n - w.p >= 1; });
+                sorgente, [](const Valori& w) { return w.m - w.n >= 1 && w.m - w.n - w.p >= 1; });
             metti(1, v.a, v.m);
             metti(2, v.a, v.n);
             metti(3, v.a, v.p);

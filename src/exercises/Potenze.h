@@ -5,6 +5,8 @@
 
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // The properties of powers: an expression of two or three powers of natural
 // numbers, to be written as one power. The basic level has five patterns with one
 // operation; the advanced level adds five with two operations and parentheses.
@@ -36,9 +38,9 @@ struct DomandaPotenze {
     QString esponenteAttesa;
 };
 
-// A new question of the level; "x" is written as segnoPer. Reseeds the random
-// source from the clock first.
-DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer);
+// A new question of the level; "x" is written as segnoPer.
+DomandaPotenze CreaProblemiProprietaPotenze(SorgenteCasuale& sorgente, bool avanzate,
+                                            const QString& segnoPer);
 
 // The two levels the menu chooses.
 enum class LivelloPotenze { Base, Avanzato };
