@@ -123,7 +123,8 @@ class ProgrammaNudo {
 // show the award in place of the verdict.
 void Verdetto(benchmark::State& state, bool giuste) {
     DialoghiMisura dialoghi;
-    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi);
+    SorgenteMescolata casuale;
+    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
     if (!finestra) {
         state.SkipWithError("nessuna finestra");
         return;

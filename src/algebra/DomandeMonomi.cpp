@@ -11,20 +11,20 @@
 
 using namespace SottotipoMonomi;
 
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer) {
-    RimescolaDaOrologio();
-    return DomandaDaiNumeri(EstraiNumeriMonomi(TipoMonomio), segnoPer);
+DomandaMonomi CreaProblemiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio,
+                                 const QString& segnoPer) {
+    return DomandaDaiNumeri(EstraiNumeriMonomi(sorgente, TipoMonomio), segnoPer);
 }
 
-NumeriMonomi EstraiNumeriMonomi(std::int16_t TipoMonomio) {
+NumeriMonomi EstraiNumeriMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio) {
     NumeriMonomi numeri;
     numeri.TipoMonomio = TipoMonomio;
     if (TipoMonomio < Somma || TipoMonomio > Cubo) {
         return numeri;
     }
-    ValoriDiBase(numeri.coefficienti, numeri.esponenti);
-    if (!EstraiMonomi(TipoMonomio, numeri)) {
-        EstraiPolinomi(TipoMonomio, numeri);
+    ValoriDiBase(sorgente, numeri.coefficienti, numeri.esponenti);
+    if (!EstraiMonomi(sorgente, TipoMonomio, numeri)) {
+        EstraiPolinomi(sorgente, TipoMonomio, numeri);
     }
     // Every question draws the base values; only the sum shows them.
     if (TipoMonomio != Somma) {
@@ -371,8 +371,7 @@ QString RigaSoluzione(const SoluzioneMonomi& soluzione, Foglio foglio) {
 }  // namespace
 
 DomandaMonomi RegistroMonomi::Estrai(int sottotipo, SorgenteCasuale& casuale) {
-    SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemiMonomi(static_cast<std::int16_t>(sottotipo), SegnoPer);
+    return CreaProblemiMonomi(casuale, static_cast<std::int16_t>(sottotipo), SegnoPer);
 }
 
 QJsonObject RegistroMonomi::Numeri(const DomandaMonomi& domanda) {

@@ -9,11 +9,12 @@
 // A new question of the sub-kind, monomial or polynomial; "x" is written as segnoPer.
 // Reseeds the random source from the clock first. A sub-kind outside 1..12 gives an
 // empty question.
-DomandaMonomi CreaProblemiMonomi(std::int16_t TipoMonomio, const QString& segnoPer);
+DomandaMonomi CreaProblemiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio,
+                                 const QString& segnoPer);
 
 // The two halves of CreaProblemiMonomi, without the reseed: the numbers of a question drawn,
 // and the question built from its numbers alone, as a drawn question is.
-NumeriMonomi EstraiNumeriMonomi(std::int16_t TipoMonomio);
+NumeriMonomi EstraiNumeriMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio);
 DomandaMonomi DomandaDaiNumeri(const NumeriMonomi& numeri, const QString& segnoPer);
 
 // A question of the monomial panel as a record; its sub-kind is TipoMonomio, its numbers

@@ -25,14 +25,14 @@ std::int16_t& Esp(TabelleMonomi& t, int k, int j) {
     return t.EspMon[Indice(10 * k + j)];
 }
 
-int Segno() {
+int Segno(SorgenteCasuale& sorgente) {
     QString testo;
-    return SegnoCasuale(testo) < 0 ? -1 : 1;
+    return SegnoCasuale(sorgente, testo) < 0 ? -1 : 1;
 }
 
-NumeriMonomio Estratto(std::int16_t lettere) {
+NumeriMonomio Estratto(SorgenteCasuale& sorgente, std::int16_t lettere) {
     MonomioVet m;
-    Mon_Genera_MonomioVet(m, lettere);
+    Mon_Genera_MonomioVet(sorgente, m, lettere);
     return NumeriDelMonomio(m);
 }
 
@@ -78,10 +78,10 @@ std::int32_t SommaDi(const std::array<int, 4>& coefficienti, const bool (&quali)
     return s;
 }
 
-void EstraiSomma(NumeriMonomi& n) {
+void EstraiSomma(SorgenteCasuale& sorgente, NumeriMonomi& n) {
     int disposizione = 0;
     do {
-        disposizione = U(6);
+        disposizione = U(sorgente, 6);
     } while (disposizione < 1 || disposizione > 5);
     n.disposizione = disposizione;
     if (SommaNullaCorretta(disposizione) && SommaDelPosto5(disposizione, n.coefficienti) == 0) {
@@ -120,12 +120,12 @@ void RamoSomma(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d) {
     d.lettereRisposta = 2;
 }
 
-void EstraiGrado(NumeriMonomi& n, bool relativo) {
-    n.monomi = {Estratto(3)};
+void EstraiGrado(SorgenteCasuale& sorgente, NumeriMonomi& n, bool relativo) {
+    n.monomi = {Estratto(sorgente, 3)};
     if (relativo) {
         int k = 0;
         do {
-            k = U(5);
+            k = U(sorgente, 5);
         } while (k < 1 || k > 3);
         n.lettera = k;
     }
@@ -150,17 +150,17 @@ void RamoGrado(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d, bool r
     d.domandaGrado = true;
 }
 
-void EstraiPotenza(NumeriMonomi& n) {
-    NumeriMonomio a = Estratto(3);
+void EstraiPotenza(SorgenteCasuale& sorgente, NumeriMonomi& n) {
+    NumeriMonomio a = Estratto(sorgente, 3);
     int c = 0;
     int esponente = 0;
     // The power of the coefficient stays below 999: three digits at most.
     do {
-        c = U(9) + 1;
-        esponente = Mon_Genera_Esponente();
+        c = U(sorgente, 9) + 1;
+        esponente = Mon_Genera_Esponente(sorgente);
     } while (std::pow(c, esponente) >= 999);
     // The drawn coefficient gives way to the one just drawn, with a sign of its own.
-    a.coefficiente = Segno() * c;
+    a.coefficiente = Segno(sorgente) * c;
     n.monomi = {a};
     n.potenza = esponente;
 }
@@ -195,18 +195,18 @@ void CopiaTramiteTabella(TabelleMonomi& t, int posto, const MonomioVet& risultat
     CopiaInPosto(t, posto, tabella.Riga(1));
 }
 
-void EstraiDivisione(NumeriMonomi& n) {
-    const NumeriMonomio b = Estratto(3);
+void EstraiDivisione(SorgenteCasuale& sorgente, NumeriMonomi& n) {
+    const NumeriMonomio b = Estratto(sorgente, 3);
     // The dividend has the divisor's letters, each exponent grown by 0..5, so that the
     // quotient never has a negative exponent.
     NumeriMonomio a;
     for (std::size_t i = 0; i < a.esponenti.size(); ++i) {
         if (b.esponenti[i] != 0) {
-            a.esponenti[i] = b.esponenti[i] + U(6);
+            a.esponenti[i] = b.esponenti[i] + U(sorgente, 6);
         }
     }
-    const int q = U(6) + 1;
-    const int s = Segno();
+    const int q = U(sorgente, 6) + 1;
+    const int s = Segno(sorgente);
     a.coefficiente = s * q * b.coefficiente;
     n.monomi = {a, b};
 }
@@ -249,12 +249,12 @@ void RamoProdotto(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d,
 // The least common multiple or the greatest common divisor of two monomials of three
 // letters. The pair is drawn again, whole, until its coefficients suit the question
 // (CoefficientiAdatti).
-void EstraiMinimoOMassimo(NumeriMonomi& n, bool minimo) {
+void EstraiMinimoOMassimo(SorgenteCasuale& sorgente, NumeriMonomi& n, bool minimo) {
     NumeriMonomio a;
     NumeriMonomio b;
     do {
-        a = Estratto(3);
-        b = Estratto(3);
+        a = Estratto(sorgente, 3);
+        b = Estratto(sorgente, 3);
     } while (!CoefficientiAdatti(minimo ? SottotipoMonomi::McmMonomi : SottotipoMonomi::McdMonomi,
                                  a.coefficiente, b.coefficiente));
     n.monomi = {a, b};
@@ -335,18 +335,19 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
 
 // Steps 6 and 7 of every question: four base coefficients -11..-1 and 1..11, drawn
 // with their sign until the value lands in range, and four base exponents 2..5.
-void ValoriDiBase(std::array<int, 4>& coefficienti, std::array<int, 4>& esponenti) {
+void ValoriDiBase(SorgenteCasuale& sorgente, std::array<int, 4>& coefficienti,
+                  std::array<int, 4>& esponenti) {
     for (int& coefficiente : coefficienti) {
         int c = 0;
         int s = 0;
         do {
-            c = U(15);
-            s = Segno();
+            c = U(sorgente, 15);
+            s = Segno(sorgente);
         } while (c < 1 || c > 11);
         coefficiente = s * c;
     }
     for (int& esponente : esponenti) {
-        esponente = U(4) + 2;
+        esponente = U(sorgente, 4) + 2;
     }
 }
 
@@ -370,29 +371,29 @@ bool CoefficientiAdatti(std::int16_t TipoMonomio, int primo, int secondo) {
     return m && *m > 1;
 }
 
-bool EstraiMonomi(std::int16_t TipoMonomio, NumeriMonomi& n) {
+bool EstraiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& n) {
     using namespace SottotipoMonomi;
     switch (TipoMonomio) {
         case Somma:
-            EstraiSomma(n);
+            EstraiSomma(sorgente, n);
             return true;
         case GradoRelativo:
         case GradoAssoluto:
-            EstraiGrado(n, TipoMonomio == GradoRelativo);
+            EstraiGrado(sorgente, n, TipoMonomio == GradoRelativo);
             return true;
         case Potenza:
-            EstraiPotenza(n);
+            EstraiPotenza(sorgente, n);
             return true;
         case Divisione:
-            EstraiDivisione(n);
+            EstraiDivisione(sorgente, n);
             return true;
         case Prodotto:
-            n.monomi = {Estratto(2)};
-            n.monomi.push_back(Estratto(2));
+            n.monomi = {Estratto(sorgente, 2)};
+            n.monomi.push_back(Estratto(sorgente, 2));
             return true;
         case McmMonomi:
         case McdMonomi:
-            EstraiMinimoOMassimo(n, TipoMonomio == McmMonomi);
+            EstraiMinimoOMassimo(sorgente, n, TipoMonomio == McmMonomi);
             return true;
         default:
             return false;

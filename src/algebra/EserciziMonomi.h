@@ -8,6 +8,8 @@
 #include "algebra/Monomio.h"
 #include "algebra/MonomioCasuale.h"
 
+class SorgenteCasuale;
+
 // The questions of the monomial panel. One question is up to eight monomials, each at a
 // display place: places 1..4 are the question row, places 5..8 the solution row, which
 // holds the expected answer and is shown only after a wrong answer.
@@ -161,12 +163,13 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
 
 // The common set-up of every question: the base values C1..C4 and E1..E4 drawn, which
 // only the sum keeps.
-void ValoriDiBase(std::array<int, 4>& coefficienti, std::array<int, 4>& esponenti);
+void ValoriDiBase(SorgenteCasuale& sorgente, std::array<int, 4>& coefficienti,
+                  std::array<int, 4>& esponenti);
 
 // The draws of a monomial sub-kind (sum, degree, power, quotient, product, m.c.m. and
 // M.C.D.) after the set-up, into its numbers; false, and nothing drawn, for any other
 // sub-kind. The polynomial sub-kinds draw theirs in Polinomi.
-bool EstraiMonomi(std::int16_t TipoMonomio, NumeriMonomi& numeri);
+bool EstraiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& numeri);
 
 // The branch of a monomial sub-kind built from its numbers, before the display step: the
 // tables hold the numbers' base values; false, and the tables left alone, for any other

@@ -12,33 +12,31 @@ QString LetteraAlfabeto(int i) {
     return alfabeto[static_cast<std::size_t>(i - 1)];
 }
 
-QString Mon_Genera_lettera() {
-    RimescolaDaOrologio();
+QString Mon_Genera_lettera(SorgenteCasuale& sorgente) {
     int x = 0;
     // Six equal chances, of which 0 and 5 are drawn again.
     do {
-        x = U(6);
+        x = U(sorgente, 6);
     } while (x < 1 || x > LettereAlfabeto);
     return LetteraAlfabeto(x);
 }
 
-std::int16_t Mon_Genera_Esponente() {
-    RimescolaDaOrologio();
+std::int16_t Mon_Genera_Esponente(SorgenteCasuale& sorgente) {
     int x = 0;
     do {
-        x = U(6);
+        x = U(sorgente, 6);
     } while (x < 1);
     return static_cast<std::int16_t>(x);
 }
 
-void Mon_Genera_MonomioVet(MonomioVet& risultato, std::int16_t numeroLettere) {
+void Mon_Genera_MonomioVet(SorgenteCasuale& sorgente, MonomioVet& risultato,
+                           std::int16_t numeroLettere) {
     // The alphabet has four letters: asking for more could never be satisfied.
     const int n = std::clamp<int>(numeroLettere, 0, MonomioVet::MassimoLettere);
 
-    RimescolaDaOrologio();
-    const int c = U(10) + 1;
+    const int c = U(sorgente, 10) + 1;
     QString testoSegno;
-    const float s = SegnoCasuale(testoSegno);
+    const float s = SegnoCasuale(sorgente, testoSegno);
 
     std::array<QString, MonomioVet::MassimoLettere> lettere;
     std::array<std::int16_t, MonomioVet::MassimoLettere> esponenti{};
@@ -46,8 +44,8 @@ void Mon_Genera_MonomioVet(MonomioVet& risultato, std::int16_t numeroLettere) {
         const auto precedenti = lettere.begin() + i;
         // Letter and exponent are drawn again together until the letter is new.
         do {
-            lettere[static_cast<std::size_t>(i)] = Mon_Genera_lettera();
-            esponenti[static_cast<std::size_t>(i)] = Mon_Genera_Esponente();
+            lettere[static_cast<std::size_t>(i)] = Mon_Genera_lettera(sorgente);
+            esponenti[static_cast<std::size_t>(i)] = Mon_Genera_Esponente(sorgente);
         } while (std::find(lettere.begin(), precedenti, lettere[static_cast<std::size_t>(i)]) !=
                  precedenti);
     }

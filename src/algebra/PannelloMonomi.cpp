@@ -455,7 +455,7 @@ void PannelloMonomi::Pulisci() {
 }
 
 void PannelloMonomi::CreaDomanda(ServiziCiclo& servizi) {
-    Mostra(CreaProblemiMonomi(sottotipo_, servizi.Stato().SegnoPer));
+    Mostra(CreaProblemiMonomi(servizi.Casuale(), sottotipo_, servizi.Stato().SegnoPer));
 }
 
 void PannelloMonomi::MostraDomanda(const DomandaRegistrata& domanda) {

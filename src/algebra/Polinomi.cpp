@@ -33,7 +33,7 @@ bool Polinomio(std::int16_t TipoMonomio) {
 
 }  // namespace
 
-bool EstraiPolinomi(std::int16_t TipoMonomio, NumeriMonomi& numeri) {
+bool EstraiPolinomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& numeri) {
     if (!Polinomio(TipoMonomio)) {
         return false;
     }
@@ -42,7 +42,7 @@ bool EstraiPolinomi(std::int16_t TipoMonomio, NumeriMonomi& numeri) {
     numeri.monomi.clear();
     for (int i = 0; i < quanti; ++i) {
         MonomioVet m;
-        Mon_Genera_MonomioVet(m, 2);
+        Mon_Genera_MonomioVet(sorgente, m, 2);
         numeri.monomi.push_back(NumeriDelMonomio(m));
     }
     return true;

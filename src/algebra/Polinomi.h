@@ -14,7 +14,7 @@
 // The draws of a polynomial sub-kind after the common set-up: its monomials M1 and M2,
 // and M3 and M4 for the product of two binomials; false, and nothing drawn, for any
 // other sub-kind.
-bool EstraiPolinomi(std::int16_t TipoMonomio, NumeriMonomi& numeri);
+bool EstraiPolinomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& numeri);
 
 // The branch of a polynomial sub-kind built from its numbers, after the common set-up
 // and before the display step; any other sub-kind leaves the tables alone.

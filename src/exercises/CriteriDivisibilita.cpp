@@ -12,8 +12,8 @@ namespace {
 
 const QString Si = QStringLiteral("S");
 
-int Fattore() {
-    switch (U(4) + 1) {
+int Fattore(SorgenteCasuale& sorgente) {
+    switch (U(sorgente, 4) + 1) {
         case 1:
             return 22;
         case 2:
@@ -56,13 +56,12 @@ DomandaCriteri Criteri(int fattore, int numero) {
 
 }  // namespace
 
-DomandaCriteri CreaProblemiCriteridiDivisibilita() {
-    RimescolaDaOrologio();
-    const int fattore = Fattore();
+DomandaCriteri CreaProblemiCriteridiDivisibilita(SorgenteCasuale& sorgente) {
+    const int fattore = Fattore(sorgente);
     // With the factor 1 the odd numbers without 5 or 11 are drawn again.
     int numero = 0;
     do {
-        numero = fattore * (U(1000) + 1);
+        numero = fattore * (U(sorgente, 1000) + 1);
     } while (DaEstrarreDiNuovo(numero));
     return Criteri(fattore, numero);
 }
@@ -125,8 +124,7 @@ std::array<QString, NumeroCriteri> NomiDivisori() {
 }  // namespace
 
 DomandaCriteri RegistroCriteriDivisibilita::Estrai(int, SorgenteCasuale& casuale) {
-    const SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemiCriteridiDivisibilita();
+    return CreaProblemiCriteridiDivisibilita(casuale);
 }
 
 QJsonObject RegistroCriteriDivisibilita::Numeri(const DomandaCriteri& domanda) {

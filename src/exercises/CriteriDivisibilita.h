@@ -6,6 +6,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // The divisibility criteria: a whole number from 2 to 99000 and the eight divisors
 // 2, 3, 4, 5, 9, 10, 11 and 25; the pupil ticks exactly those that divide it.
 
@@ -28,8 +30,8 @@ struct DomandaCriteri {
     bool operator==(const DomandaCriteri&) const = default;
 };
 
-// A new question. Reseeds the random source from the clock first.
-DomandaCriteri CreaProblemiCriteridiDivisibilita();
+// A new question.
+DomandaCriteri CreaProblemiCriteridiDivisibilita(SorgenteCasuale& sorgente);
 
 // The number as a screen reader reads it, in plain digits: "1980".
 QString LetturaCriteri(const DomandaCriteri& domanda);

@@ -58,8 +58,8 @@ DomandaConversione Conversione(std::int16_t tipoMisura, int partenza, int arrivo
 
 }  // namespace
 
-DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoMisura) {
-    RimescolaDaOrologio();
+DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(SorgenteCasuale& sorgente,
+                                                              std::int16_t tipoMisura) {
     const Unita& misura = UnitaDelTipo(tipoMisura);
 
     // Past the largest count the parity goes on alternating from 0.
@@ -70,8 +70,8 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     int partenza = 0;
     int arrivo = 0;
     for (;;) {
-        partenza = InteroCasuale(-3, 3);
-        arrivo = InteroCasuale(-3, 3);
+        partenza = InteroCasuale(sorgente, -3, 3);
+        arrivo = InteroCasuale(sorgente, -3, 3);
         if (arrivo == UltimoPrefissoArrivo_) {
             continue;
         }
@@ -87,10 +87,10 @@ DomandaConversione Equivalenze::CreaEsercizioConversioneUnita(std::int16_t tipoM
     }
     UltimoPrefissoArrivo_ = static_cast<std::int16_t>(arrivo);
 
-    const auto esponente = static_cast<std::int16_t>(InteroCasuale(-3, 2));
+    const auto esponente = static_cast<std::int16_t>(InteroCasuale(sorgente, -3, 2));
     QString testoNumero;
     const double quantita =
-        NumeroCasuale(0, 100, esponente, QString(), testoNumero, 0, false, 0.0f);
+        NumeroCasuale(sorgente, 0, 100, esponente, QString(), testoNumero, 0, false, 0.0f);
     return Conversione(tipoMisura, partenza, arrivo, quantita);
 }
 
@@ -198,11 +198,11 @@ QString UnitaSuCarta(QString unita) {
 }  // namespace
 
 DomandaConversione RegistroEquivalenze::Estrai(int sottotipo, SorgenteCasuale& casuale) {
-    const SostituzioneCasuale sostituzione(casuale);
     // The count's parity gives the direction; the previous target prefix is the one
     // prefix the question cannot ask for.
-    Equivalenze equivalenze(U(2), static_cast<std::int16_t>(InteroCasuale(-3, 3)));
-    return equivalenze.CreaEsercizioConversioneUnita(static_cast<std::int16_t>(sottotipo));
+    Equivalenze equivalenze(U(casuale, 2),
+                            static_cast<std::int16_t>(InteroCasuale(casuale, -3, 3)));
+    return equivalenze.CreaEsercizioConversioneUnita(casuale, static_cast<std::int16_t>(sottotipo));
 }
 
 QJsonObject RegistroEquivalenze::Numeri(const DomandaConversione& domanda) {

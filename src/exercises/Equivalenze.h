@@ -6,6 +6,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // Conversions of a quantity between two metric prefixes of one unit: metres,
 // grams, litres, square and cubic metres ("    5 km =  _ _ _ _ _ _ _ _  m").
 // The pupil types the number only.
@@ -47,8 +49,9 @@ class Equivalenze {
     // A new question in the unit of tipoMisura (an unknown one is taken as metres).
     // The direction alternates over the whole run whatever the unit, starting towards
     // a larger unit (the number shrinks), and the asked prefix is never the previous
-    // question's. Reseeds the random source from the clock first.
-    DomandaConversione CreaEsercizioConversioneUnita(std::int16_t tipoMisura);
+    // question's.
+    DomandaConversione CreaEsercizioConversioneUnita(SorgenteCasuale& sorgente,
+                                                     std::int16_t tipoMisura);
 
     std::int32_t ContaConversioni() const { return ContaConversioni_; }
     std::int16_t UltimoPrefissoArrivo() const { return UltimoPrefissoArrivo_; }

@@ -19,9 +19,9 @@ constexpr std::int64_t TermineMassimo = 32767;
 
 // The next fraction of the cycle proper, improper, apparent: positive terms, in lowest
 // terms unless apparent.
-Frazione Operando() {
+Frazione Operando(SorgenteCasuale& sorgente) {
     QString tipo;
-    return GeneraFrazione(tipo, false, false);
+    return GeneraFrazione(sorgente, tipo, false, false);
 }
 
 Frazione ConSegno(Frazione f, float segno) {
@@ -63,9 +63,9 @@ struct Estrazione {
     std::array<float, 4> segni{};
     int esponente = 0;
 
-    void Segno(std::size_t posto) {
+    void Segno(SorgenteCasuale& sorgente, std::size_t posto) {
         QString testo;
-        segni[posto] = SegnoCasuale(testo);
+        segni[posto] = SegnoCasuale(sorgente, testo);
     }
     Frazione Firmato(std::size_t posto) const { return ConSegno(operandi[posto], segni[posto]); }
 };
@@ -87,58 +87,58 @@ std::span<const std::size_t> PostiDelTipo(int tipo) {
 }
 
 // A base with both terms up to 9, raised to e = 0..3.
-Estrazione PotenzaDiUnaFrazione() {
+Estrazione PotenzaDiUnaFrazione(SorgenteCasuale& sorgente) {
     Estrazione x;
     do {
-        x.operandi[3] = Operando();
+        x.operandi[3] = Operando(sorgente);
     } while (x.operandi[3].Numeratore > 9 || x.operandi[3].Denominatore > 9);
-    x.esponente = U(4);
-    x.Segno(3);
+    x.esponente = U(sorgente, 4);
+    x.Segno(sorgente, 3);
     return x;
 }
 
 // Two fractions at places 2 and 3: a sum, a product or a quotient.
-Estrazione DueFrazioni() {
+Estrazione DueFrazioni(SorgenteCasuale& sorgente) {
     Estrazione x;
-    x.operandi[2] = Operando();
-    x.operandi[3] = Operando();
-    x.Segno(2);
-    x.Segno(3);
+    x.operandi[2] = Operando(sorgente);
+    x.operandi[3] = Operando(sorgente);
+    x.Segno(sorgente, 2);
+    x.Segno(sorgente, 3);
     return x;
 }
 
 // The sum of two fractions raised to S = 0, 2 or 3.
-Estrazione PotenzaDiUnaSomma() {
-    Estrazione x = DueFrazioni();
+Estrazione PotenzaDiUnaSomma(SorgenteCasuale& sorgente) {
+    Estrazione x = DueFrazioni(sorgente);
     do {
-        x.esponente = U(4);
+        x.esponente = U(sorgente, 4);
     } while (x.esponente == 1);
     return x;
 }
 
 // Three fractions, at places 1, 2 and 3.
-Estrazione TreFrazioni() {
+Estrazione TreFrazioni(SorgenteCasuale& sorgente) {
     Estrazione x;
     for (std::size_t posto = 1; posto <= 3; ++posto) {
-        x.operandi[posto] = Operando();
+        x.operandi[posto] = Operando(sorgente);
     }
     for (std::size_t posto = 1; posto <= 3; ++posto) {
-        x.Segno(posto);
+        x.Segno(sorgente, posto);
     }
     return x;
 }
 
-Estrazione Tentativo(int tipo) {
+Estrazione Tentativo(SorgenteCasuale& sorgente, int tipo) {
     switch (tipo) {
         case 1:
-            return PotenzaDiUnaFrazione();
+            return PotenzaDiUnaFrazione(sorgente);
         case 3:
-            return PotenzaDiUnaSomma();
+            return PotenzaDiUnaSomma(sorgente);
         case 4:
         case 5:
-            return TreFrazioni();
+            return TreFrazioni(sorgente);
         default:
-            return DueFrazioni();
+            return DueFrazioni(sorgente);
     }
 }
 
@@ -307,18 +307,17 @@ DomandaFrazioni Scritta(int tipo, const Estrazione& x, const Frazione& risultato
 
 }  // namespace
 
-DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer) {
-    RimescolaDaOrologio();
+DomandaFrazioni CreaProblemiFrazioni(SorgenteCasuale& sorgente, const QString& segnoPer) {
     int tipo = 0;
     // The draw covers two values past the seven types, which are drawn again.
     do {
-        tipo = U(9);
+        tipo = U(sorgente, 9);
     } while (tipo < 1 || tipo > 7);
 
     Estrazione x;
     std::optional<Frazione> risultato;
     do {
-        x = Tentativo(tipo);
+        x = Tentativo(sorgente, tipo);
         risultato = Risultato(tipo, x);
     } while (!EntroILimiti(tipo, risultato));
     return Scritta(tipo, x, *risultato, segnoPer);
@@ -483,9 +482,8 @@ QString Espressione(const DomandaFrazioni& d, bool carta) {
 
 DomandaFrazioni RegistroFrazioni::Estrai(int, SorgenteCasuale& casuale) {
     const std::int32_t cicloDellaPartita = ContaTipoFrazione;
-    const SostituzioneCasuale sostituzione(casuale);
-    ContaTipoFrazione = U(3);
-    DomandaFrazioni domanda = CreaProblemiFrazioni(SegnoPerRegistrato);
+    ContaTipoFrazione = U(casuale, 3);
+    DomandaFrazioni domanda = CreaProblemiFrazioni(casuale, SegnoPerRegistrato);
     ContaTipoFrazione = cicloDellaPartita;
     return domanda;
 }

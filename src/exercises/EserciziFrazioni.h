@@ -7,6 +7,8 @@
 #include "scoring/Esito.h"
 #include "toolkit/Frazioni.h"
 
+class SorgenteCasuale;
+
 // Calculation with signed fractions: an expression of one, two or three fractions,
 // to be written as one signed fraction in lowest terms. Seven types of question:
 //   1 ( s3 F3 )^e              power of a fraction, e = 0..3
@@ -61,8 +63,7 @@ struct DomandaFrazioni {
 };
 
 // A new question of a type drawn at random; the product is written as segnoPer.
-// Reseeds the random source from the clock first.
-DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer);
+DomandaFrazioni CreaProblemiFrazioni(SorgenteCasuale& sorgente, const QString& segnoPer);
 
 // The expression as a screen reader reads it: "meno 2 terzi, elevato alla 3".
 QString LetturaFrazioni(const DomandaFrazioni& domanda);

@@ -42,25 +42,25 @@ DomandaInsiemi Insiemi(int tipo, int numeratore, int denominatore) {
 
 }  // namespace
 
-DomandaInsiemi CreaProblemiInsiemiAppartenenza() {
+DomandaInsiemi CreaProblemiInsiemiAppartenenza(SorgenteCasuale& sorgente) {
     int tipo = 0;
     // The draw covers 1..5; the 5 is drawn again so that each type has a quarter.
     do {
-        tipo = InteroCasuale(1, 5);
+        tipo = InteroCasuale(sorgente, 1, 5);
     } while (tipo == 5);
 
     switch (tipo) {
         case 1:
-            return Insiemi(tipo, InteroCasuale(0, 199), 1);
+            return Insiemi(tipo, InteroCasuale(sorgente, 0, 199), 1);
         case 2:
-            return Insiemi(tipo, InteroCasuale(-100, 99), 1);
+            return Insiemi(tipo, InteroCasuale(sorgente, -100, 99), 1);
         default: {
             // A fraction that is not a whole number; it need not be in lowest terms.
             int a = 0;
             int b = 1;
             do {
-                a = InteroCasuale(-30, 29);
-                b = InteroCasuale(1, 30);
+                a = InteroCasuale(sorgente, -30, 29);
+                b = InteroCasuale(sorgente, 1, 30);
             } while (a == 0 || a % b == 0);
             return Insiemi(tipo, a, b);
         }
@@ -109,8 +109,7 @@ const std::array<QString, NumeroInsiemi> NomiInsiemi = {QStringLiteral("N"), QSt
 }  // namespace
 
 DomandaInsiemi RegistroInsiemiNumerici::Estrai(int, SorgenteCasuale& casuale) {
-    const SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemiInsiemiAppartenenza();
+    return CreaProblemiInsiemiAppartenenza(casuale);
 }
 
 QJsonObject RegistroInsiemiNumerici::Numeri(const DomandaInsiemi& domanda) {

@@ -6,6 +6,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // Membership of a number in the sets N, Z and Q: a natural number, a whole number
 // that may be negative, or a fraction that is not a whole number. The pupil ticks
 // every set the number belongs to.
@@ -27,8 +29,8 @@ struct DomandaInsiemi {
     bool operator==(const DomandaInsiemi&) const = default;
 };
 
-// A new question. Never reseeds the random source.
-DomandaInsiemi CreaProblemiInsiemiAppartenenza();
+// A new question.
+DomandaInsiemi CreaProblemiInsiemiAppartenenza(SorgenteCasuale& sorgente);
 
 // A whole number as a conversion with a sign position writes it: a blank before 0
 // and positive numbers, the minus sign before negative ones; never grouped.

@@ -130,7 +130,7 @@ void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore)
 }
 
 void PannelloCriteriDivisibilita::CreaDomanda(ServiziCiclo& servizi) {
-    Mostra(CreaProblemiCriteridiDivisibilita());
+    Mostra(CreaProblemiCriteridiDivisibilita(servizi.Casuale()));
     servizi.Avviso(domanda_.avviso);
 }
 

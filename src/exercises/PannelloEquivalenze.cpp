@@ -47,8 +47,8 @@ PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
     InvioTraLeRisposte({txtConversione});
 }
 
-void PannelloEquivalenze::CreaDomanda(ServiziCiclo&) {
-    Mostra(equivalenze_.CreaEsercizioConversioneUnita(misura_));
+void PannelloEquivalenze::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(equivalenze_.CreaEsercizioConversioneUnita(servizi.Casuale(), misura_));
 }
 
 void PannelloEquivalenze::MostraDomanda(const DomandaRegistrata& domanda) {

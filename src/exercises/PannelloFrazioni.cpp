@@ -317,7 +317,7 @@ void PannelloFrazioni::MostraFrazione(const FrazioneScritta& frazione, bool most
 }
 
 void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
-    Mostra(CreaProblemiFrazioni(servizi.Stato().SegnoPer));
+    Mostra(CreaProblemiFrazioni(servizi.Casuale(), servizi.Stato().SegnoPer));
 }
 
 void PannelloFrazioni::MostraDomanda(const DomandaRegistrata& domanda) {

@@ -106,8 +106,8 @@ PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
 }
 
-void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
-    Mostra(CreaProblemiInsiemiAppartenenza());
+void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(CreaProblemiInsiemiAppartenenza(servizi.Casuale()));
 }
 
 void PannelloInsiemiNumerici::MostraDomanda(const DomandaRegistrata& domanda) {

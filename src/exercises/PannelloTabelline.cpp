@@ -41,8 +41,8 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
     InvioTraLeRisposte({txtTabelline});
 }
 
-void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
-    Mostra(tabelline_.CreaEserciziTabelline(QStringLiteral("M")));
+void PannelloTabelline::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(tabelline_.CreaEserciziTabelline(servizi.Casuale(), QStringLiteral("M")));
 }
 
 void PannelloTabelline::MostraDomanda(const DomandaRegistrata& domanda) {

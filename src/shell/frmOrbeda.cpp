@@ -74,7 +74,7 @@ const QString TestoNews = QStringLiteral(
 
 }  // namespace
 
-frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
+frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* genitore)
     : QMainWindow(genitore, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialoghi_(dialoghi) {
@@ -121,8 +121,8 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
         pila_->setAttribute(Qt::WA_OpaquePaintEvent, pila_->currentWidget()->autoFillBackground());
     });
     pictureCups = new ColonnaCoppe(area);
-    ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
-                                             *pictureCups);
+    ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, casuale, *this, *pila_, esercizi,
+                                             *premio_, *pictureCups);
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();

@@ -17,11 +17,12 @@ class QStackedWidget;
 class frmRiepilogo;
 struct VoceMenu;
 
-// The main window: it owns the run state, the panels and the menu.
+// The main window: it owns the run state, the panels and the menu. Its questions are
+// drawn from casuale, the program's random source, which outlives the window.
 class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     Q_OBJECT
   public:
-    explicit frmOrbeda(Dialoghi& dialoghi, QWidget* genitore = nullptr);
+    frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* genitore = nullptr);
     ~frmOrbeda() override;
 
     // Switches to the kind's panel and draws its first question.

@@ -21,7 +21,7 @@ namespace {
 
 struct MonomiPannello : ::testing::Test {
     MonomiPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
           }) {
         banco.area->resize(Twip(10000), Twip(6255));
@@ -43,13 +43,11 @@ struct MonomiPannello : ::testing::Test {
 
     // The sub-kind opened from the menu with the scripted draws.
     void Apri(std::int16_t tipo, const Estratti& valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(valori);
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(valori);
         banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
             .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
         banco.Apri(Indice(TipoEsercizio::Monomi));
-        ASSERT_TRUE(copione->Esaurito());
+        ASSERT_TRUE(copione.Esaurito());
     }
     void Conferma() { C<QPushButton>("cmdConferma(5)")->click(); }
 
@@ -75,8 +73,8 @@ struct MonomiPannello : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 

@@ -38,10 +38,9 @@ class MonomiRegistrati : public MonomiEsercizi {};
 TEST_F(MonomiRegistrati, OgniDomandaEstrattaSiRicostruisceUgualeDaiSuoiNumeri) {
     for (const int sottotipo : RegistroMonomi::Sottotipi) {
         SorgenteMescolata sorgente(4242U + static_cast<unsigned>(sottotipo));
-        SostituzioneCasuale sostituzione(sorgente);
         for (int i = 0; i < 300; ++i) {
-            const DomandaMonomi estratta =
-                CreaProblemiMonomi(static_cast<std::int16_t>(sottotipo), QStringLiteral("x"));
+            const DomandaMonomi estratta = CreaProblemiMonomi(
+                sorgente, static_cast<std::int16_t>(sottotipo), QStringLiteral("x"));
             const DomandaRegistrata registrata = Registro::Registra(sottotipo, estratta);
             QString motivo;
             const auto riletta = Registro::Leggi(registrata, &motivo);
@@ -58,11 +57,10 @@ TEST_F(MonomiRegistrati, OgniDomandaEstrattaSiRicostruisceUgualeDaiSuoiNumeri) {
 // A drawn monomial and the one made from its numbers are the same vector, slot by slot.
 TEST_F(MonomiRegistrati, UnMonomioEstrattoSiRifaDaiSuoiNumeri) {
     SorgenteMescolata sorgente(77);
-    SostituzioneCasuale sostituzione(sorgente);
     for (std::int16_t lettere = 1; lettere <= 4; ++lettere) {
         for (int i = 0; i < 200; ++i) {
             MonomioVet estratto;
-            Mon_Genera_MonomioVet(estratto, lettere);
+            Mon_Genera_MonomioVet(sorgente, estratto, lettere);
             const NumeriMonomio numeri = NumeriDelMonomio(estratto);
             ASSERT_EQ(numeri.NumeroLettere(), lettere);
             ASSERT_TRUE(MonomioDeiNumeri(numeri) == estratto)

@@ -53,8 +53,7 @@ TEST(MonomiRiepilogo, UnaRispostaSbagliataNelCiclo) {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio(orologio);
     SorgenteMescolata sorgente(5);
-    SostituzioneCasuale sostituzione(sorgente);
-    BancoCiclo banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+    BancoCiclo banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
         return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
     });
     auto& monomi = banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi);

@@ -101,8 +101,7 @@ TEST(CriteriDivisibilita, LaDomandaSegueIlCopione) {
         OrologioFinto orologio;
         SostituzioneOrologio fermo(orologio);
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(copione);
         EXPECT_EQ(d.numero, caso.numero);
         EXPECT_EQ(d.attesi, caso.attesi) << caso.numero;
         EXPECT_EQ(d.testoNumero, QString::fromUtf8(caso.testoNumero));
@@ -110,7 +109,7 @@ TEST(CriteriDivisibilita, LaDomandaSegueIlCopione) {
         EXPECT_EQ(d.avviso, QStringLiteral("Per quali numeri è divisibile: %1").arg(caso.numero));
         EXPECT_TRUE(copione.Esaurito()) << caso.numero;
         EXPECT_EQ(copione.Estratti(), caso.valori.size()) << caso.numero;
-        EXPECT_EQ(copione.Rimescolamenti(), 1) << caso.numero;
+        EXPECT_EQ(copione.Rimescolamenti(), 0) << caso.numero;
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(CriteriDivisibilitaSorteggi, FattoriEquiprobabiliENumeriAccettati) {
     std::map<int, int> perFattore;
     QSet<int> conFattoreUno;
     for (int i = 0; i < domande; ++i) {
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(sorgente);
         ++perFattore[d.fattore];
         ASSERT_GE(d.numero, 2);
         ASSERT_LE(d.numero, 99000);
@@ -229,7 +228,7 @@ constexpr QRgb Rosso = RossoVivo;
 // The panel in the real answer cycle, with 1980 as its first question.
 struct CriteriDivisibilitaPannello : ::testing::Test {
     CriteriDivisibilitaPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::CriteriDivisibilita
                          ? new PannelloCriteriDivisibilita(genitore)
                          : nullptr;
@@ -261,7 +260,6 @@ struct CriteriDivisibilitaPannello : ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Fattore(22), Moltiplicatore(90)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     BancoCiclo banco;
 };
 
@@ -279,7 +277,7 @@ TEST_F(CriteriDivisibilitaPannello, LaDomandaSiScriveNelPannelloENellAvviso) {
         EXPECT_EQ(Colore(i), BluScuro) << i;
         EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
     }
-    EXPECT_EQ(copione.Rimescolamenti(), 1);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 // All true divisors and 25 besides: the extra box red, the others green, every true
@@ -382,7 +380,7 @@ TEST_F(CriteriDivisibilitaPannello, ProssimaDomandaRiapreTutto) {
         EXPECT_EQ(Colore(i), BluScuro) << i;
         EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
     }
-    EXPECT_EQ(copione.Rimescolamenti(), 2);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 // With the keyboard alone: the boxes after the buttons in the tab order, Enter

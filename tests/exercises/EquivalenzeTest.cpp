@@ -89,10 +89,10 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
     };
     const std::vector<float> valori = Domande(casi);
     SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
     Equivalenze equivalenze;
     for (const Caso& caso : casi) {
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(caso.misura);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(copione, caso.misura);
         EXPECT_EQ(domanda.testo, QString::fromUtf8(caso.testo));
         EXPECT_EQ(domanda.atteso, caso.atteso) << caso.testo;
         EXPECT_EQ(domanda.rispostaConUnita, caso.rispostaConUnita) << caso.testo;
@@ -100,8 +100,8 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
     }
     EXPECT_EQ(copione.Estratti(), valori.size());
     EXPECT_EQ(equivalenze.ContaConversioni(), 10);
-    // The generator and the quantity each reseed once per question.
-    EXPECT_EQ(copione.Rimescolamenti(), 20);
+    // Neither the generator nor the quantity reseeds the source.
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST_F(EquivalenzeTest, ITentativiFuoriRegolaSiRipetono) {
@@ -127,9 +127,9 @@ TEST_F(EquivalenzeTest, ITentativiFuoriRegolaSiRipetono) {
         }
         Quantita(valori, 0, 7);
         SorgenteCopione copione(valori);
-        SostituzioneCasuale sostituzione(copione);
         Equivalenze equivalenze;
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(caso.misura);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(copione, caso.misura);
         EXPECT_EQ(domanda.potenzaPartenza, caso.tentativi.back().first) << caso.misura;
         EXPECT_EQ(domanda.potenzaArrivo, caso.tentativi.back().second) << caso.misura;
         EXPECT_EQ(domanda.quantita, 7.0);
@@ -174,7 +174,6 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
         QStringLiteral("^    ([0-9,]+) (\\S*) =  _ _ _ _ _ _ _ _  (\\S*)$"));
 
     SorgenteMescolata sorgente(58);
-    SostituzioneCasuale sostituzione(sorgente);
     Equivalenze equivalenze;
     int arrivoPrecedente = 0;
     std::map<int, std::set<std::pair<int, int>>> coppie;
@@ -188,7 +187,8 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
     std::set<long long> millesimi;
     for (int n = 1; n <= 20000; ++n) {
         const Unita& misura = misure[(n / 7) % 5];
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(misura.tipo);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(sorgente, misura.tipo);
         const QRegularExpressionMatch parti = forma.match(domanda.testo);
         ASSERT_TRUE(parti.hasMatch()) << domanda.testo.toStdString();
         ASSERT_TRUE(parti.captured(2).endsWith(misura.domanda)) << domanda.testo.toStdString();
@@ -242,10 +242,10 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
 
 TEST_F(EquivalenzeTest, LaPrimaDomandaRimpicciolisceVersoUnPrefisso) {
     SorgenteMescolata sorgente(11);
-    SostituzioneCasuale sostituzione(sorgente);
     for (int partita = 0; partita < 300; ++partita) {
         Equivalenze equivalenze;
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(Misura::Metro);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(sorgente, Misura::Metro);
         ASSERT_NE(domanda.potenzaArrivo, 0);
         ASSERT_LT(domanda.potenzaPartenza, domanda.potenzaArrivo);
         ASSERT_LT(domanda.risultato, domanda.quantita);
@@ -376,7 +376,7 @@ TEST(EquivalenzeVerifica, UnaRispostaVuotaManca) {
 
 struct EquivalenzePannello : ::testing::Test {
     EquivalenzePannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Equivalenze ? new PannelloEquivalenze(genitore)
                                                         : nullptr;
           }) {}
@@ -395,8 +395,8 @@ struct EquivalenzePannello : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    SorgenteMescolata sorgente{31};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
+    // The source the cycle draws from: seeded, or a test's script written into it.
+    SorgenteCopione copione{{}, 31};
     BancoCiclo banco;
 };
 
@@ -427,8 +427,7 @@ TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
     Quantita(valori, 0, 5);
     Tentativo(valori, 3, 0);
     Quantita(valori, 0, 5);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione(valori);
     banco.Apri(8);
     Scrivi("0,005");
     ASSERT_TRUE(Mostrato("lblRisultato(16)"));
@@ -469,8 +468,7 @@ TEST_F(EquivalenzePannello, GliEstremiSiMostranoInteriESiScrivonoCosi) {
         {2, -3, 2, 100, "1", false, "100000000000000 mm\u00b2"},
     };
     const std::vector<float> valori = Domande(casi);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione(valori);
     Pannello().ScegliMisura(Misura::MetroQuadrato);
     banco.Apri(8);
     int giuste = 0;
@@ -492,8 +490,7 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     Tentativo(valori, -3, 0);  // towards a larger unit, and not into the plain one
     Tentativo(valori, -1, 2);
     Quantita(valori, 2, 33);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione(valori);
     banco.Apri(8);
     ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
     ASSERT_EQ(Pannello().Domanda().atteso, "3,3");
@@ -502,8 +499,7 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     std::vector<float> altri;
     Tentativo(altri, 3, 0);
     Quantita(altri, 0, 33);
-    SorgenteCopione altro(altri);
-    SostituzioneCasuale altraSostituzione(altro);
+    copione = SorgenteCopione(altri);
     Scrivi("3,3 hm");
     ASSERT_TRUE(Mostrato("lblRisultato(16)"));
     Pulsante("cmdProssima(8)")->click();

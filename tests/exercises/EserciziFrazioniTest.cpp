@@ -202,11 +202,10 @@ struct FrazioniTest : ::testing::Test {
 
 TEST_F(FrazioniTest, ISetteTipiVengonoConUgualeFrequenza) {
     SorgenteMescolata sorgente(4711);
-    SostituzioneCasuale sostituzione(sorgente);
     constexpr int volte = 14000;
     std::map<int, int> conteggi;
     for (int i = 0; i < volte; ++i) {
-        ++conteggi[CreaProblemiFrazioni(QStringLiteral("x")).tipo];
+        ++conteggi[CreaProblemiFrazioni(sorgente, QStringLiteral("x")).tipo];
     }
     ASSERT_EQ(conteggi.size(), 7u);
     EXPECT_EQ(conteggi.begin()->first, 1);
@@ -221,7 +220,6 @@ TEST_F(FrazioniTest, ISetteTipiVengonoConUgualeFrequenza) {
 // expression shown, in lowest terms.
 TEST_F(FrazioniTest, OgniDomandaRispettaIlSuoTipoEValeIlRisultatoAtteso) {
     SorgenteMescolata sorgente(99);
-    SostituzioneCasuale sostituzione(sorgente);
     struct Limiti {
         std::int64_t numeratore, denominatore;
         bool inModulo;
@@ -231,7 +229,7 @@ TEST_F(FrazioniTest, OgniDomandaRispettaIlSuoTipoEValeIlRisultatoAtteso) {
         {5, {99, 64, true}},   {6, {99, 63, true}},  {7, {99, 99, true}}};
     std::map<int, std::int64_t> piuNegativo;
     for (int i = 0; i < 20000; ++i) {
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
         const QString testo = Espressione(d);
         SCOPED_TRACE(testo.toStdString());
 
@@ -346,8 +344,7 @@ TEST_F(FrazioniTest, DomandeScritteComeSullaCarta) {
         SCOPED_TRACE(caso.nome);
         ContaTipoFrazione = caso.contaTipo;
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(copione, QStringLiteral("x"));
         EXPECT_EQ(copione.Estratti(), caso.valori.size());
         EXPECT_EQ(Espressione(d), QString::fromUtf8(caso.mostrata));
         EXPECT_EQ(d.segnoAtteso, QString::fromUtf8(caso.segno));
@@ -359,18 +356,17 @@ TEST_F(FrazioniTest, DomandeScritteComeSullaCarta) {
 TEST_F(FrazioniTest, IlProdottoSiScriveConIlSegnoPer) {
     ContaTipoFrazione = 2;
     SorgenteCopione copione(Valori({Tipo(6), Fr(2, 3), Fr(9, 4), Meno, Piu}));
-    SostituzioneCasuale sostituzione(copione);
-    const DomandaFrazioni d = CreaProblemiFrazioni(QString::fromUtf8("×"));
+    const DomandaFrazioni d = CreaProblemiFrazioni(copione, QString::fromUtf8("×"));
     EXPECT_EQ(d.operatori[2], QString::fromUtf8("×"));
 }
 
-TEST_F(FrazioniTest, OgniDomandaRimescolaDallOrologio) {
+TEST_F(FrazioniTest, NessunaDomandaRimescola) {
     ContaTipoFrazione = 2;
     SorgenteCopione copione(Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
-    SostituzioneCasuale sostituzione(copione);
-    CreaProblemiFrazioni(QStringLiteral("x"));
-    // The question, its fraction and its sign.
-    EXPECT_EQ(copione.Rimescolamenti(), 3);
+    CreaProblemiFrazioni(copione, QStringLiteral("x"));
+    // Neither the question nor its fraction nor its sign reseeds the source.
+    EXPECT_TRUE(copione.Esaurito());
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 DomandaFrazioni Attesa(const char* segno, const char* numeratore, const char* denominatore) {
@@ -479,7 +475,7 @@ TEST(FrazioniSegno, SoloUnSegnoEntraNellaCasella) {
 // The panel on the bench, with the real cycle around it.
 struct FrazioniPannelloTest : ::testing::Test {
     FrazioniPannelloTest()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Frazioni ? new PannelloFrazioni(genitore) : nullptr;
           }) {}
 
@@ -495,9 +491,7 @@ struct FrazioniPannelloTest : ::testing::Test {
 
     // The next draws, from the fraction cycle given.
     void Copione(std::int32_t contaTipo, std::vector<float> valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(std::move(valori));
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(std::move(valori));
         ContaTipoFrazione = contaTipo;
     }
     // Opens the exercise with the scripted draws.
@@ -553,8 +547,8 @@ struct FrazioniPannelloTest : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 
@@ -847,8 +841,7 @@ TEST_F(FrazioniPannelloTest, SiRispondeEPassaOltreConLaSolaTastiera) {
 }
 
 TEST_F(FrazioniPannelloTest, DieciRisposteGiusteVinconoLaCoppaDelleFrazioni) {
-    SorgenteMescolata sorgente(31);
-    SostituzioneCasuale seme(sorgente);
+    copione = SorgenteCopione({}, 31);
     banco.Apri(4);
     for (int i = 0; i < 10; ++i) {
         const DomandaFrazioni& d = Pannello().Domanda();

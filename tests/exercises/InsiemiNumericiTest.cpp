@@ -91,8 +91,7 @@ TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
     };
     for (const CasoCopione& caso : casi) {
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaInsiemi domanda = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi domanda = CreaProblemiInsiemiAppartenenza(copione);
         EXPECT_EQ(domanda.tipo, caso.tipo) << caso.nome;
         EXPECT_EQ(domanda.numeratore, caso.numeratore) << caso.nome;
         EXPECT_EQ(domanda.denominatore, caso.denominatore) << caso.nome;
@@ -147,7 +146,7 @@ TEST_F(InsiemiNumericiSorteggi, TipiEquiprobabiliEEtichetteVere) {
     int negativi = 0;
     int minimoA = 0, massimoA = 0, massimoB = 0;
     for (int i = 0; i < domande; ++i) {
-        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza(sorgente);
         ++perTipo[d.tipo];
         const NumeroLetto letto = Leggi(d.testo);
         ASSERT_TRUE(letto.letto) << d.testo.toStdString();
@@ -286,7 +285,7 @@ QString Testo(QWidget* controllo) {
 // The panel in the real answer cycle, with -42 as its first question.
 struct InsiemiNumericiPannello : ::testing::Test {
     InsiemiNumericiPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::InsiemiNumerici ? new PannelloInsiemiNumerici(genitore)
                                                             : nullptr;
           }) {
@@ -318,7 +317,6 @@ struct InsiemiNumericiPannello : ::testing::Test {
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     BancoCiclo banco;
 };
 
@@ -474,8 +472,8 @@ struct InsiemiNumericiAttesa : ::testing::Test {
             pila->addWidget(pannelli[static_cast<std::size_t>(tipo)]);
         }
         auto* colonna = new ColonnaCoppe(area.get());
-        ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
-                                                *colonna);
+        ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, copione, finestra, *pila, pannelli,
+                                                *premio, *colonna);
         area->resize(700, 450);
         area->show();
         QApplication::setActiveWindow(area.get());
@@ -491,7 +489,6 @@ struct InsiemiNumericiAttesa : ::testing::Test {
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     StatoPartita stato;
     DialoghiRegistrati dialoghi;
     std::unique_ptr<QWidget> area;

@@ -32,13 +32,11 @@ namespace {
 // what a screen reader is told of the panel's question.
 class BancoLettura : public ::testing::Test {
   protected:
-    BancoLettura() : banco(PannelloDeiNumeri) {}
+    BancoLettura() : banco(sorgente, PannelloDeiNumeri) {}
 
     // The kind opened from the menu, its first question drawn with the seed.
     void Apri(TipoEsercizio tipo, unsigned seme) {
-        sostituzione.reset();
-        sorgente = std::make_unique<SorgenteMescolata>(seme);
-        sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
+        sorgente = SorgenteMescolata(seme);
         banco.Apri(Indice(tipo));
     }
     // The question as the description reads it, before the panel's instruction.
@@ -77,8 +75,8 @@ class BancoLettura : public ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteMescolata> sorgente;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's seed is written into it.
+    SorgenteMescolata sorgente;
     BancoCiclo banco;
 };
 
@@ -108,11 +106,11 @@ TEST_F(TabellineLettura, LaDescrizioneSegueOgniDomanda) {
 
 TEST_F(MinimoMassimoLettura, LaDescrizioneLeggeOgniDomanda) {
     Leggi(TipoEsercizio::MinimoComuneMultiplo, "lblmcm(1)",
-          {{0, 1, "36          18", "minimo comune multiplo di 36 e 18"},
-           {0, 31337, "44          11", "minimo comune multiplo di 44 e 11"}});
+          {{0, 122, "36          18", "minimo comune multiplo di 36 e 18"},
+           {0, 7, "44          11", "minimo comune multiplo di 44 e 11"}});
     Leggi(TipoEsercizio::MassimoComunDivisore, "lblmcm(4)",
-          {{0, 1, "44          36", "massimo comun divisore di 44 e 36"},
-           {0, 555, "30          14", "massimo comun divisore di 30 e 14"}});
+          {{0, 601, "44          36", "massimo comun divisore di 44 e 36"},
+           {0, 701, "30          14", "massimo comun divisore di 30 e 14"}});
 }
 
 TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
@@ -133,19 +131,20 @@ TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
 }
 
 TEST_F(EquivalenzeLettura, LaDescrizioneLeggeOgniMisura) {
-    Leggi(TipoEsercizio::Equivalenze, "lblmcm(11)",
-          {{Misura::Metro, 1, "    680 mm =  _ _ _ _ _ _ _ _  km", "680 millimetri in chilometri"},
-           {Misura::Grammo, 31337, "    0,005 dag =  _ _ _ _ _ _ _ _  cg",
-            "0,005 decagrammi in centigrammi"},
-           {Misura::Litro, 7, "    0,42 l =  _ _ _ _ _ _ _ _  hl", "0,42 litri in ettolitri"},
-           {Misura::MetroQuadrato, 1, "    1 hm² =  _ _ _ _ _ _ _ _  cm²",
-            "1 ettometro quadrato in centimetri quadrati"},
-           {Misura::MetroCubo, 20240917, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
-            "21 decimetri cubi in ettometri cubi"}},
-          [&](int misura) {
-              banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze)
-                  .ScegliMisura(static_cast<Misura::Unita>(misura));
-          });
+    Leggi(
+        TipoEsercizio::Equivalenze, "lblmcm(11)",
+        {{Misura::Metro, 339, "    680 mm =  _ _ _ _ _ _ _ _  km", "680 millimetri in chilometri"},
+         {Misura::Grammo, 56234, "    0,005 dag =  _ _ _ _ _ _ _ _  cg",
+          "0,005 decagrammi in centigrammi"},
+         {Misura::Litro, 3413, "    0,42 l =  _ _ _ _ _ _ _ _  hl", "0,42 litri in ettolitri"},
+         {Misura::MetroQuadrato, 14958, "    1 hm² =  _ _ _ _ _ _ _ _  cm²",
+          "1 ettometro quadrato in centimetri quadrati"},
+         {Misura::MetroCubo, 252, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
+          "21 decimetri cubi in ettometri cubi"}},
+        [&](int misura) {
+            banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze)
+                .ScegliMisura(static_cast<Misura::Unita>(misura));
+        });
 }
 
 // The unit of the quantity in the singular for 1 alone; an unknown unit is read as
@@ -186,7 +185,7 @@ TEST_F(InsiemiNumericiLettura, LaDescrizioneLeggeOgniNumero) {
 
 TEST_F(CriteriDivisibilitaLettura, IlNumeroSiLeggeSenzaPuntoDelleMigliaia) {
     Leggi(TipoEsercizio::CriteriDivisibilita, "txtNumDividendo",
-          {{0, 1, "21.208", "21208"}, {0, 7, "590", "590"}});
+          {{0, 515, "21.208", "21208"}, {0, 1922, "590", "590"}});
 }
 
 // Each box says what ticking it means, not its bare divisor.

@@ -68,7 +68,6 @@ std::optional<long long> Calcola(const DomandaRelativi& d) {
 // the second number is negative, and every value of the ranges turns up.
 TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
     SorgenteMescolata sorgente(44);
-    SostituzioneCasuale sostituzione(sorgente);
     std::set<int> tutti;
     for (int i = -10; i <= 9; ++i) {
         tutti.insert(i);
@@ -91,7 +90,7 @@ TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
         std::set<std::pair<int, int>> potenze;
         for (int prova = 0; prova < 3000; ++prova) {
             const DomandaRelativi d =
-                CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+                CreaProblemi_NumRelativiSomme(sorgente, QString::fromLatin1(caso.lettera));
             visteX.insert(d.x);
             visteY.insert(d.y);
             const std::optional<long long> valore = Calcola(d);
@@ -145,8 +144,8 @@ TEST(NumeriRelativi, IlTestoDellaDomanda) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.testo);
         SorgenteCopione copione(caso.copione);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaRelativi d = CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+        const DomandaRelativi d =
+            CreaProblemi_NumRelativiSomme(copione, QString::fromLatin1(caso.lettera));
         EXPECT_EQ(d.testo, QString::fromLatin1(caso.testo));
         EXPECT_EQ(d.esponente, QString::fromLatin1(caso.esponente));
         EXPECT_EQ(d.atteso, QString::fromLatin1(caso.atteso));

@@ -118,12 +118,12 @@ struct PotenzeTest : ::testing::Test {
 
 TEST_F(PotenzeTest, OgniLivelloHaLeSueFormeConUgualeFrequenza) {
     SorgenteMescolata sorgente(2024);
-    SostituzioneCasuale sostituzione(sorgente);
     for (const auto& [avanzate, forme, volte] :
          {std::tuple{false, 5, 6000}, std::tuple{true, 10, 20000}}) {
         std::map<int, int> conteggi;
         for (int i = 0; i < volte; ++i) {
-            ++conteggi[CreaProblemiProprietaPotenze(avanzate, QStringLiteral("x")).schema];
+            ++conteggi[CreaProblemiProprietaPotenze(sorgente, avanzate, QStringLiteral("x"))
+                           .schema];
         }
         ASSERT_EQ(conteggi.size(), static_cast<std::size_t>(forme)) << avanzate;
         EXPECT_EQ(conteggi.begin()->first, 1);
@@ -139,7 +139,6 @@ TEST_F(PotenzeTest, OgniLivelloHaLeSueFormeConUgualeFrequenza) {
 // power equal in value to the expression shown.
 TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
     SorgenteMescolata sorgente(77);
-    SostituzioneCasuale sostituzione(sorgente);
     struct Limiti {
         int baseMin, baseMax, espMin, espMax;
     };
@@ -148,7 +147,7 @@ TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
         {5, {2, 5, 0, 11}},  {6, {1, 19, 1, 21}}, {7, {1, 19, 1, 10}},  {8, {2, 10, 1, 21}},
         {9, {2, 10, 1, 21}}, {10, {1, 19, 1, 10}}};
     for (int i = 0; i < 20000; ++i) {
-        const DomandaPotenze d = CreaProblemiProprietaPotenze(true, QStringLiteral("x"));
+        const DomandaPotenze d = CreaProblemiProprietaPotenze(sorgente, true, QStringLiteral("x"));
         const QString testo = Espressione(d);
         SCOPED_TRACE(testo.toStdString());
         const int base = d.baseAttesa.toInt();
@@ -203,12 +202,12 @@ TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
     }
 }
 
-TEST_F(PotenzeTest, OgniDomandaRimescolaDallOrologio) {
+TEST_F(PotenzeTest, NessunaDomandaRimescola) {
     SorgenteCopione copione({});
-    SostituzioneCasuale sostituzione(copione);
-    CreaProblemiProprietaPotenze(false, QStringLiteral("x"));
-    CreaProblemiProprietaPotenze(true, QStringLiteral("x"));
-    EXPECT_EQ(copione.Rimescolamenti(), 2);
+    CreaProblemiProprietaPotenze(copione, false, QStringLiteral("x"));
+    CreaProblemiProprietaPotenze(copione, true, QStringLiteral("x"));
+    EXPECT_GT(copione.Estratti(), 0u);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST(VerificaPotenze, SoloGliSpaziEsterniNonContano) {
@@ -257,7 +256,7 @@ TEST(VerificaPotenze, LaBaseMancanteSiDicePerPrima) {
 // The panel on the bench, with the real cycle around it.
 struct PannelloPotenzeTest : ::testing::Test {
     PannelloPotenzeTest()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::ProprietaPotenze ? new PannelloPotenze(genitore)
                                                              : nullptr;
           }) {}
@@ -273,9 +272,7 @@ struct PannelloPotenzeTest : ::testing::Test {
 
     // Opens the exercise at the level with the scripted draws.
     void Apri(bool avanzate, std::vector<float> valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(std::move(valori));
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(std::move(valori));
         Pannello().ScegliLivello(avanzate ? LivelloPotenze::Avanzato : LivelloPotenze::Base);
         banco.Apri(0);
     }
@@ -318,8 +315,8 @@ struct PannelloPotenzeTest : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 
@@ -378,8 +375,8 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.mostrata);
         Apri(caso.avanzate, caso.valori);
-        EXPECT_EQ(copione->Estratti(), caso.valori.size());
-        EXPECT_EQ(copione->Rimescolamenti(), 1);
+        EXPECT_EQ(copione.Estratti(), caso.valori.size());
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
         EXPECT_EQ(Mostrata(), caso.mostrata);
         EXPECT_EQ(Espressione(Pannello().Domanda()), caso.mostrata);
         EXPECT_EQ(Pannello().Domanda().baseAttesa, caso.base);
@@ -395,8 +392,7 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
 }
 
 TEST_F(PannelloPotenzeTest, LaPrimaDomandaSegueIlLivelloScelto) {
-    SorgenteMescolata sorgente(5);
-    SostituzioneCasuale seme(sorgente);
+    copione = SorgenteCopione({}, 5);
     bool avanzateViste = false;
     for (int i = 0; i < 100; ++i) {
         Pannello().ScegliLivello(LivelloPotenze::Avanzato);
@@ -482,8 +478,7 @@ TEST_F(PannelloPotenzeTest, UnaRispostaSbagliataMostraLaPotenzaGiusta) {
 }
 
 TEST_F(PannelloPotenzeTest, DieciRisposteGiusteVinconoLaCoppaDellePotenze) {
-    SorgenteMescolata sorgente(11);
-    SostituzioneCasuale seme(sorgente);
+    copione = SorgenteCopione({}, 11);
     banco.Apri(0);
     for (int i = 0; i < 10; ++i) {
         const DomandaPotenze& d = Pannello().Domanda();

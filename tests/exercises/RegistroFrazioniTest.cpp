@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "DomandeRifiutate.h"
 #include "exercises/CriteriDivisibilita.h"
 #include "exercises/Equivalenze.h"
 #include "exercises/EserciziFrazioni.h"
@@ -347,7 +348,6 @@ TEST(RegistriDeiNumeri, LaRispostaGiustaSiDaNelPannelloELaDomandaPostaSiVedeCome
     OrologioFinto orologio;
     const SostituzioneOrologio sostituzioneOrologio(orologio);
     SorgenteMescolata casuale(5);
-    const SostituzioneCasuale sostituzioneCasuale(casuale);
     BancoCiclo banco(PannelloDeiNumeri);
     using enum TipoEsercizio;
     for (const TipoEsercizio tipo : {Frazioni, InsiemiNumerici, CriteriDivisibilita, Equivalenze}) {
@@ -396,27 +396,9 @@ TEST(RegistriDeiNumeri, LaRispostaGiustaSiDaNelPannelloELaDomandaPostaSiVedeCome
     }
 }
 
-// Records that could not have been drawn, each refused with its reason.
-struct RecordRotto {
-    const char* json;
-    const char* motivo;  // a piece of the reason
-};
-
-class DomandeNumericheRifiutate : public testing::TestWithParam<RecordRotto> {};
-
-TEST_P(DomandeNumericheRifiutate, ConIlSuoMotivo) {
-    QJsonParseError errore;
-    const QJsonDocument documento = QJsonDocument::fromJson(QByteArray(GetParam().json), &errore);
-    ASSERT_EQ(errore.error, QJsonParseError::NoError) << GetParam().json;
-    QString motivo;
-    EXPECT_FALSE(LeggiDomanda(documento.object(), &motivo).has_value()) << GetParam().json;
-    EXPECT_TRUE(motivo.contains(QString::fromUtf8(GetParam().motivo)))
-        << GetParam().json << " -> " << motivo.toStdString();
-}
-
 #define FRAZIONI R"({"formato":1,"tipo":"frazioni","sottotipo":0,"numeri":)"
 INSTANTIATE_TEST_SUITE_P(
-    Frazioni, DomandeNumericheRifiutate,
+    Frazioni, DomandeRifiutate,
     testing::Values(
         RecordRotto{FRAZIONI R"({"tipo":8,"numeratori":[1],"denominatori":[2],"segni":[1]}})",
                     "«tipo» vale 8"},
@@ -464,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 #define INSIEMI R"({"formato":1,"tipo":"insiemi-numerici","sottotipo":0,"numeri":)"
 INSTANTIATE_TEST_SUITE_P(
-    InsiemiNumerici, DomandeNumericheRifiutate,
+    InsiemiNumerici, DomandeRifiutate,
     testing::Values(RecordRotto{INSIEMI R"({"tipo":5,"numero":3}})", "«tipo» vale 5"},
                     RecordRotto{INSIEMI R"({"tipo":1,"numero":-1}})", "«numero» vale -1"},
                     RecordRotto{INSIEMI R"({"tipo":2,"numero":100}})", "«numero» vale 100"},
@@ -482,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 #define CRITERI R"({"formato":1,"tipo":"criteri-divisibilita","sottotipo":0,"numeri":)"
 INSTANTIATE_TEST_SUITE_P(
-    CriteriDivisibilita, DomandeNumericheRifiutate,
+    CriteriDivisibilita, DomandeRifiutate,
     testing::Values(RecordRotto{CRITERI R"({"fattore":7,"numero":14}})",
                                 "il fattore 7 non è 1, 20, 22 o 99"},
                     RecordRotto{CRITERI R"({"fattore":99,"numero":1981}})",
@@ -499,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(
 #define EQUIVALENZE(sottotipo) \
     R"({"formato":1,"tipo":"equivalenze","sottotipo":)" #sottotipo R"(,"numeri":)"
 INSTANTIATE_TEST_SUITE_P(
-    Equivalenze, DomandeNumericheRifiutate,
+    Equivalenze, DomandeRifiutate,
     testing::Values(
         RecordRotto{EQUIVALENZE(5) R"({"partenza":3,"arrivo":0,"cifre":5,"esponente":0}})",
                     "il sottotipo 5 non esiste"},

@@ -31,7 +31,7 @@ using enum TipoEsercizio;
 // drawn from a seeded source: what the summary keeps of a wrong answer, kind by kind.
 class RiepilogoDeiTipi : public ::testing::Test {
   protected:
-    RiepilogoDeiTipi() : banco(PannelloDeiNumeri) {}
+    RiepilogoDeiTipi() : banco(sorgente, PannelloDeiNumeri) {}
 
     template <typename T>
     T& Pannello(TipoEsercizio tipo) {
@@ -64,7 +64,6 @@ class RiepilogoDeiTipi : public ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteMescolata sorgente{11};
-    SostituzioneCasuale sostituzione{sorgente};
     BancoCiclo banco;
 };
 

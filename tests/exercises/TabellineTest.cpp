@@ -17,11 +17,10 @@ namespace {
 
 TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
     SorgenteMescolata sorgente(7);
-    SostituzioneCasuale sostituzione(sorgente);
     Tabelline tabelline;
     QSet<QString> viste;
     for (int n = 1; n <= 100; ++n) {
-        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline();
+        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline(sorgente);
         EXPECT_EQ(tabelline.NumeroTabellina(), n);
         viste.insert(domanda.testo);
     }
@@ -33,7 +32,7 @@ TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
     }
 
     const auto primoOrdine = tabelline.DomandeTabelline();
-    const DomandaTabellina centunesima = tabelline.CreaEserciziTabelline();
+    const DomandaTabellina centunesima = tabelline.CreaEserciziTabelline(sorgente);
     EXPECT_EQ(tabelline.NumeroTabellina(), 1);
     EXPECT_NE(tabelline.DomandeTabelline(), primoOrdine);
     EXPECT_EQ(centunesima.testo, tabelline.DomandeTabelline()[1]);
@@ -43,15 +42,13 @@ TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
 // 1 always takes the last one left, 0 the first.
 TEST(Tabelline, LOrdineSegueLaSorgente) {
     SorgenteCopione sempreUltima(std::vector<float>(100, 0.9999f));
-    SostituzioneCasuale sostituzione(sempreUltima);
     Tabelline tabelline;
-    EXPECT_EQ(tabelline.CreaEserciziTabelline().testo, "10  x  10");
+    EXPECT_EQ(tabelline.CreaEserciziTabelline(sempreUltima).testo, "10  x  10");
     EXPECT_EQ(tabelline.DomandeTabelline()[100], "1  x  1");
 
     SorgenteCopione semprePrima(std::vector<float>(100, 0.0f));
-    SostituzioneCasuale altra(semprePrima);
     Tabelline inOrdine;
-    EXPECT_EQ(inOrdine.CreaEserciziTabelline().testo, "1  x  1");
+    EXPECT_EQ(inOrdine.CreaEserciziTabelline(semprePrima).testo, "1  x  1");
     EXPECT_EQ(inOrdine.DomandeTabelline()[100], "10  x  10");
 }
 

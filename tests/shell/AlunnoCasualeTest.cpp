@@ -287,7 +287,7 @@ class AlunnoCasuale {
         controlli_.clear();
         finestra_.reset();
         dialoghi_.testiDaDare = {QStringLiteral("anna")};
-        finestra_ = Main(dialoghi_);
+        finestra_ = Main(dialoghi_, sorgente_);
         ASSERT_TRUE(finestra_);
         QApplication::setActiveWindow(finestra_.get());
         coppe_ = {};
@@ -1521,7 +1521,6 @@ class AlunnoCasuale {
     unsigned seme_;
     SorgenteMescolata scelte_;    // the pupil's own choices
     SorgenteMescolata sorgente_;  // the program's draws
-    SostituzioneCasuale sostituzioneCasuale_{sorgente_};
     OrologioAlunno orologio_;
     SostituzioneOrologio sostituzioneOrologio_{orologio_};
     SpiaInput spia_{*this};

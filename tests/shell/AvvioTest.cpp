@@ -5,6 +5,7 @@
 
 #include "layout/Righe.h"
 #include "shell/Avvio.h"
+#include "shell/Menu.h"
 #include "shell/frmInfo.h"
 #include "support/Accessibile.h"
 #include "support/DialoghiRegistrati.h"
@@ -27,9 +28,10 @@ TEST(Avvio, IlTitoloHaIlNomeInMaiuscoloConGliSpazi) {
 
 TEST(Avvio, SenzaNomeNonSiApreNessunaFinestra) {
     for (const QString& risposta : {QString(), QString(QStringLiteral(""))}) {
+        SorgenteMescolata casuale;
         DialoghiRegistrati dialoghi;
         dialoghi.testiDaDare = {risposta};
-        EXPECT_EQ(Main(dialoghi), nullptr);
+        EXPECT_EQ(Main(dialoghi, casuale), nullptr);
         ASSERT_EQ(dialoghi.richieste.size(), 1u);
         EXPECT_EQ(
             dialoghi.richieste[0].testo,
@@ -41,9 +43,10 @@ TEST(Avvio, SenzaNomeNonSiApreNessunaFinestra) {
 TEST(Avvio, UnNomeDiSoliSpaziEAccettato) {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzione(orologio);
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("   ")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     ASSERT_NE(finestra, nullptr);
     EXPECT_TRUE(finestra->windowTitle().contains(QStringLiteral("Alunno :    ") +
                                                  QStringLiteral("              Inizio: ") +
@@ -51,9 +54,10 @@ TEST(Avvio, UnNomeDiSoliSpaziEAccettato) {
 }
 
 TEST(Avvio, LaFinestraSiApreComeDescritta) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     ASSERT_NE(finestra, nullptr);
 
     EXPECT_TRUE(finestra->isVisible());
@@ -77,16 +81,16 @@ TEST(Avvio, LaFinestraSiApreComeDescritta) {
     EXPECT_EQ(finestra->Stato().SegnoPer, "x");
 }
 
-// The random source starts every run from the same state, and the tables never reseed
-// it: seeded from the clock once at start-up, each run asks them in an order of its own.
+// The random source starts every run from the same state, and nothing reseeds it but the
+// start-up: seeded from the clock once there, each run asks the tables in an order of its
+// own.
 TEST(Avvio, OgniAvvioHaIlSuoOrdineDelleTabelline) {
     const auto primeDomande = [](float secondi) {
         OrologioFinto orologio;
         orologio.secondi = secondi;
         SostituzioneOrologio sostituzioneOrologio(orologio);
         SorgenteMescolata sorgente;
-        SostituzioneCasuale sostituzioneCasuale(sorgente);
-        FinestraAlunno alunno;
+        FinestraAlunno alunno(sorgente);
         QStringList domande;
         for (int i = 0; i < 10; ++i) {
             alunno.C<QAction>("mnuTabMoltiplicazioni")->trigger();
@@ -97,18 +101,26 @@ TEST(Avvio, OgniAvvioHaIlSuoOrdineDelleTabelline) {
     EXPECT_EQ(primeDomande(36000), primeDomande(36000));
     EXPECT_NE(primeDomande(36000), primeDomande(36000.5f));
 
-    // Once, and only at start-up: a scripted source meets one reseed before the window.
+    // Once, and only at start-up: a scripted source meets one reseed before the window,
+    // and none while every kind draws its first question.
     SorgenteCopione copione({});
-    SostituzioneCasuale sostituzione(copione);
-    FinestraAlunno alunno;
+    FinestraAlunno alunno(copione);
     EXPECT_EQ(copione.Rimescolamenti(), 1);
     EXPECT_EQ(copione.Estratti(), 0u);
+    for (const VoceMenu& voce : VociMenu()) {
+        if (voce.tipo && !voce.nascosta) {
+            alunno.C<QAction>(QLatin1String(voce.nome))->trigger();
+        }
+    }
+    EXPECT_GT(copione.Estratti(), 0u);
+    EXPECT_EQ(copione.Rimescolamenti(), 1);
 }
 
 TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     finestra->findChild<QAction*>("mnuI")->trigger();
     EXPECT_EQ(dialoghi.finestreModali, QStringList{"Informazioni"});
 
@@ -125,9 +137,10 @@ TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {
 TEST(Avvio, LaFinestraHaUnNomeBreveESiTieneIlTitolo) {
     EXPECT_EQ(NomeAccessibileFinestra(QStringLiteral(" mario  rossi ")),
               "Orbeda, alunno MARIO ROSSI");
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("mario rossi")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     ASSERT_NE(finestra, nullptr);
     EXPECT_EQ(NomeAccessibile(finestra.get()), "Orbeda, alunno MARIO ROSSI");
     EXPECT_TRUE(finestra->windowTitle().startsWith("Orbeda     ver. 0.35"));

@@ -101,6 +101,7 @@ QStringList Risposte(const PannelloEsercizio& pannello) {
 }
 
 struct ComeSiFaNellaFinestra : ConSorgenteFissa, FinestraAlunno {
+    ComeSiFaNellaFinestra() : FinestraAlunno(sorgente) {}
     void Attiva() {
         QApplication::setActiveWindow(finestra.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
@@ -216,7 +217,7 @@ class InsiemiConSoluzione : public PannelloInsiemiNumerici {
 
 using ComeSiFaInsiemiNumerici = ConSorgenteFissa;
 TEST_F(ComeSiFaInsiemiNumerici, TieneLaDomandaGiudicataFinoAlVerdettoSeguente) {
-    BancoCiclo banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+    BancoCiclo banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
         return tipo == TipoEsercizio::InsiemiNumerici ? new InsiemiConSoluzione(genitore) : nullptr;
     });
     auto& pannello = banco.Vero<InsiemiConSoluzione>(TipoEsercizio::InsiemiNumerici);

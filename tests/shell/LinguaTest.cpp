@@ -24,7 +24,7 @@ namespace {
 struct LinguaDellaMacchina : ::testing::TestWithParam<const char*> {
     LinguaDellaMacchina() {
         dialoghi.testiDaDare = {QStringLiteral("anna")};
-        finestra = Main(dialoghi);
+        finestra = Main(dialoghi, copione);
     }
     template <typename T = QLabel>
     T* C(const char* nome) const {
@@ -39,6 +39,8 @@ struct LinguaDellaMacchina : ::testing::TestWithParam<const char*> {
     // Set before the window exists, as the machine is before the program starts.
     LinguaDelProcesso processo{GetParam()};
     DialoghiRegistrati dialoghi;
+    // The program's source: each test writes its script into it.
+    SorgenteCopione copione{{}};
     std::unique_ptr<frmOrbeda> finestra;
 };
 
@@ -56,10 +58,9 @@ TEST_P(LinguaDellaMacchina, IlTitoloHaLaDataAllItaliana) {
 
 TEST_P(LinguaDellaMacchina, LeEquivalenzeScrivonoELegganoLaVirgola) {
     // 5 cm in dm, 0,082 hm in m, 7,2 mm in hm: the prefixes, then the quantity.
-    SorgenteCopione copione({Valore(1, 7), Valore(2, 7), Valore(3, 6), Valore(5, 101), Valore(5, 7),
-                             Valore(3, 7), Valore(0, 6), Valore(82, 101), Valore(0, 7),
-                             Valore(5, 7), Valore(2, 6), Valore(72, 101)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(1, 7), Valore(2, 7), Valore(3, 6), Valore(5, 101),
+                               Valore(5, 7), Valore(3, 7), Valore(0, 6), Valore(82, 101),
+                               Valore(0, 7), Valore(5, 7), Valore(2, 6), Valore(72, 101)});
     Scegli("mnuMetro");
     EXPECT_EQ(C("lblmcm(11)")->text(), "    5 cm =  _ _ _ _ _ _ _ _  dm");
     EXPECT_EQ(C("lblmcm(10)")->text(), "0,5 dm");
@@ -82,8 +83,7 @@ TEST_P(LinguaDellaMacchina, LeEquivalenzeScrivonoELegganoLaVirgola) {
 
 TEST_P(LinguaDellaMacchina, IlNumeroDellaDivisibilitaHaIlPuntoDelleMigliaia) {
     // The factor 22 and 964 times it.
-    SorgenteCopione copione({Valore(0, 4), Valore(963, 1000)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(0, 4), Valore(963, 1000)});
     Scegli("mnuCriteriDivis");
     EXPECT_EQ(C<QLineEdit>("txtNumDividendo")->text(), "21.208");
     EXPECT_EQ(C("lblAvviso")->text(), QString::fromUtf8("Per quali numeri è divisibile: 21208"));
@@ -93,8 +93,7 @@ TEST_P(LinguaDellaMacchina, IlNumeroDellaDivisibilitaHaIlPuntoDelleMigliaia) {
 }
 
 TEST_P(LinguaDellaMacchina, GliInsiemiNumericiScrivonoIlNumeroSenzaSeparatori) {
-    SorgenteCopione copione({Valore(2, 1, 5), Valore(-42, -100, 99)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(2, 1, 5), Valore(-42, -100, 99)});
     Scegli("mniInsiemi");
     EXPECT_EQ(C("txtNumero")->text(), "-42");
 }

@@ -194,8 +194,7 @@ struct RiepilogoDellaSessione : ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteMescolata sorgente{20240917};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
-    FinestraAlunno alunno;
+    FinestraAlunno alunno{sorgente};
     std::vector<Conteggio> conteggi;
     int verdetti = 0;
 };

@@ -10,6 +10,7 @@
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "shell/Avvio.h"
 #include "support/DialoghiVeri.h"
+#include "toolkit/Casuale.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void ChiusuraDalSistema(QWidget* finestra) {
 }
 
 struct UscitaInAttesa : ::testing::TestWithParam<Risposta> {
-    UscitaInAttesa() : finestra(Main(dialoghi)) {
+    UscitaInAttesa() : finestra(Main(dialoghi, casuale)) {
         QApplication::setActiveWindow(finestra.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
         finestra->findChild<QAction*>("mniInsiemi")->trigger();
@@ -40,6 +41,7 @@ struct UscitaInAttesa : ::testing::TestWithParam<Risposta> {
         return finestra->Pannello<PannelloInsiemiNumerici>(TipoEsercizio::InsiemiNumerici);
     }
 
+    SorgenteMescolata casuale;
     DialoghiVeri dialoghi;
     std::unique_ptr<frmOrbeda> finestra;
 };

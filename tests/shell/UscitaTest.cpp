@@ -5,6 +5,7 @@
 
 #include "shell/Avvio.h"
 #include "support/DialoghiRegistrati.h"
+#include "toolkit/Casuale.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ struct Uscita : ::testing::TestWithParam<bool> {
 };
 
 TEST_P(Uscita, NoLasciaLaPartitaComEra) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
     finestra->findChild<QLineEdit*>("txtTabelline")->setText(QStringLiteral("1"));
     finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
@@ -42,9 +44,10 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
 }
 
 TEST_P(Uscita, SiChiudeLaFinestra) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     dialoghi.risposteDaDare = {RispostaMessaggio::Si};
     Chiudi(*finestra);
     EXPECT_EQ(dialoghi.messaggi.size(), 1u);

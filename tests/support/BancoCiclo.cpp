@@ -71,7 +71,10 @@ Soluzione SoluzioneProva(int domanda) {
             {}};
 }
 
-BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget>()) {
+BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : BancoCiclo(propria, fabbrica) {}
+
+BancoCiclo::BancoCiclo(SorgenteCasuale& casuale, const Fabbrica& fabbrica)
+    : area(std::make_unique<QWidget>()) {
     pila = new QStackedWidget(area.get());
     pila->setGeometry(RettangoloTwip(120, 0, 10000, 6255));
     // An empty page in front until a kind is opened, as the window has.
@@ -88,8 +91,8 @@ BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget
         pila->widget(pagina)->setGeometry(pila->rect());
     }
     colonna = new ColonnaCoppe(area.get());
-    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
-                                            *colonna);
+    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, casuale, finestra, *pila, pannelli,
+                                            *premio, *colonna);
 }
 
 void BancoCiclo::Rispondi(TipoEsercizio tipo, bool giusta, int volte) {

@@ -18,6 +18,7 @@
 #include "shell/ElencoTipi.h"
 #include "support/Controlli.h"
 #include "support/DialoghiRegistrati.h"
+#include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
 // A kind's panel whose check answers as the test says. With conSoluzione it has worked
@@ -61,10 +62,12 @@ class FinestraFinta : public FinestraEsercizi {
 };
 
 // The answer cycle with the award panel, the cup column and a panel for every kind:
-// the panels the factory makes, test panels where it makes none.
+// the panels the factory makes, test panels where it makes none. The questions are drawn
+// from the source the test hands over, which outlives the bench, or from the bench's own.
 struct BancoCiclo {
     using Fabbrica = std::function<PannelloEsercizio*(TipoEsercizio tipo, QWidget* genitore)>;
     explicit BancoCiclo(const Fabbrica& fabbrica = {});
+    explicit BancoCiclo(SorgenteCasuale& casuale, const Fabbrica& fabbrica = {});
     PannelloProva& Pannello(TipoEsercizio tipo) { return Vero<PannelloProva>(tipo); }
     PannelloProva& Pannello(int tipo) { return Pannello(TipoDaIndice(tipo)); }
     template <typename T>
@@ -89,6 +92,7 @@ struct BancoCiclo {
 
     StatoPartita stato;
     DialoghiRegistrati dialoghi;
+    SorgenteMescolata propria;
     FinestraFinta finestra;
     std::unique_ptr<QWidget> area;
     QStackedWidget* pila = nullptr;
