@@ -27,6 +27,11 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaCriteri& Domanda() const { return domanda_; }
+    const QLineEdit* CampoNumero() const { return txtNumDividendo; }
+    const QFrame* RiquadroCaselle() const { return FrameCriteri; }
+    // The boxes of the divisors, and the highlight of each.
+    const std::array<QCheckBox*, NumeroCriteri>& Caselle() const { return chkNumDivisibile; }
+    const std::array<QWidget*, NumeroCriteri>& Evidenziazioni() const { return Shape1; }
 
   private:
     void ColoraCasella(QCheckBox* casella, QRgb colore);

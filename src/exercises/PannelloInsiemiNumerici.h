@@ -27,6 +27,10 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }
+    QLabel* EtichettaNumero() const { return txtNumero; }
+    // The boxes of N, Z and Q, and the frames around them.
+    const std::array<QCheckBox*, NumeroInsiemi>& Caselle() const { return chkInsieme; }
+    const std::array<QWidget*, NumeroInsiemi>& Cornici() const { return Shape1; }
 
   private:
     QLabel* txtNumero;

@@ -30,6 +30,8 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;
 
     const DomandaRelativi& Domanda() const { return domanda_; }
+    const QLabel* EtichettaDomanda() const { return lblDomanda_; }
+    QLineEdit* CampoRisposta() const { return txtNumRelativi; }
 
   protected:
     void SvuotaRisposta() override;

@@ -31,6 +31,15 @@ class PannelloPotenze : public PannelloEsercizio {
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }
+    // The fields of the answer (element 0) and of the question, the operators (element 0
+    // is "="), the parentheses and the right power shown after a wrong answer.
+    const std::array<QLineEdit*, 4>& CampiBase() const { return txtBase; }
+    const std::array<QLineEdit*, 5>& CampiEsponente() const { return txtEsp; }
+    const std::array<QLabel*, 3>& EtichetteOperatore() const { return lblOperatore; }
+    const std::vector<ControlliCostruiti::ConIndice<QLabel>>& EtichetteParentesi() const {
+        return lblParentesi;
+    }
+    const std::array<QLabel*, 2>& EtichettePotenzaGiusta() const { return lblProprPot; }
 
   private:
     // Element 0 is the answer; 1..3 the powers of the question; txtEsp(4) the

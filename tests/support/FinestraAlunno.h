@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <memory>
 
 #include "shell/Avvio.h"
@@ -13,9 +14,9 @@ struct FinestraAlunno {
         dialoghi.testiDaDare = {QStringLiteral("anna")};
         finestra = Main(dialoghi);
     }
-    template <typename T = QWidget>
-    T* C(const QString& nome) const {
-        return Controllo<T>(finestra.get(), nome);
+    // The entry of the menu with that objectName.
+    QAction* VoceDelMenu(const QString& nome) const {
+        return Controllo<QAction>(finestra.get(), nome);
     }
 
     DialoghiRegistrati dialoghi;
