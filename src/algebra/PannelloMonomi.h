@@ -61,6 +61,16 @@ class PannelloMonomi : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaMonomi& Domanda() const { return domanda_; }
+    // The grid's boxes by their number 1..40, the question's line of text, the powers of
+    // the brackets 2 and 4, the hint of the sign with its pointers, the frame of the
+    // solution row, and the labels of the places 1..4 of the question and 5..8 of the
+    // solution row.
+    const std::array<QLineEdit*, NumeroCaselle + 1>& Caselle() const { return txtMonRisultato; }
+    const QLabel* EtichettaDomanda() const { return lblMonDomanda; }
+    const std::vector<QLabel*>& EsponentiParentesi() const { return lblEspParentesi; }
+    const std::vector<QWidget*>& IndicazioniSegno() const { return suggerimentoSegno_; }
+    const QFrame* CorniceSoluzione() const { return FrameMonomi; }
+    const PostoScritto& PostoDi(int k) const { return posti_.at(static_cast<std::size_t>(k - 1)); }
     // The grid's texts and what of it is shown.
     GrigliaMonomi Griglia() const;
 

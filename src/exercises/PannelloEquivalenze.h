@@ -34,6 +34,9 @@ class PannelloEquivalenze : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaConversione& Domanda() const { return domanda_; }
+    const QLabel* EtichettaDomanda() const { return lblDomanda; }
+    const QLabel* EtichettaRispostaGiusta() const { return lblRispostaGiusta; }
+    QLineEdit* CampoRisposta() const { return txtConversione; }
 
   protected:
     void SvuotaRisposta() override;

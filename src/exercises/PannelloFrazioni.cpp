@@ -21,6 +21,7 @@ enum Chiave : int {
     BarraFrazione,
     DenominatoreFrazione,
     EsponenteFrazioni,
+    UgualeFrazioni,
     BarraRisposta,
     Didascalia,
     Filo,
@@ -117,7 +118,8 @@ constexpr RigaControllo Controlli_[] = {
      .posto = {6720, 1680, 375, 375},
      .testo = "=",
      .carattere = {"MS Sans Serif", 24, true},
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = UgualeFrazioni},
     ConChiave(RigaBarra("Line2(0)", 7920, 1920, 960), BarraRisposta),
     {.nome = "Label1(0)",
      .posto = {7080, 3000, 855, 495},
@@ -282,6 +284,22 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
     // Installed after the sign's filter, the Enter hook is asked first: Enter moves on
     // from the sign box and never empties it.
     InvioTraLeRisposte({txtSegno, txtNumeratore, txtDenominatore});
+}
+
+const QLabel* PannelloFrazioni::Uguale() const {
+    return Controlli().Di<QLabel>(UgualeFrazioni);
+}
+
+const QFrame* PannelloFrazioni::BarraDellaRisposta() const {
+    return Controlli().Di<QFrame>(BarraRisposta);
+}
+
+std::vector<QLabel*> PannelloFrazioni::Didascalie() const {
+    return Controlli().Tutti<QLabel>(Didascalia);
+}
+
+std::vector<QFrame*> PannelloFrazioni::Fili() const {
+    return Controlli().Tutti<QFrame>(Filo);
 }
 
 void PannelloFrazioni::Scrivi(FrazioneScritta& frazione, const QString& segno,

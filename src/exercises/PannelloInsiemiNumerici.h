@@ -30,6 +30,10 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaInsiemi& Domanda() const { return domanda_; }
+    QLabel* EtichettaNumero() const { return txtNumero; }
+    // The boxes of N, Z and Q, and the frames around them.
+    const std::array<QCheckBox*, NumeroInsiemi>& Caselle() const { return chkInsieme; }
+    const std::array<QWidget*, NumeroInsiemi>& Cornici() const { return Shape1; }
 
   protected:
     void MostraDomanda(const DomandaRegistrata& domanda) override;

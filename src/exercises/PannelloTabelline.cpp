@@ -41,6 +41,10 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
     InvioTraLeRisposte({txtTabelline});
 }
 
+const QLabel* PannelloTabelline::Titolo() const {
+    return Controlli().Di<QLabel>(TitoloUnNumero);
+}
+
 void PannelloTabelline::CreaDomanda(ServiziCiclo& servizi) {
     Mostra(tabelline_.CreaEserciziTabelline(servizi.Casuale(), QStringLiteral("M")));
 }

@@ -42,6 +42,12 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
         return *static_cast<P*>(PannelloDelTipo(tipo));
     }
     QStackedWidget* Pila() const { return pila_; }
+    PannelloPremio* PannelloDelPremio() const { return premio_; }
+    const ColonnaCoppe* Colonna() const { return pictureCups; }
+    // The start text, the status line and the notice band.
+    const QLabel* EtichettaNews() const { return lblNews; }
+    const QLabel* EtichettaEsercizio() const { return lblEsercizio; }
+    const QLabel* EtichettaAvviso() const { return lblAvviso; }
     CicloRisposte& Ciclo() { return *ciclo_; }
     // The summary of the session, and its window once it has been opened.
     const Riepilogo& RiepilogoSessione() const { return ciclo_->RiepilogoSessione(); }

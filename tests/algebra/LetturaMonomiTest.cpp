@@ -54,13 +54,13 @@ struct MonomiLettura : ::testing::Test {
               return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
           }) {}
 
-    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(Indice(TipoEsercizio::Monomi)); }
+    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi); }
     // The sub-kind opened from the menu, its question drawn with the seed.
     void Apri(std::int16_t tipo, unsigned seme) {
         sorgente = SorgenteMescolata(seme);
         banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
             .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
-        banco.Apri(Indice(TipoEsercizio::Monomi));
+        banco.Apri(TipoEsercizio::Monomi);
     }
     // The question as the description reads it, before the sub-kind's instruction.
     QString LetturaDescritta() {
@@ -135,12 +135,12 @@ TEST_F(MonomiLettura, LaProssimaDomandaHaLaSuaDescrizione) {
     // A wrong answer, +1, then the next question.
     for (const auto& [casella, testo] :
          {std::pair{CasellaSegno(1), "+"}, std::pair{CasellaCoefficiente(1), "1"}}) {
-        static_cast<QLineEdit*>(banco.Controllo(NomeControllo("txtMonRisultato", casella)))
-            ->setText(QString::fromLatin1(testo));
+        Pannello().Caselle()[static_cast<std::size_t>(casella)]->setText(
+            QString::fromLatin1(testo));
     }
-    static_cast<QPushButton*>(banco.Controllo("cmdConferma(5)"))->click();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.stato.RisposteErrate, 1);
-    static_cast<QPushButton*>(banco.Controllo("cmdProssima(5)"))->click();
+    Pannello().Prossima()->click();
     EXPECT_NE(LetturaDescritta(), prima);
     EXPECT_EQ(LetturaDescritta(), LetturaMonomi(Pannello().Domanda()));
 }

@@ -307,7 +307,7 @@ TEST_F(MonomiPosti, LaRispostaGiustaScrittaInOrdineDiTabulazioneECorretta) {
 
     const QStringList campi = RegistroMonomi::Giusta(pannello.Domanda()).campi;
     ASSERT_EQ(campi.size(), NumeroCaselle);
-    auto* primo = qobject_cast<QLineEdit*>(banco.Controllo("txtMonRisultato(1)"));
+    QLineEdit* primo = pannello.Caselle()[1];
     primo->setFocus();
     const auto ordine = CaselleInOrdine();
     for (std::size_t i = 0; i < ordine.size(); ++i) {

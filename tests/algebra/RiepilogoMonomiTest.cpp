@@ -59,8 +59,8 @@ TEST(MonomiRiepilogo, UnaRispostaSbagliataNelCiclo) {
     auto& monomi = banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi);
     monomi.ScegliSottotipo(SottotipoMonomi::Prodotto);
     banco.Apri(TipoEsercizio::Monomi);
-    static_cast<QLineEdit*>(banco.Controllo("txtMonRisultato(1)"))->setText("-");
-    static_cast<QLineEdit*>(banco.Controllo("txtMonRisultato(2)"))->setText("999");
+    monomi.Caselle()[1]->setText("-");
+    monomi.Caselle()[2]->setText("999");
     banco.ciclo->Conferma(TipoEsercizio::Monomi);
 
     const Riepilogo& riepilogo = banco.ciclo->RiepilogoSessione();

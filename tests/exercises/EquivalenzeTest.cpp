@@ -380,13 +380,12 @@ struct EquivalenzePannello : ::testing::Test {
               return tipo == TipoEsercizio::Equivalenze ? new PannelloEquivalenze(genitore)
                                                         : nullptr;
           }) {}
-    PannelloEquivalenze& Pannello() { return banco.Vero<PannelloEquivalenze>(8); }
-    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtConversione")); }
-    QLabel* Etichetta(const char* nome) { return static_cast<QLabel*>(banco.Controllo(nome)); }
-    QPushButton* Pulsante(const char* nome) {
-        return static_cast<QPushButton*>(banco.Controllo(nome));
+    PannelloEquivalenze& Pannello() {
+        return banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze);
     }
-    bool Mostrato(const char* nome) { return Visibile(banco.Controllo(nome)); }
+    QLineEdit* Campo() { return Pannello().CampoRisposta(); }
+    const QLabel* DomandaScritta() { return Pannello().EtichettaDomanda(); }
+    const QLabel* RispostaScritta() { return Pannello().EtichettaRispostaGiusta(); }
     void Scrivi(const QString& testo) {
         Campo()->clear();
         QTest::keyClicks(Campo(), testo);
@@ -402,8 +401,8 @@ struct EquivalenzePannello : ::testing::Test {
 
 TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
     Pannello().ScegliMisura(Misura::Grammo);
-    banco.Apri(8);
-    EXPECT_EQ(Etichetta("lblmcm(11)")->text(), Pannello().Domanda().testo);
+    banco.Apri(TipoEsercizio::Equivalenze);
+    EXPECT_EQ(DomandaScritta()->text(), Pannello().Domanda().testo);
     EXPECT_TRUE(Pannello().Domanda().testo.endsWith("g"));
     // Typed with a point where the expected text has a comma.
     const QString atteso = Pannello().Domanda().atteso;
@@ -412,10 +411,10 @@ TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
     QTest::keyClick(Campo(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Mostrato("lblRisultato(16)"));
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_FALSE(Mostrato("cmdConferma(8)"));
-    EXPECT_TRUE(Mostrato("cmdProssima(8)"));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_FALSE(Visibile(Pannello().Conferma()));
+    EXPECT_TRUE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(banco.finestra.esercizio, "Equivalenze  ");
     // The Enter never reaches the field.
     EXPECT_EQ(Campo()->text(), QString(atteso).replace(',', '.'));
@@ -428,28 +427,28 @@ TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
     Tentativo(valori, 3, 0);
     Quantita(valori, 0, 5);
     copione = SorgenteCopione(valori);
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Scrivi("0,005");
-    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
-    Pulsante("cmdProssima(8)")->click();
-    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
+    ASSERT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    Pannello().Prossima()->click();
+    ASSERT_EQ(DomandaScritta()->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
 
     banco.stato.RisposteConsecutive = 4;
     Scrivi("500");
-    EXPECT_EQ(Etichetta("lblRisultato(17)")->text(), "SBAGLIATO");
-    EXPECT_TRUE(Mostrato("lblRisultato(17)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(16)"));
-    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), "5000 m");
-    EXPECT_TRUE(Mostrato("lblmcm(10)"));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_EQ(RispostaScritta()->text(), "5000 m");
+    EXPECT_TRUE(Visibile(RispostaScritta()));
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
 
-    Pulsante("cmdProssima(8)")->click();
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    Pannello().Prossima()->click();
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
     EXPECT_EQ(Campo()->text(), "");
-    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), Pannello().Domanda().rispostaConUnita);
+    EXPECT_EQ(RispostaScritta()->text(), Pannello().Domanda().rispostaConUnita);
 }
 
 // The smallest and the largest result there can be: typed as the program writes them
@@ -470,15 +469,15 @@ TEST_F(EquivalenzePannello, GliEstremiSiMostranoInteriESiScrivonoCosi) {
     const std::vector<float> valori = Domande(casi);
     copione = SorgenteCopione(valori);
     Pannello().ScegliMisura(Misura::MetroQuadrato);
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     int giuste = 0;
     for (const Caso& caso : casi) {
         Scrivi(QString::fromLatin1(caso.risposta));
         giuste += caso.giusta;
         EXPECT_EQ(banco.stato.RisposteEsatte, giuste) << caso.risposta;
-        EXPECT_EQ(Mostrato("lblmcm(10)"), !caso.giusta) << caso.risposta;
-        EXPECT_EQ(Etichetta("lblmcm(10)")->text(), QString::fromUtf8(caso.rispostaGiusta));
-        Pulsante("cmdProssima(8)")->click();
+        EXPECT_EQ(Visibile(RispostaScritta()), !caso.giusta) << caso.risposta;
+        EXPECT_EQ(RispostaScritta()->text(), QString::fromUtf8(caso.rispostaGiusta));
+        Pannello().Prossima()->click();
     }
     EXPECT_TRUE(copione.Esaurito());
 }
@@ -491,8 +490,8 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     Tentativo(valori, -1, 2);
     Quantita(valori, 2, 33);
     copione = SorgenteCopione(valori);
-    banco.Apri(8);
-    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
+    banco.Apri(TipoEsercizio::Equivalenze);
+    ASSERT_EQ(DomandaScritta()->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
     ASSERT_EQ(Pannello().Domanda().atteso, "3,3");
 
     // Another question of the run: 33 km in m.
@@ -501,8 +500,8 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     Quantita(altri, 0, 33);
     copione = SorgenteCopione(altri);
     Scrivi("3,3 hm");
-    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
-    Pulsante("cmdProssima(8)")->click();
+    ASSERT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    Pannello().Prossima()->click();
     ASSERT_EQ(Pannello().Domanda().atteso, "33000");
 
     Scrivi("33.000");
@@ -512,8 +511,8 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Forma del numero");
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(Campo()->text(), "33.000");
     EXPECT_EQ(banco.area->focusWidget(), Campo());
 
@@ -523,10 +522,10 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
 }
 
 TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Campo()->setText("   ");
-    Pulsante("cmdConferma(8)")->setFocus();
-    Pulsante("cmdConferma(8)")->click();
+    Pannello().Conferma()->setFocus();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].testo, "Inserire una risposta e poi premere conferma");
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
@@ -534,30 +533,30 @@ TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
     EXPECT_EQ(banco.area->focusWidget(), Campo());
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(banco.finestra.esercizio, "");
 }
 
 // A unit chosen from the menu opens a new question: verdicts, right answer and the
 // answer typed before are gone, and "Conferma" is back.
 TEST_F(EquivalenzePannello, UnaMisuraDalMenuApreUnaDomandaNuova) {
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Scrivi("abc");
-    ASSERT_TRUE(Mostrato("lblRisultato(17)"));
-    ASSERT_TRUE(Mostrato("lblmcm(10)"));
+    ASSERT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    ASSERT_TRUE(Visibile(RispostaScritta()));
     const int arrivoPrima = Pannello().Domanda().potenzaArrivo;
 
     Pannello().ScegliMisura(Misura::MetroQuadrato);
-    banco.Apri(8);
-    EXPECT_TRUE(Etichetta("lblmcm(11)")->text().endsWith(QString::fromUtf8("m\u00b2")));
+    banco.Apri(TipoEsercizio::Equivalenze);
+    EXPECT_TRUE(DomandaScritta()->text().endsWith(QString::fromUtf8("m\u00b2")));
     EXPECT_NE(Pannello().Domanda().potenzaArrivo, arrivoPrima);
     // The run goes on: the second question grows the number.
     EXPECT_GT(Pannello().Domanda().potenzaPartenza, Pannello().Domanda().potenzaArrivo);
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("cmdProssima(8)"));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(Campo()->text(), "");
 }
 
@@ -568,26 +567,26 @@ TEST_F(EquivalenzePannello, LaTabulazioneVaDalCampoAiPulsanti) {
             ordine.push_back(w);
         }
     }
-    EXPECT_EQ(ordine, (std::vector<QWidget*>{Campo(), Pulsante("cmdConferma(8)"),
-                                             Pulsante("cmdProssima(8)")}));
+    EXPECT_EQ(ordine,
+              (std::vector<QWidget*>{Campo(), Pannello().Conferma(), Pannello().Prossima()}));
 }
 
 // Nothing the question or the right answer can read is cut off by its label.
 TEST_F(EquivalenzePannello, LeDomandeELeRisposteStannoNelleEtichette) {
     InstallaSostituzioniCaratteri();
-    const QFontMetrics domanda(Etichetta("lblmcm(11)")->font());
-    const QFontMetrics risposta(Etichetta("lblmcm(10)")->font());
+    const QFontMetrics domanda(DomandaScritta()->font());
+    const QFontMetrics risposta(RispostaScritta()->font());
     for (std::int16_t misura = 0; misura < 5; ++misura) {
         Pannello().ScegliMisura(static_cast<Misura::Unita>(misura));
         ServiziRegistrati servizi;
         for (int n = 0; n < 2000; ++n) {
             Pannello().CreaDomanda(servizi);
-            const QString testo = Etichetta("lblmcm(11)")->text();
-            ASSERT_LE(domanda.horizontalAdvance(testo), Etichetta("lblmcm(11)")->width())
+            const QString testo = DomandaScritta()->text();
+            ASSERT_LE(domanda.horizontalAdvance(testo), DomandaScritta()->width())
                 << testo.toStdString();
-            ASSERT_LE(risposta.horizontalAdvance(Etichetta("lblmcm(10)")->text()),
-                      Etichetta("lblmcm(10)")->width())
-                << Etichetta("lblmcm(10)")->text().toStdString();
+            ASSERT_LE(risposta.horizontalAdvance(RispostaScritta()->text()),
+                      RispostaScritta()->width())
+                << RispostaScritta()->text().toStdString();
         }
     }
 }

@@ -239,24 +239,10 @@ TEST_F(MinimoMassimoTest, LaRispostaSiConfrontaComeTesto) {
 struct PannelloMinimoMassimoTest : ConSorgenteFissa {
     struct Nomi {
         TipoEsercizio tipo;
-        const char* domanda;
-        const char* campo;
-        const char* giusto;
-        const char* sbagliato;
         const char* nomeEsercizio;
     };
-    static constexpr Nomi mcm{TipoEsercizio::MinimoComuneMultiplo,
-                              "lblmcm(1)",
-                              "txtmcm",
-                              "lblRisultato(2)",
-                              "lblRisultato(3)",
-                              "Minimo comune multiplo"};
-    static constexpr Nomi mcd{TipoEsercizio::MassimoComunDivisore,
-                              "lblmcm(4)",
-                              "txtMCD",
-                              "lblRisultato(4)",
-                              "lblRisultato(5)",
-                              "Massimo comun divisore"};
+    static constexpr Nomi mcm{TipoEsercizio::MinimoComuneMultiplo, "Minimo comune multiplo"};
+    static constexpr Nomi mcd{TipoEsercizio::MassimoComunDivisore, "Massimo comun divisore"};
 
     PannelloMinimoMassimoTest()
         : banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
@@ -267,20 +253,16 @@ struct PannelloMinimoMassimoTest : ConSorgenteFissa {
               return nullptr;
           }) {}
 
-    QLineEdit* Campo(const Nomi& n) {
-        return static_cast<QLineEdit*>(banco.Controllo(QString::fromLatin1(n.campo)));
+    PannelloMinimoMassimo& Pannello(const Nomi& n) {
+        return banco.Vero<PannelloMinimoMassimo>(n.tipo);
     }
-    QLabel* Etichetta(const char* nome) {
-        return static_cast<QLabel*>(banco.Controllo(QString::fromLatin1(nome)));
-    }
-    QPushButton* Pulsante(const char* nome, const Nomi& n) {
-        return static_cast<QPushButton*>(banco.Controllo(NomeControllo(nome, Indice(n.tipo))));
-    }
+    QLineEdit* Campo(const Nomi& n) { return Pannello(n).CampoRisposta(); }
+    QLabel* Domanda(const Nomi& n) { return Pannello(n).EtichettaDomanda(); }
     // The result worked out from the numbers the question shows.
     QString Atteso(const Nomi& n) {
         int risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo ? 1 : 0;
         for (const QString& numero :
-             Etichetta(n.domanda)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+             Domanda(n)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo
                             ? std::lcm(risultato, numero.toInt())
                             : std::gcd(risultato, numero.toInt());
@@ -293,45 +275,45 @@ struct PannelloMinimoMassimoTest : ConSorgenteFissa {
 
 TEST_F(PannelloMinimoMassimoTest, IlCampoRestaBloccatoFinoAllaProssimaDomanda) {
     for (const Nomi& n : {mcm, mcd}) {
-        SCOPED_TRACE(n.campo);
-        banco.Apri(Indice(n.tipo));
+        SCOPED_TRACE(n.nomeEsercizio);
+        banco.Apri(n.tipo);
         const QString atteso = Atteso(n);
         Campo(n)->setText(QStringLiteral(" 0") + atteso);
-        Pulsante("cmdConferma", n)->click();
+        Pannello(n).Conferma()->click();
         EXPECT_EQ(banco.stato.RisposteErrate, 1);
-        EXPECT_TRUE(Visibile(Etichetta(n.sbagliato)));
-        EXPECT_EQ(Etichetta(n.sbagliato)->text(), "SBAGLIATO: " + atteso);
+        EXPECT_TRUE(Visibile(Pannello(n).RisultatoSbagliato()));
+        EXPECT_EQ(Pannello(n).RisultatoSbagliato()->text(), "SBAGLIATO: " + atteso);
         EXPECT_EQ(banco.finestra.esercizio, QString::fromLatin1(n.nomeEsercizio));
         // Locked: what the pupil types now is lost, and the verdict stays true.
         QTest::keyClicks(Campo(n), QStringLiteral("9"));
         EXPECT_EQ(Campo(n)->text(), " 0" + atteso);
 
-        const QString primaDomanda = Etichetta(n.domanda)->text();
-        Pulsante("cmdProssima", n)->click();
+        const QString primaDomanda = Domanda(n)->text();
+        Pannello(n).Prossima()->click();
         EXPECT_EQ(Campo(n)->text(), "");
         EXPECT_FALSE(Campo(n)->isReadOnly());
         QTest::keyClicks(Campo(n), Atteso(n) + QStringLiteral("  "));
-        Pulsante("cmdConferma", n)->click();
+        Pannello(n).Conferma()->click();
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_TRUE(Visibile(Etichetta(n.giusto)));
-        EXPECT_FALSE(Visibile(Etichetta(n.sbagliato)));
+        EXPECT_TRUE(Visibile(Pannello(n).RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(Pannello(n).RisultatoSbagliato()));
         EXPECT_TRUE(Campo(n)->isReadOnly());
         // Both questions count for the run; the other kind keeps its own count.
-        const auto& contatori = banco.Vero<PannelloMinimoMassimo>(Indice(n.tipo)).Contatori();
+        const auto& contatori = Pannello(n).Contatori();
         EXPECT_EQ(n.tipo == TipoEsercizio::MinimoComuneMultiplo ? contatori.ContaDomandeMCM()
                                                                 : contatori.ContaDomandeMCD(),
                   2);
-        EXPECT_NE(Etichetta(n.domanda)->text(), primaDomanda);
+        EXPECT_NE(Domanda(n)->text(), primaDomanda);
     }
 }
 
-// Types keys into whatever has the focus and names where the focus is then.
-QString Premi(Qt::Key tasto, const QString& testo = {}) {
+// Types keys into whatever has the focus and says where the focus is then.
+QWidget* Premi(Qt::Key tasto, const QString& testo = {}) {
     if (!testo.isEmpty()) {
         QTest::keyClicks(QApplication::focusWidget(), testo);
     }
     QTest::keyClick(QApplication::focusWidget(), tasto);
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    return QApplication::focusWidget();
 }
 
 // Enter in the field confirms, as in every kind with one typed answer; the answer
@@ -346,30 +328,29 @@ TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
     };
     for (const Caso& caso : {Caso{mcm, Qt::Key_Tab}, Caso{mcd, Qt::Key_Backtab}}) {
         const Nomi& n = caso.n;
-        SCOPED_TRACE(n.campo);
+        SCOPED_TRACE(n.nomeEsercizio);
         banco.stato.EserciziFatti = 0;
         banco.stato.RisposteEsatte = 0;
-        banco.Apri(Indice(n.tipo));
-        const QString campo = QString::fromLatin1(n.campo);
+        banco.Apri(n.tipo);
         ASSERT_EQ(QApplication::focusWidget(), Campo(n));
-        EXPECT_EQ(Premi(caso.versoConferma), Pulsante("cmdConferma", n)->objectName());
+        EXPECT_EQ(Premi(caso.versoConferma), Pannello(n).Conferma());
         Campo(n)->setFocus();
 
-        EXPECT_EQ(Premi(Qt::Key_Return, Atteso(n)), Pulsante("cmdProssima", n)->objectName());
+        EXPECT_EQ(Premi(Qt::Key_Return, Atteso(n)), Pannello(n).Prossima());
         EXPECT_EQ(banco.stato.EserciziFatti, 1);
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_EQ(Premi(Qt::Key_Return), campo);
-        EXPECT_TRUE(Visibile(Pulsante("cmdConferma", n)));
+        EXPECT_EQ(Premi(Qt::Key_Return), Campo(n));
+        EXPECT_TRUE(Visibile(Pannello(n).Conferma()));
     }
 }
 
 // Four numbers, and the wrong verdict with the largest result, show whole.
 TEST_F(PannelloMinimoMassimoTest, ITestiPiuLarghiSiVedonoInteri) {
     for (const Nomi& n : {mcm, mcd}) {
-        SCOPED_TRACE(n.campo);
-        banco.Apri(Indice(n.tipo));
-        QLabel* domanda = Etichetta(n.domanda);
-        QLabel* sbagliato = Etichetta(n.sbagliato);
+        SCOPED_TRACE(n.nomeEsercizio);
+        banco.Apri(n.tipo);
+        QLabel* domanda = Domanda(n);
+        QLabel* sbagliato = Pannello(n).RisultatoSbagliato();
         std::size_t piuNumeri = 0;
         for (int i = 0; i < 300; ++i) {
             banco.ciclo->ProssimaDomanda(n.tipo);

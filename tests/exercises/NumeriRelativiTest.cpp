@@ -204,16 +204,18 @@ struct PannelloNumeriRelativiTest : ConSorgenteFissa {
               return tipo == TipoEsercizio::NumeriRelativi ? new PannelloNumeriRelativi(genitore)
                                                            : nullptr;
           }) {}
+    PannelloNumeriRelativi& Pannello() {
+        return banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi);
+    }
     void Apri(const char* operazione) {
         banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
             .ScegliOperazione(operazione[0]
                                   ? static_cast<OperazioneRelativi::Operazione>(operazione[0])
                                   : OperazioneRelativi::Operazione{});
-        banco.Apri(Indice(TipoEsercizio::NumeriRelativi));
+        banco.Apri(TipoEsercizio::NumeriRelativi);
     }
-    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtNumRelativi")); }
-    QWidget* C(const char* nome) { return banco.Controllo(QString::fromLatin1(nome)); }
-    QString Domanda() { return static_cast<QLabel*>(C("lblmcm(13)"))->text(); }
+    QLineEdit* Campo() { return Pannello().CampoRisposta(); }
+    QString Domanda() { return Pannello().EtichettaDomanda()->text(); }
     // The result worked out from the question shown.
     long long Atteso() { return Calcola(Domanda()).value_or(1000); }
     void Scrivi(const QString& testo) {
@@ -237,14 +239,14 @@ TEST_F(PannelloNumeriRelativiTest, InvioConfermaUnaVolta) {
         QTest::keyClick(Campo(), Qt::Key_Return);
         EXPECT_EQ(banco.stato.EserciziFatti, 1);
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_TRUE(Visibile(C("lblRisultato(19)")));
-        EXPECT_FALSE(Visibile(C("cmdConferma(9)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(Pannello().Conferma()));
         EXPECT_EQ(banco.finestra.esercizio, "Numeri relativi  ");
         // "Prossima domanda" empties the field for a new question of the same operation.
-        static_cast<QPushButton*>(C("cmdProssima(9)"))->click();
+        Pannello().Prossima()->click();
         EXPECT_EQ(Campo()->text(), "");
         EXPECT_TRUE(Calcola(Domanda()));
-        EXPECT_FALSE(Visibile(C("lblRisultato(19)")));
+        EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
     }
 }
 
@@ -254,9 +256,8 @@ TEST_F(PannelloNumeriRelativiTest, UnTestoCheNonENumeroESbagliato) {
     Scrivi(QStringLiteral("abc"));
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
-    EXPECT_EQ(static_cast<QLabel*>(C("lblRisultato(18)"))->text(),
-              "SBAGLIATO: " + QString::number(Atteso()));
-    EXPECT_TRUE(Visibile(C("lblRisultato(18)")));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO: " + QString::number(Atteso()));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
     // The field stays open; Enter no longer confirms.
     EXPECT_FALSE(Campo()->isReadOnly());
     QTest::keyClick(Campo(), Qt::Key_Return);
@@ -268,9 +269,9 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     QApplication::setActiveWindow(banco.area.get());
     Apri("M");
     const QString domanda = Domanda();
-    static_cast<QPushButton*>(C("cmdConferma(9)"))->setFocus();
+    Pannello().Conferma()->setFocus();
     Campo()->setText(QStringLiteral("  "));
-    static_cast<QPushButton*>(C("cmdConferma(9)"))->click();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     const auto& box = banco.dialoghi.messaggi.front();
     EXPECT_EQ(box.testo, "Inserire una risposta e poi premere conferma");
@@ -278,8 +279,8 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     EXPECT_EQ(box.icona, IconaMessaggio::Informazione);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
-    EXPECT_TRUE(Visibile(C("cmdConferma(9)")));
-    EXPECT_FALSE(Visibile(C("lblRisultato(18)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(banco.finestra.esercizio, "");
     EXPECT_EQ(Domanda(), domanda);
     EXPECT_EQ(QApplication::focusWidget(), Campo());
@@ -288,8 +289,8 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
 // Every question of every operation, its result typed into the field and the wrong
 // verdict that names it show whole.
 TEST_F(PannelloNumeriRelativiTest, ITestiPiuLarghiSiVedonoInteri) {
-    auto* domanda = static_cast<QLabel*>(C("lblmcm(13)"));
-    auto* sbagliato = static_cast<QLabel*>(C("lblRisultato(18)"));
+    const QLabel* domanda = Pannello().EtichettaDomanda();
+    QLabel* sbagliato = Pannello().RisultatoSbagliato();
     for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
         Apri(operazione);
         for (int i = 0; i < 500; ++i) {

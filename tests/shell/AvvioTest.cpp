@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <vector>
 
+#include "exercises/PannelloTabelline.h"
 #include "layout/Righe.h"
 #include "shell/Avvio.h"
+#include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
 #include "shell/frmInfo.h"
 #include "support/Accessibile.h"
@@ -64,18 +67,21 @@ TEST(Avvio, LaFinestraSiApreComeDescritta) {
     EXPECT_EQ(finestra->width(), Twip(12015));
     EXPECT_EQ(finestra->centralWidget()->height(), Twip(7380));
     EXPECT_FALSE(finestra->windowFlags() & Qt::WindowMaximizeButtonHint);
-    for (int i = 0; i <= 10; ++i) {
-        EXPECT_FALSE(finestra->Pct(i)->isVisible()) << i;
-        const QWidget* pannello = finestra->Pct(i);
+    std::vector<const QWidget*> pannelli = {finestra->PannelloDelPremio()};
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        pannelli.push_back(finestra->PannelloDelTipo(descrittore->Tipo()));
+    }
+    for (const QWidget* pannello : pannelli) {
+        EXPECT_FALSE(pannello->isVisible()) << pannello->objectName().toStdString();
         EXPECT_EQ(QRect(pannello->mapTo(finestra->centralWidget(), QPoint(0, 0)), pannello->size()),
                   RettangoloTwip(120, 0, 10000, 6255))
-            << i;
+            << pannello->objectName().toStdString();
     }
-    EXPECT_FALSE(finestra->findChild<QWidget*>("pictureCups")->isVisible());
-    EXPECT_EQ(finestra->findChild<QWidget*>("pictureCups")->x(), Twip(10120));
-    EXPECT_EQ(finestra->findChild<QLabel*>("lblEsercizio")->text(),
+    EXPECT_FALSE(finestra->Colonna()->isVisible());
+    EXPECT_EQ(finestra->Colonna()->x(), Twip(10120));
+    EXPECT_EQ(finestra->EtichettaEsercizio()->text(),
               QString::fromUtf8("Orbeda ti dà il benvenuto..."));
-    const QString news = finestra->findChild<QLabel*>("lblNews")->text();
+    const QString news = finestra->EtichettaNews()->text();
     EXPECT_TRUE(news.startsWith("Prova a fare gli esercizi proposti nel menu Esercizi."));
     EXPECT_TRUE(news.endsWith("!!!  In bocca al lupo."));
     EXPECT_EQ(finestra->Stato().SegnoPer, "x");
@@ -93,8 +99,10 @@ TEST(Avvio, OgniAvvioHaIlSuoOrdineDelleTabelline) {
         FinestraAlunno alunno(sorgente);
         QStringList domande;
         for (int i = 0; i < 10; ++i) {
-            alunno.C<QAction>("mnuTabMoltiplicazioni")->trigger();
-            domande.append(alunno.C<QLabel>("lblmcm(7)")->text());
+            alunno.VoceDelMenu("mnuTabMoltiplicazioni")->trigger();
+            domande.append(alunno.finestra->Pannello<PannelloTabelline>(TipoEsercizio::Tabelline)
+                               .EtichettaDomanda()
+                               ->text());
         }
         return domande;
     };
@@ -109,7 +117,7 @@ TEST(Avvio, OgniAvvioHaIlSuoOrdineDelleTabelline) {
     EXPECT_EQ(copione.Estratti(), 0u);
     for (const VoceMenu& voce : VociMenu()) {
         if (voce.tipo && !voce.nascosta) {
-            alunno.C<QAction>(QLatin1String(voce.nome))->trigger();
+            alunno.VoceDelMenu(QLatin1String(voce.nome))->trigger();
         }
     }
     EXPECT_GT(copione.Estratti(), 0u);
@@ -125,8 +133,8 @@ TEST(Avvio, InfoMostraLaVersioneInUnaFinestraModale) {
     EXPECT_EQ(dialoghi.finestreModali, QStringList{"Informazioni"});
 
     frmInfo info;
-    EXPECT_EQ(info.findChild<QLabel*>("lblVersione")->text(), "Ver. 0.35");
-    EXPECT_EQ(info.findChild<QLabel*>("Label1")->text(), "Orbeda");
+    EXPECT_EQ(info.EtichettaVersione()->text(), "Ver. 0.35");
+    EXPECT_EQ(info.EtichettaTitolo()->text(), "Orbeda");
     EXPECT_EQ(info.size(), QSize(Twip(4725), Twip(2910)));
     EXPECT_FALSE(info.windowFlags() &
                  (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));

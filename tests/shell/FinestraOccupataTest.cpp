@@ -33,7 +33,7 @@ void ApriTabelline(frmOrbeda& f) {
     f.findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
 }
 void RispondiTabellina(frmOrbeda& f, bool giusta) {
-    auto* campo = f.findChild<QLineEdit*>("txtTabelline");
+    QLineEdit* campo = Tabelline(f).CampoRisposta();
     campo->setText(giusta ? Tabelline(f).Domanda().atteso : QStringLiteral("0"));
     QTest::keyClick(campo, Qt::Key_Return);
 }
@@ -58,7 +58,7 @@ const Azione Azioni[] = {
              }
          }
      },
-     [](frmOrbeda& f) { return f.findChild<QObject*>("cmdContinua"); }},
+     [](frmOrbeda& f) { return f.PannelloDelPremio()->PulsanteContinua(); }},
     {"MenuFrazioni", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuEsFrac"); }},
     {"MenuCoppe", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuCoppe"); }},
     {"MenuInfo", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuI"); }},

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "exercises/PannelloTabelline.h"
 #include "shell/Avvio.h"
 #include "support/DialoghiRegistrati.h"
 #include "toolkit/Casuale.h"
@@ -26,8 +27,9 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
     dialoghi.testiDaDare = {QStringLiteral("anna")};
     const auto finestra = Main(dialoghi, casuale);
     finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
-    finestra->findChild<QLineEdit*>("txtTabelline")->setText(QStringLiteral("1"));
-    finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
+    auto& tabelline = finestra->Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+    tabelline.CampoRisposta()->setText(QStringLiteral("1"));
+    tabelline.Conferma()->click();
     const StatoPartita prima = finestra->Stato();
 
     dialoghi.risposteDaDare = {RispostaMessaggio::No};

@@ -16,7 +16,6 @@
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
 #include "shell/ElencoTipi.h"
-#include "support/Controlli.h"
 #include "support/DialoghiRegistrati.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
@@ -69,26 +68,16 @@ struct BancoCiclo {
     explicit BancoCiclo(const Fabbrica& fabbrica = {});
     explicit BancoCiclo(SorgenteCasuale& casuale, const Fabbrica& fabbrica = {});
     PannelloProva& Pannello(TipoEsercizio tipo) { return Vero<PannelloProva>(tipo); }
-    PannelloProva& Pannello(int tipo) { return Pannello(TipoDaIndice(tipo)); }
     template <typename T>
     T& Vero(TipoEsercizio tipo) {
         return *static_cast<T*>(pannelli[static_cast<std::size_t>(Indice(tipo))]);
     }
-    template <typename T>
-    T& Vero(int tipo) {
-        return Vero<T>(TipoDaIndice(tipo));
-    }
     // Confirms n answers of a test panel, right or wrong, each followed by "Prossima domanda".
     void Rispondi(TipoEsercizio tipo, bool giusta, int volte = 1);
-    void Rispondi(int tipo, bool giusta, int volte = 1) {
-        Rispondi(TipoDaIndice(tipo), giusta, volte);
-    }
     // A new exercise as the menu opens it: the kind's score starts again.
     void NuovoEsercizio();
     // The kind opened as from the menu: new score, its panel alone, a first question.
     void Apri(TipoEsercizio tipo);
-    void Apri(int tipo) { Apri(TipoDaIndice(tipo)); }
-    QWidget* Controllo(const QString& nome) const;
 
     StatoPartita stato;
     DialoghiRegistrati dialoghi;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <memory>
 
 #include "shell/Avvio.h"
@@ -17,9 +18,9 @@ struct FinestraAlunno {
         dialoghi.testiDaDare = {QStringLiteral("anna")};
         finestra = Main(dialoghi, casuale);
     }
-    template <typename T = QWidget>
-    T* C(const QString& nome) const {
-        return Controllo<T>(finestra.get(), nome);
+    // The entry of the menu with that objectName.
+    QAction* VoceDelMenu(const QString& nome) const {
+        return Controllo<QAction>(finestra.get(), nome);
     }
 
     SorgenteMescolata propria;
