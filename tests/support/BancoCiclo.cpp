@@ -5,45 +5,68 @@
 
 namespace {
 
-// The indices the real panels give their verdicts and score labels, kind by kind: the
-// stand-in panels are named alike, so that a test reads them as it reads a real one.
-struct IndiciEtichette {
-    int giusto, sbagliato, esatte, errate;
-};
-constexpr IndiciEtichette Indici[NumeroTipi] = {
-    {0, 1, 0, 1},     {2, 3, 2, 3},     {4, 5, 4, 5},     {6, 7, 6, 7},     {9, 8, 8, 9},
-    {10, 11, 10, 11}, {13, 12, 13, 12}, {14, 15, 14, 15}, {16, 17, 16, 17}, {19, 18, 19, 18},
+// The controls every panel has, as the real panel of the kind names them: the stand-in
+// panels are named alike, so that a test reads them as it reads the real one's. Each kind's
+// real panel is made once, for its names.
+struct NomiControlli {
+    QString giusto, sbagliato, esatte, errate, conferma, prossima, comeSiFa;
 };
 
-std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
-    const IndiciEtichette& indici = Indici[Indice(tipo)];
-    auto conIndice = [](RigaControllo riga, int indice) {
-        riga.indice = indice;
-        riga.testo = "di progetto";
-        return riga;
-    };
-    RigaControllo conferma = RigaConferma("cmdConferma", {});
-    conferma.indice = Indice(tipo);
-    RigaControllo prossima = RigaProssima("cmdProssima", {});
-    prossima.indice = Indice(tipo);
-    RigaControllo comeSiFa = RigaComeSiFa("cmdComeSiFa", {});
-    comeSiFa.indice = Indice(tipo);
-    RigaControllo esatte = conIndice(RigaRisposteEsatte("lblPunteggio", 0, 0), indici.esatte);
-    RigaControllo errate = conIndice(RigaRisposteErrate("lblPunteggio", 0, 0), indici.errate);
+QString NomeDi(const QWidget* controllo) {
+    return controllo ? controllo->objectName() : QString();
+}
+
+const NomiControlli& NomiDelPannelloVero(TipoEsercizio tipo) {
+    static const std::vector<NomiControlli> nomi = [] {
+        std::vector<NomiControlli> tutti;
+        for (int indice = 0; indice < NumeroTipi; ++indice) {
+            QWidget genitore;
+            const PannelloEsercizio* vero = CreaPannello(TipoDaIndice(indice), &genitore);
+            tutti.push_back({NomeDi(vero->RisultatoGiusto()), NomeDi(vero->RisultatoSbagliato()),
+                             NomeDi(vero->PunteggioEsatte()), NomeDi(vero->PunteggioErrate()),
+                             NomeDi(vero->Conferma()), NomeDi(vero->Prossima()),
+                             NomeDi(vero->ComeSiFa())});
+        }
+        return tutti;
+    }();
+    return nomi[static_cast<std::size_t>(Indice(tipo))];
+}
+
+std::vector<RigaControllo> RigheProva() {
+    RigaControllo giusto = RigaVerdetto("lblRisultato", Verdetto::Giusto, {});
+    RigaControllo sbagliato = RigaVerdetto("lblRisultato", Verdetto::Sbagliato, {});
+    giusto.testo = sbagliato.testo = "di progetto";
+    RigaControllo esatte = RigaRisposteEsatte("lblPunteggio", 0, 0);
+    RigaControllo errate = RigaRisposteErrate("lblPunteggio", 0, 0);
     esatte.opzioni = errate.opzioni = Nascosto;
-    return {conIndice(RigaVerdetto("lblRisultato", Verdetto::Giusto, {}), indici.giusto),
-            conIndice(RigaVerdetto("lblRisultato", Verdetto::Sbagliato, {}), indici.sbagliato),
+    return {giusto,
+            sbagliato,
             esatte,
             errate,
-            conferma,
-            prossima,
-            comeSiFa};
+            RigaConferma("cmdConferma", {}),
+            RigaProssima("cmdProssima", {}),
+            RigaComeSiFa("cmdComeSiFa", {})};
+}
+
+void Rinomina(QWidget* controllo, const QString& nome) {
+    if (controllo && !nome.isEmpty()) {
+        controllo->setObjectName(nome);
+    }
 }
 
 }  // namespace
 
 PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
-    : PannelloEsercizio(DescrittoreDel(tipo), RigheProva(tipo), genitore) {}
+    : PannelloEsercizio(DescrittoreDel(tipo), RigheProva(), genitore) {
+    const NomiControlli& nomi = NomiDelPannelloVero(tipo);
+    Rinomina(RisultatoGiusto(), nomi.giusto);
+    Rinomina(RisultatoSbagliato(), nomi.sbagliato);
+    Rinomina(PunteggioEsatte(), nomi.esatte);
+    Rinomina(PunteggioErrate(), nomi.errate);
+    Rinomina(Conferma(), nomi.conferma);
+    Rinomina(Prossima(), nomi.prossima);
+    Rinomina(ComeSiFa(), nomi.comeSiFa);
+}
 
 void PannelloProva::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     if (avantiDaSolo) {
