@@ -165,6 +165,10 @@ Esito PannelloCriteriDivisibilita::Verifica() {
     return esito_.esito;
 }
 
+CampiRisposta PannelloCriteriDivisibilita::CampiDellaRisposta() const {
+    return {{}, {chkNumDivisibile.begin(), chkNumDivisibile.end()}};
+}
+
 QString PannelloCriteriDivisibilita::RispostaData() const {
     return ElencoSpunte(NomiDivisori(), Spunte(chkNumDivisibile));
 }

@@ -22,6 +22,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     Misura::Unita Unita() const { return misura_; }
     int ValoreSottotipo() const override { return misura_; }
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     QString RispostaData() const override;
     // The right answer with its unit.
     QString RispostaAttesa(const Esito&) const override { return domanda_.rispostaConUnita; }
