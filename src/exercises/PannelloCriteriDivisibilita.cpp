@@ -98,14 +98,6 @@ std::vector<RigaControllo> RigheCriteri() {
     });
 }
 
-std::array<QString, NumeroCriteri> NomiDivisori() {
-    std::array<QString, NumeroCriteri> nomi;
-    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
-        nomi[i] = QString::number(DivisoriCriteri[i]);
-    }
-    return nomi;
-}
-
 }  // namespace
 
 PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
