@@ -160,13 +160,18 @@ def file_di_regola(cartella: str) -> list[str]:
 
 def leggi_innocui() -> dict[tuple[str, str, str], str]:
     """Blocks of four lines: `file:`, `-` the line as it stands, `+` the line as planted,
-    `perché:` the reason; a blank line or a # comment between blocks."""
+    `perché:` the reason (which may go on in lines indented by two blanks); a blank line
+    or a # comment between blocks."""
     innocui: dict[tuple[str, str, str], str] = {}
     if not INNOCUI.exists():
         return innocui
     blocco: dict[str, str] = {}
+    ultima = ""
     for riga in INNOCUI.read_text(encoding="utf-8").splitlines() + [""]:
         if riga.startswith("#"):
+            continue
+        if riga.startswith("  ") and riga.strip() and ultima == "perché:":
+            blocco[ultima] += " " + riga.strip()  # the reason goes on
             continue
         if not riga.strip():
             if blocco:
@@ -177,6 +182,7 @@ def leggi_innocui() -> dict[tuple[str, str, str], str]:
         if chiave not in ("file:", "-", "+", "perché:"):
             sys.exit(f"{INNOCUI.name}: unknown line: {riga}")
         blocco[chiave] = resto.strip()
+        ultima = chiave
     return innocui
 
 
@@ -195,6 +201,8 @@ class Copia:
         self.build = self.radice / "build"
         self.lavori = lavori
         self.limite = limite
+        self.costi = b""
+        self.file_costi = self.build / "Testing" / "Temporary" / "CTestCostData.txt"
 
     def allinea(self, elenco: list[str]) -> None:
         """Makes the copy's sources equal to the tree's, touching only what differs, so
@@ -234,6 +242,10 @@ class Copia:
         assertion or a crash, with its name) or 'tempo' (only tests that ran past the
         time limit, with their names): a test that hangs is stopped at the limit and the
         others go on, since a hang does not count as catching a fault."""
+        # Every run starts from the times of the run on the tree as it stands: those of a
+        # fault's run (a test stopped at the limit) would reorder the next.
+        if self.costi:
+            self.file_costi.write_bytes(self.costi)
         ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         ctest = subprocess.Popen(
             ["ctest", "--test-dir", str(self.build), "-j", str(self.lavori), "-E", ESCLUSI,
@@ -324,7 +336,11 @@ def main() -> int:
     def prepara(copia: Copia) -> bool:
         copia.allinea(elenco)
         copia.configura()
-        return copia.compila() and copia.prova()[0] == "superato"
+        copia.file_costi.unlink(missing_ok=True)
+        if not copia.compila() or copia.prova()[0] != "superato":
+            return False
+        copia.costi = copia.file_costi.read_bytes() if copia.file_costi.exists() else b""
+        return True
 
     with concurrent.futures.ThreadPoolExecutor(len(copie)) as esecutore:
         if not all(esecutore.map(prepara, copie)):
@@ -353,7 +369,7 @@ def main() -> int:
                 if esito.compilato:
                     compilati += 1
                     g = esito.guasto
-                    print(f"[{compilati}/{a.numero}] {esito.verdetto:8} {g.file}:{g.riga} "
+                    print(f"[{compilati}] #{indice} {esito.verdetto:8} {g.file}:{g.riga} "
                           f"{g.originale!r} -> {g.sostituto!r}", flush=True)
 
     with concurrent.futures.ThreadPoolExecutor(len(copie)) as esecutore:
