@@ -169,7 +169,8 @@ TEST_F(FrazioniAiConfini, OgniLimiteTieneSuDiSeELasciaOltre) {
         SCOPED_TRACE(caso.nome);
         ContaTipoFrazione = caso.contaTipo;
         CopioneFinito copione(caso.valori);
-        const DomandaFrazioni d = Frazioni(copione);
+        DomandaFrazioni d;
+        ASSERT_NO_THROW(d = Frazioni(copione));
         EXPECT_EQ(copione.Estratti(), caso.valori.size());
         EXPECT_EQ(d.segnoAtteso, QString::fromUtf8(caso.segno));
         EXPECT_EQ(d.numeratoreAtteso, QString::fromUtf8(caso.numeratore));
@@ -227,6 +228,9 @@ TEST_F(OgniGeneratore, FinisceInPocheEstrazioni) {
         una("insiemi", giro, [&] { CreaProblemiInsiemiAppartenenza(); });
         una("divisibilità", giro, [&] { CreaProblemiCriteridiDivisibilita(); });
         una("frazioni", giro, [&] { CreaProblemiFrazioni(QStringLiteral("x")); });
+        if (HasFailure()) {
+            return;
+        }
     }
 }
 
