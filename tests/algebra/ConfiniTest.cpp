@@ -21,7 +21,7 @@ class MonomiAiConfini : public ::testing::Test {
     // The one place that draws a question here.
     DomandaMonomi Domanda(std::int16_t sottotipo) {
         sorgente.Azzera();
-        return CreaProblemiMonomi(sottotipo, QStringLiteral("x"));
+        return CreaProblemiMonomi(sorgente, sottotipo, QStringLiteral("x"));
     }
 
     OrologioFinto orologio;
@@ -29,7 +29,6 @@ class MonomiAiConfini : public ::testing::Test {
     // Far more draws than any question needs: a generator that drew again for ever
     // fails its test at once.
     SorgenteLimitata sorgente{20250101, 100000};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
 };
 
 TEST_F(MonomiAiConfini, OgniSottotipoFinisceInPocheEstrazioni) {

@@ -53,8 +53,7 @@ std::vector<Sorteggio> Esp(int e) {
 
 // The one place that draws a fractions question here.
 DomandaFrazioni Frazioni(SorgenteCasuale& sorgente) {
-    SostituzioneCasuale sostituzione(sorgente);
-    return CreaProblemiFrazioni(QStringLiteral("x"));
+    return CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
 }
 
 using FrazioniAiConfini = ConOrologioFermo;
@@ -203,7 +202,6 @@ using OgniGeneratore = ConOrologioFermo;
 
 TEST_F(OgniGeneratore, FinisceInPocheEstrazioni) {
     SorgenteLimitata sorgente(20250101, EstrazioniMassime);
-    SostituzioneCasuale sostituzione(sorgente);
     Tabelline tabelline;
     MinimoMassimo minimoMassimo;
     Equivalenze equivalenze;
@@ -212,22 +210,24 @@ TEST_F(OgniGeneratore, FinisceInPocheEstrazioni) {
         EXPECT_NO_THROW(genera()) << nome << ", domanda " << giro;
     };
     for (int giro = 0; giro < 300; ++giro) {
-        una("tabelline", giro, [&] { tabelline.CreaEserciziTabelline(); });
-        una("m.c.m.", giro, [&] { minimoMassimo.CreaProblemi_m_c_m(); });
-        una("M.C.D.", giro, [&] { minimoMassimo.CreaProblemi_Mas_C_D(); });
+        una("tabelline", giro, [&] { tabelline.CreaEserciziTabelline(sorgente); });
+        una("m.c.m.", giro, [&] { minimoMassimo.CreaProblemi_m_c_m(sorgente); });
+        una("M.C.D.", giro, [&] { minimoMassimo.CreaProblemi_Mas_C_D(sorgente); });
         for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
             una(operazione, giro,
-                [&] { CreaProblemi_NumRelativiSomme(QLatin1String(operazione)); });
+                [&] { CreaProblemi_NumRelativiSomme(sorgente, QLatin1String(operazione)); });
         }
-        una("potenze", giro, [&] { CreaProblemiProprietaPotenze(false, QStringLiteral("x")); });
+        una("potenze", giro,
+            [&] { CreaProblemiProprietaPotenze(sorgente, false, QStringLiteral("x")); });
         una("potenze avanzate", giro,
-            [&] { CreaProblemiProprietaPotenze(true, QStringLiteral("x")); });
+            [&] { CreaProblemiProprietaPotenze(sorgente, true, QStringLiteral("x")); });
         for (std::int16_t misura = 0; misura < 5; ++misura) {
-            una("equivalenze", giro, [&] { equivalenze.CreaEsercizioConversioneUnita(misura); });
+            una("equivalenze", giro,
+                [&] { equivalenze.CreaEsercizioConversioneUnita(sorgente, misura); });
         }
-        una("insiemi", giro, [&] { CreaProblemiInsiemiAppartenenza(); });
-        una("divisibilità", giro, [&] { CreaProblemiCriteridiDivisibilita(); });
-        una("frazioni", giro, [&] { CreaProblemiFrazioni(QStringLiteral("x")); });
+        una("insiemi", giro, [&] { CreaProblemiInsiemiAppartenenza(sorgente); });
+        una("divisibilità", giro, [&] { CreaProblemiCriteridiDivisibilita(sorgente); });
+        una("frazioni", giro, [&] { CreaProblemiFrazioni(sorgente, QStringLiteral("x")); });
         if (HasFailure()) {
             return;
         }

@@ -26,7 +26,7 @@ TEST_F(FrazioniPassiAiConfini, UnaFrazioneAppenaRidottaNonSiRiduceDiNuovo) {
     int ridotte = 0;
     int giaRidotte = 0;
     for (int i = 0; i < 3000; ++i) {
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
         const PassiFrazioni p = SvolgimentoFrazioni(d);
         ASSERT_GE(p.passi.size(), 2u);
         const PassoFrazioni& prima = p.passi[p.passi.size() - 2];

@@ -24,8 +24,8 @@ namespace {
 const std::int32_t contaAllAvvio = ContaTipoFrazione;
 
 // Every draw of a fraction in this file goes through here.
-Frazione Genera(QString& tipo, bool mantieni, bool equivalente) {
-    return GeneraFrazione(tipo, mantieni, equivalente);
+Frazione Genera(SorgenteCasuale& sorgente, QString& tipo, bool mantieni, bool equivalente) {
+    return GeneraFrazione(sorgente, tipo, mantieni, equivalente);
 }
 
 class FrazioniAiConfini : public ConSorgenteFissa {
@@ -37,7 +37,7 @@ TEST_F(FrazioniAiConfini, UnaCorsaNuovaIniziaDalleImproprie) {
     ContaTipoFrazione = contaAllAvvio;
     for (const char* atteso : {"I", "A", "P"}) {
         QString tipo;
-        Genera(tipo, false, false);
+        Genera(sorgente, tipo, false, false);
         EXPECT_EQ(tipo, QLatin1String(atteso));
     }
 }
@@ -47,10 +47,9 @@ TEST_F(FrazioniAiConfini, LEquivalenteMoltiplicaPerUnoDeiSetteFattori) {
     const std::int32_t fattori[] = {4, 5, 6, 8, 9, 12, 18};
     for (int indice = 0; indice < 7; ++indice) {
         SorgenteCopione copione({Valore(3, 1, 16), Valore(5, 2, 16), Valore(indice, 7)});
-        SostituzioneCasuale sostituzione(copione);
         QString tipo = QStringLiteral("I");
         const std::int32_t m = fattori[indice];
-        EXPECT_EQ(Genera(tipo, false, true), (Frazione{3 * m, 5 * m})) << "fattore " << m;
+        EXPECT_EQ(Genera(copione, tipo, false, true), (Frazione{3 * m, 5 * m})) << "fattore " << m;
     }
 }
 
@@ -83,7 +82,7 @@ TEST_F(NumeriDistintiAiConfini, LElementoZeroNonConta) {
     for (int prova = 0; prova < 300; ++prova) {
         std::vector<std::int32_t> numeri(10, 0);
         numeri[0] = 20;
-        GeneraNumeriDistinti(numeri);
+        GeneraNumeriDistinti(sorgente, numeri);
         const std::set<std::int32_t> diversi(numeri.begin() + 1, numeri.end());
         ASSERT_EQ(diversi.size(), 9u);
         volte += diversi.count(20) ? 1 : 0;
