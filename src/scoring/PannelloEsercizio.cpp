@@ -210,8 +210,9 @@ void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzion
                                                           : descrizione + QLatin1Char(' ') + frase);
 }
 
-void PannelloEsercizio::AnnunciaDomanda() {
-    annuncio_->Annuncia(lettura_);
+void PannelloEsercizio::AnnunciaDomanda(const QString& prima) {
+    annuncio_->Annuncia(
+        prima.isEmpty() || lettura_.isEmpty() ? lettura_ : prima + QStringLiteral(": ") + lettura_);
 }
 
 void PannelloEsercizio::DescriviVerdetto(const Esito& esito) {
