@@ -180,11 +180,11 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
     for (QAction* azione : esercizi->actions()) {
         voci.append(azione->text());
     }
-    EXPECT_EQ(voci,
-              (QStringList{"Tabelline", QString::fromUtf8("Proprietà delle potenze"), "Equivalenze",
-                           QString::fromUtf8("Criteri di divisibilità"), "Calcolo del m.c.m.",
-                           "Calcolo del M.C.D.", "Numeri relativi", "Esercizi sulle frazioni",
-                           "Insiemi numerici", "Esercizi su monomi e polinomi"}));
+    EXPECT_EQ(voci, (QStringList{"Tabelline", QString::fromUtf8("Proprietà delle potenze"),
+                                 "Equivalenze", QString::fromUtf8("Criteri di divisibilità"),
+                                 "Calcolo del m.c.m.", "Calcolo del M.C.D.", "Numeri relativi",
+                                 "Esercizi sulle frazioni", "Insiemi numerici",
+                                 "Esercizi su monomi e polinomi", "Esercizi misti..."}));
 }
 
 TEST_F(Menu, IlPannelloApertoHaIlFuocoSulCampoDellaRisposta) {
