@@ -84,6 +84,7 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
 
     QString nomeEsercizio;
     FonteDomande* const fonte = fonte_;
+    const int postePrima = poste_;
     PannelloEsercizio* daGiudicare = Pannello(tipo);
     // A panel without "Conferma" has no question to judge.
     if (daGiudicare && daGiudicare->Conferma()) {
@@ -131,15 +132,19 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
-    // The practice's next question, posed by a kind that moves on by itself, stands in
-    // another panel: its score is the run's, and the pupil answers it there.
-    const bool spostata = fonte && fonte_ == fonte && posta_ && posta_ != daGiudicare;
-    if (spostata) {
-        AggiornaPunteggio(posta_->Tipo());
-        finestra_.Avviso(fonte->Avviso());
-        if (pila_.currentWidget() == posta_) {
-            posta_->FuocoSullaRisposta();
+    // The practice's next question, posed already by a kind that moves on by itself,
+    // is open: the band says so again; in another panel, its score is the run's, and the
+    // pupil answers it there.
+    const bool seguente = fonte && fonte_ == fonte && poste_ != postePrima;
+    const bool spostata = seguente && posta_ != daGiudicare;
+    if (seguente) {
+        if (spostata) {
+            AggiornaPunteggio(posta_->Tipo());
         }
+        finestra_.Avviso(fonte->Avviso());
+    }
+    if (spostata && pila_.currentWidget() == posta_) {
+        posta_->FuocoSullaRisposta();
     }
     // Wherever the focus is in the window, an answered question goes on with Enter on
     // "Prossima domanda", which takes it at once: passed on first, it would stop on the
@@ -204,6 +209,7 @@ bool CicloRisposte::PoniDallaFonte() {
     }
     posta_ = pannello;
     domandaPosta_ = domanda;
+    ++poste_;
     pila_.setCurrentWidget(pannello);
     AggiornaPunteggio(pannello->Tipo());
     finestra_.Avviso(fonte_->Avviso());

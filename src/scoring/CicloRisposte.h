@@ -94,4 +94,5 @@ class CicloRisposte {
     // The practice's question last posed, and its panel.
     PannelloEsercizio* posta_ = nullptr;
     std::optional<DomandaRegistrata> domandaPosta_;
+    int poste_ = 0;  // questions of practices posed in the run
 };

@@ -288,6 +288,9 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         QStringLiteral("Sei veramente sicuro di volere uscire?"), QStringLiteral("Si vuole uscire"),
         IconaMessaggio::Domanda, PulsantiMessaggio::SiNo);
     if (risposta == RispostaMessaggio::Si) {
+        // A series of mixed exercises ends with the window, without a result: the exit
+        // may be asked in the middle of a verdict, once its wait is over.
+        ciclo_->LasciaFonte();
         evento->accept();
     } else {
         evento->ignore();

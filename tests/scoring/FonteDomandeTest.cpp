@@ -218,9 +218,13 @@ TEST(FonteDomande, UnTipoCheVaAvantiDaSolo) {
     EXPECT_EQ(Controllo<QLabel>(banco.area.get(), "lblPunteggio(8)")->text(),
               "Risposte esatte: 10");
 
-    // The last question of a practice a kind of these: it goes on with its own.
-    FonteProva ultima(Domande({InsiemiNumerici}));
+    // A practice of this kind alone: the next question in the same panel, the band
+    // saying so over the progress notice; after the last one the kind goes on with its own.
+    FonteProva ultima(Domande({InsiemiNumerici, InsiemiNumerici}));
     banco.ciclo->IniziaFonte(ultima);
+    banco.ciclo->Conferma(InsiemiNumerici);
+    EXPECT_EQ(ultima.date, 2u);
+    EXPECT_EQ(banco.finestra.avviso, "domanda 2 di 2");
     const int disegnate = banco.Pannello(InsiemiNumerici).domande;
     banco.ciclo->Conferma(InsiemiNumerici);
     EXPECT_EQ(ultima.concluse, 1);

@@ -339,6 +339,14 @@ TEST_F(Misti, IlMenuLasciaLaSerie) {
     EXPECT_EQ(Davanti(), tabelline);
     EXPECT_FALSE(Avviso().startsWith("Esercizi misti"));
     EXPECT_EQ(RigaEsercizio(), "Tabelline");
+
+    // The window closed leaves the series too.
+    Scegli(CodiceDellaSerie({{{Frazioni, 0}}, 10, 5}, ElencoTipi()));
+    EXPECT_NE(finestra->Ciclo().Fonte(), nullptr);
+    dialoghi.risposteDaDare = {RispostaMessaggio::Si};
+    finestra->close();
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(finestra->Ciclo().Fonte(), nullptr);
 }
 
 }  // namespace
