@@ -139,6 +139,14 @@ void PannelloEsercizio::Riapri() {
     }
     ApriDomanda();
     SvuotaRisposta();
+    // A new question's answer has nothing to undo: undo would bring back the answer to
+    // the question before, and Qt's redo of an edit that a rule changed as it was typed
+    // can leave the cursor past the end of the text, where the next key adds a blank.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        if (!campo->isReadOnly() && campo->text().isEmpty()) {
+            campo->setText(QString());
+        }
+    }
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {

@@ -253,7 +253,7 @@ struct Cifre {
         continua = 0, ricostruzioni = 0, atteseVere = 0, scatoleVere = 0, pressioni = 0,
         incolla = 0, menuTastiera = 0, tendina = 0, scelte = 0, sceltePerTastiera = 0,
         soluzioni = 0, riepiloghi = 0, selettori = 0, misti = 0, mistiFiniti = 0, domandeMiste = 0,
-        codiciRipetuti = 0, codiciRifiutati = 0, insiemiPronti = 0;
+        codiciRipetuti = 0, codiciRifiutati = 0, insiemiPronti = 0, coppeMiste = 0;
 };
 
 // A series of mixed exercises as the pupil knows it: the series chosen, its code, the
@@ -665,7 +665,13 @@ class AlunnoCasuale {
             nuovaSerie_.reset();
             ++cifre_.misti;
             fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
-            serie_ = 0;
+            // Now and then the pupil goes through the series right away, right answer
+            // after right answer, across its kinds and often up to a cup.
+            serie_ = Caso(3) ? Tra(8, 24) : 0;
+            if (serie_ > 0) {
+                Annota(
+                    QStringLiteral("serie di %1 risposte giuste negli esercizi misti").arg(serie_));
+            }
             const StatoPartita& stato = Finestra().Stato();
             if (stato.RisposteEsatte != 0 || stato.RisposteErrate != 0 ||
                 stato.RisposteConsecutive != 0) {
@@ -800,16 +806,13 @@ class AlunnoCasuale {
             ScatolaVera();
             return;
         }
-        if (Caso(misto_ ? 600 : 150)) {
+        if (Caso(misto_ ? 600 : 100)) {
             Annota(QStringLiteral("menu Esercizi misti..."));
             C<QAction>(QStringLiteral("mnuMisti"))->trigger();
             return;
         }
         const int scelta = Tra(0, 999);
-        if (scelta < 50 && misto_ && !Caso(6)) {
-            // A pupil in a series stays in it, as a rule.
-            Clicca();
-        } else if (scelta < 50) {
+        if (scelta < 50) {
             ScegliDalMenu();
         } else if (scelta < 65) {
             MenuDaTastiera();
@@ -1795,6 +1798,9 @@ class AlunnoCasuale {
                 ritornoAperto_ = true;
             }
             VerificaPremio(coppa, prima_.RisposteConsecutive + 1, fine);
+            if (mista) {
+                ++cifre_.coppeMiste;
+            }
         } else if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
             Fallisci("il premio e' davanti senza una coppa");
         }
@@ -1971,10 +1977,10 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
               << " (" << c.tendina << " tasti nelle tendine, " << c.sceltePerTastiera
               << " scelte di " << c.scelte << "), Come si fa? " << c.soluzioni << ", riepiloghi "
               << c.riepiloghi << ", selettore dei misti " << c.selettori << " (serie " << c.misti
-              << ", finite " << c.mistiFiniti << ", domande " << c.domandeMiste
-              << ", codici ripetuti " << c.codiciRipetuti << ", rifiutati " << c.codiciRifiutati
-              << ", insiemi pronti " << std::bitset<5>(static_cast<unsigned>(c.insiemiPronti))
-              << ")\n";
+              << ", finite " << c.mistiFiniti << ", domande " << c.domandeMiste << ", coppe "
+              << c.coppeMiste << ", codici ripetuti " << c.codiciRipetuti << ", rifiutati "
+              << c.codiciRifiutati << ", insiemi pronti "
+              << std::bitset<5>(static_cast<unsigned>(c.insiemiPronti)) << ")\n";
     // A run of the CI's length goes through every kind of cup and back from the award.
     if (eventi >= 20000) {
         EXPECT_GT(c.soluzioni, 0);
@@ -1989,6 +1995,7 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
         // codes refused.
         EXPECT_EQ(c.insiemiPronti, (1 << InsiemiPronti().size()) - 1);
         EXPECT_GT(c.mistiFiniti, 0);
+        EXPECT_GT(c.coppeMiste, 0);
         EXPECT_GT(c.codiciRipetuti, 0);
         EXPECT_GT(c.codiciRifiutati, 0);
     }

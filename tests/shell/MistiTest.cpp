@@ -307,6 +307,25 @@ TEST_F(Misti, UnaSerieDaUnCodiceFinoAlRisultato) {
     EXPECT_EQ(tabella->item(righe - 1, 0)->text(), "Totale");
 }
 
+// A question posed, from a series or drawn by its kind, starts with nothing to undo:
+// the answer to the one before does not come back.
+TEST_F(Misti, UnaNuovaDomandaNonHaNullaDaAnnullare) {
+    Scegli(CodiceDellaSerie({{{Tabelline, 0}}, 3, 11}, ElencoTipi()));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Rispondi(false);
+        Davanti()->Prossima()->click();
+        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(campo);
+        QTest::keyClick(campo, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(campo->text(), "");
+        QTest::keyClicks(campo, QStringLiteral("7"));
+        EXPECT_EQ(campo->text(), "7");
+        campo->clear();
+    }
+    finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
+}
+
 // An exercise of the menu leaves the mix; the chooser cancelled changes nothing; a
 // series without end goes on and counts its questions without a total.
 TEST_F(Misti, IlMenuLasciaLaSerie) {
