@@ -13,8 +13,9 @@ static_assert(sizeof(Alfabeto) - 1 == Base);
 constexpr int BitFormato = 4;
 constexpr int BitDomande = 6;
 constexpr int BitSeme = 24;
-constexpr int PrimoBitVoci = BitFormato + BitDomande + BitSeme;
-static_assert(PrimoBitVoci + VociDelFormato == 64);
+constexpr int PrimoBitVoci = BitFormato + BitDomande;
+constexpr int PrimoBitSeme = PrimoBitVoci + VociDelFormato;
+static_assert(PrimoBitSeme + BitSeme == 64);
 static_assert(MassimoDomande == (1 << BitDomande) - 1);
 static_assert(MassimoSeme == (1U << BitSeme) - 1);
 constexpr int CifreDelNumero = 13;  // 31^13 > 2^64
@@ -85,8 +86,7 @@ QString CodiceDellaSerie(const SerieMista& serie, ElencoDescrittori elenco) {
     const std::uint64_t numero =
         std::uint64_t{FormatoCodice} |
         (static_cast<std::uint64_t>(serie.domande) & MassimoDomande) << BitFormato |
-        (std::uint64_t{serie.seme} & MassimoSeme) << (BitFormato + BitDomande) |
-        voci << PrimoBitVoci;
+        voci << PrimoBitVoci | (std::uint64_t{serie.seme} & MassimoSeme) << PrimoBitSeme;
     return CodiceDelNumero(numero);
 }
 
@@ -152,8 +152,9 @@ std::optional<SerieMista> LeggiCodice(const QString& codice, ElencoDescrittori e
     }
     SerieMista serie;
     serie.domande = static_cast<int>((numero >> BitFormato) & MassimoDomande);
-    serie.seme = static_cast<std::uint32_t>((numero >> (BitFormato + BitDomande)) & MassimoSeme);
-    const std::uint64_t voci = numero >> PrimoBitVoci;
+    serie.seme = static_cast<std::uint32_t>((numero >> PrimoBitSeme) & MassimoSeme);
+    const std::uint64_t voci =
+        (numero >> PrimoBitVoci) & ((std::uint64_t{1} << VociDelFormato) - 1);
     const std::vector<VoceEsercizio> tutte = VociDellElenco(elenco);
     for (std::size_t i = 0; i < tutte.size() && i < VociDelFormato; ++i) {
         if (voci & (std::uint64_t{1} << i)) {

@@ -16,9 +16,10 @@
 // in, case, blanks and dashes do not matter.
 //
 // The number holds, from its lowest bit: the format (4 bits), the count of questions
-// (6 bits, 0 for a series without end), the seed (24 bits) and the kinds and sub-kinds
-// chosen (30 bits, one for each in the order of VociDellElenco). The last part is why a
-// code depends on the list of kinds: on its order and on the sub-kinds each kind draws.
+// (6 bits, 0 for a series without end), the kinds and sub-kinds chosen (30 bits, one for
+// each in the order of VociDellElenco) and the seed (24 bits, the highest, so that two
+// codes of the same choice differ from their first character). The kinds are why a code
+// depends on the list of kinds: on its order and on the sub-kinds each kind draws.
 // A kind or a sub-kind added, removed or moved, or a kind's draw changed so that a seed
 // gives other questions, makes the same code mean another series: that is a new
 // format, with FormatoCodice one more, and the old codes refused as what they are.

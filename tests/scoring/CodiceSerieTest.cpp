@@ -181,8 +181,8 @@ TEST(CodiceSerie, ICodiciSbagliatiSonoRifiutatiConIlPerche) {
              (buono.back() == QLatin1Char('2') ? QLatin1Char('3') : QLatin1Char('2')),
          "Il codice non torna"},
         // Format 0 and format 2, each with a good check character.
-        {CodiceDelNumero(tutte << 34 | 10 << 4), "Il codice non è di nessun formato conosciuto."},
-        {CodiceDelNumero(tutte << 34 | 10 << 4 | 2),
+        {CodiceDelNumero(tutte << 10 | 10 << 4), "Il codice non è di nessun formato conosciuto."},
+        {CodiceDelNumero(tutte << 10 | 10 << 4 | 2),
          "Il codice è di un formato più recente (2) di quello che questo programma sa leggere "
          "(1): serve una versione più nuova di Orbeda."},
         // A newer format may be longer, or shorter: it is named as newer all the same.
@@ -197,7 +197,8 @@ TEST(CodiceSerie, ICodiciSbagliatiSonoRifiutatiConIlPerche) {
         // Beyond 64 bits, with format 1 in its lowest bits (31^13 - 14 is 1 modulo 16).
         {ConControllo(QStringLiteral("ZZZZZZZZZZZZK")),
          "Il codice non è quello di nessuna serie di esercizi misti."},
-        {CodiceDelNumero(1 | 10 << 4 | 99 << 10), "Il codice non sceglie nessun esercizio."},
+        {CodiceDelNumero(1 | 10 << 4 | std::uint64_t{99} << 40),
+         "Il codice non sceglie nessun esercizio."},
     };
     for (const Caso& caso : casi) {
         QString motivo;

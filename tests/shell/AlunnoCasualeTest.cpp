@@ -588,7 +588,7 @@ class AlunnoCasuale {
                 }
                 sbagliato[posto] = nuovo;
             } else {
-                sbagliato = CodiceDelNumero(static_cast<std::uint64_t>(Tra(0, 1 << 20)) << 4 | 1);
+                sbagliato = CodiceDelNumero(static_cast<std::uint64_t>(Tra(0, 1 << 23)) << 40 | 1);
             }
             codice = sbagliato;
             rifiutato = !LeggiCodice(sbagliato, ElencoTipi(), nullptr);
