@@ -142,8 +142,11 @@ void PannelloEsercizio::Riapri() {
     // A new question's answer has nothing to undo: undo would bring back the answer to
     // the question before, and Qt's redo of an edit that a rule changed as it was typed
     // can leave the cursor past the end of the text, where the next key adds a blank.
+    // Only the fields with a history are written again: each write is news to a screen
+    // reader, and the monomial grid has a hundred fields.
     for (QLineEdit* campo : findChildren<QLineEdit*>()) {
-        if (!campo->isReadOnly() && campo->text().isEmpty()) {
+        if (!campo->isReadOnly() && campo->text().isEmpty() &&
+            (campo->isUndoAvailable() || campo->isRedoAvailable())) {
             campo->setText(QString());
         }
     }
