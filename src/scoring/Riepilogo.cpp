@@ -40,7 +40,7 @@ int Riepilogo::SecondiTrascorsi(float secondiAdesso) const {
     return trascorsi;
 }
 
-void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
+void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica) {
     ++risposte_;
     auto riga = std::find_if(righe_.begin(), righe_.end(),
                              [&](const RigaRiepilogo& r) { return r.voce == verdetto.voce; });
@@ -48,6 +48,14 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
         riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = verdetto.voce});
     }
     riga->Conta(verdetto);
+    if (!pratica.isEmpty()) {
+        auto suaRiga = std::find_if(pratiche_.begin(), pratiche_.end(),
+                                    [&](const RigaPratica& p) { return p.nome == pratica; });
+        if (suaRiga == pratiche_.end()) {
+            suaRiga = pratiche_.insert(pratiche_.end(), RigaPratica{.nome = pratica, .conti = {}});
+        }
+        suaRiga->conti.Conta(verdetto);
+    }
     if (!verdetto.giusta) {
         errori_.push_front({risposte_, verdetto.voce, verdetto.sbagliata});
         QString& risposta = errori_.front().sbagliata.risposta;
