@@ -398,6 +398,12 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
             IstruzioneCampo(casella, qobject_cast<QLabel*>(suggerimentoSegno_.front())->text());
         }
         SuTasto(casella, [ruolo](int codice) { return RegolaDellaCasella(ruolo, codice); });
+        // A degree is the one box shown: Enter confirms it, as in every kind with one
+        // typed number.
+        if (i == CasellaCoefficiente(4)) {
+            SuInvio(
+                casella, [this] { ConfermaSeAperta(); }, [this] { return domanda_.domandaGrado; });
+        }
         if (ruolo == RuoloCasella::Coefficiente) {
             AdattaCarattere(casella, QStringLiteral("8888"));
         } else if (ruolo == RuoloCasella::Esponente) {

@@ -41,7 +41,7 @@ struct EsitoInsiemi {
     std::array<bool, NumeroInsiemi> cornici{};
 };
 
-// The check of the ticks; no tick at all is simply a wrong answer.
+// The check of the ticks; no tick at all is a missing answer.
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte);
 

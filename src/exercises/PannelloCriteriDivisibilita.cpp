@@ -1,5 +1,6 @@
 #include "exercises/PannelloCriteriDivisibilita.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -119,6 +120,7 @@ PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
         chkNumDivisibile[i] = caselle[i];
         Shape1[i] = evidenziazioni[i];
     }
+    InvioSulleCaselle(chkNumDivisibile);
 }
 
 void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore) {
@@ -158,6 +160,11 @@ QString PannelloCriteriDivisibilita::RispostaAttesa(const Esito&) const {
 
 void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     ChiudiDomanda();
+    // Enter confirms from a box, which the frame now disables: the focus must not go
+    // with it.
+    if (FrameCriteri->isAncestorOf(QApplication::focusWidget())) {
+        Prossima()->setFocus(Qt::OtherFocusReason);
+    }
     FrameCriteri->setEnabled(false);
     servizi.Avviso(domanda_.soluzione);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {

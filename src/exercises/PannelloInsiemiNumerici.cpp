@@ -104,6 +104,7 @@ PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     txtNumero = Controlli().Di<QLabel>(Numero);
     chkInsieme = Controlli().Serie<QCheckBox, NumeroInsiemi>(CasellaInsieme);
     Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
+    InvioSulleCaselle(chkInsieme);
 }
 
 void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {

@@ -194,6 +194,12 @@ void PannelloEsercizio::InvioTraLeRisposte(std::initializer_list<QLineEdit*> cam
     }
 }
 
+void PannelloEsercizio::InvioSulleCaselle(std::span<QCheckBox* const> caselle) {
+    for (QCheckBox* casella : caselle) {
+        SuInvio(casella, [this] { ConfermaSeAperta(); });
+    }
+}
+
 void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzione) {
     QString frase = istruzione.simplified();
     if (frase.isEmpty()) {

@@ -169,6 +169,8 @@ class PannelloEsercizio : public QWidget {
     // Enter, the same in every kind with typed answers: in each answer field but the
     // last it moves on to the next one, in the last it confirms while "Conferma" shows.
     void InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi);
+    // Enter in any of the boxes to tick confirms, while "Conferma" shows; space ticks.
+    void InvioSulleCaselle(std::span<QCheckBox* const> caselle);
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
     // Writes a valid record of the kind into the controls, as CreaDomanda writes the

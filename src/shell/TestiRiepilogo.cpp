@@ -68,10 +68,10 @@ QString TestoErrori(const Riepilogo& riepilogo) {
     if (elencati == 0) {
         return QStringLiteral("Nessuna risposta sbagliata.");
     }
-    QString testo = QStringLiteral("Risposte sbagliate, dalla più recente: ") +
-                    QString::number(elencati) + QLatin1Char('.');
+    QString testo = QStringLiteral("Risposte sbagliate (") + QString::number(elencati) +
+                    QStringLiteral("), dalla più recente");
     if (const int tralasciate = riepilogo.ErroriTralasciati(); tralasciate > 0) {
-        testo += QStringLiteral(" Sono elencate solo le ultime ") +
+        testo += QStringLiteral(". Sono elencate solo le ultime ") +
                  QString::number(Riepilogo::MassimoErrori) + QStringLiteral(": ") +
                  Conteggio(tralasciate, "risposta sbagliata più vecchia non è elencata.",
                            "risposte sbagliate più vecchie non sono elencate.");

@@ -269,9 +269,14 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    const RispostaMessaggio risposta = dialoghi_.Messaggio(
-        QStringLiteral("Sei veramente sicuro di volere uscire?"), QStringLiteral("Si vuole uscire"),
-        IconaMessaggio::Domanda, PulsantiMessaggio::SiNo);
+    QString domanda = QStringLiteral("Sei veramente sicuro di volere uscire?");
+    // Nothing of the session is kept once the program ends.
+    if (RiepilogoSessione().Totale().Risposte() > 0) {
+        domanda += QStringLiteral(" Il riepilogo della sessione andrà perso.");
+    }
+    const RispostaMessaggio risposta =
+        dialoghi_.Messaggio(domanda, QStringLiteral("Si vuole uscire"), IconaMessaggio::Domanda,
+                            PulsantiMessaggio::SiNo);
     if (risposta == RispostaMessaggio::Si) {
         evento->accept();
     } else {

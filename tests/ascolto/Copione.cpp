@@ -168,11 +168,13 @@ struct Generatori {
     Domanda Insiemi() {
         const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
         const auto giuste = Attese(d.attesi);
-        const std::array<bool, NumeroInsiemi> nessuna{};
+        // N ticked against its tag: Q stays ticked, as no tick at all is no answer.
+        auto sbagliate = giuste;
+        sbagliate[0] = !sbagliate[0];
         Controlla(VerificaInsiemi(d, giuste).esito.Giusta(), "insiemi");
-        const Esito esito = VerificaInsiemi(d, nessuna).esito;
+        const Esito esito = VerificaInsiemi(d, sbagliate).esito;
         Controlla(esito.tipo == Esito::Tipo::Sbagliata, "insiemi sbagliati");
-        return {LetturaInsiemi(d), Spunte(giuste), Spunte(nessuna),
+        return {LetturaInsiemi(d), Spunte(giuste), Spunte(sbagliate),
                 DettiSbagliata(TipoEsercizio::InsiemiNumerici, esito, LetturaSoluzioneInsiemi(d))};
     }
 

@@ -245,12 +245,6 @@ TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
          false,
          1,
          {false, false, true}},
-        {"nessuna spunta",
-         Domanda(6, 4, {No, No, S}),
-         {false, false, false},
-         false,
-         1,
-         {false, false, true}},
         {"tutto rovesciato",
          Domanda(-3, 1, {No, S, S}),
          {true, false, false},
@@ -265,6 +259,13 @@ TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
         EXPECT_EQ(esito.errori, caso.errori) << caso.nome;
         EXPECT_EQ(esito.cornici, caso.cornici) << caso.nome;
     }
+    // Every number shown belongs to Q: no tick is no answer, with its message, never
+    // a wrong one.
+    const EsitoInsiemi nessuna = VerificaInsiemi(Domanda(6, 4, {No, No, S}), {false, false, false});
+    EXPECT_EQ(nessuna.esito.tipo, Esito::Tipo::Mancante);
+    EXPECT_EQ(nessuna.esito.titolo, "Manca la risposta");
+    EXPECT_EQ(nessuna.esito.messaggio, "Spuntare almeno un insieme e poi premere conferma");
+    EXPECT_EQ(nessuna.cornici, (std::array<bool, NumeroInsiemi>{}));
 }
 
 // A clock that stands still and lets the test look at the window while it waits.
@@ -429,22 +430,28 @@ TEST_F(InsiemiNumericiPannello, LaCoppaCopreLaDomandaSuccessiva) {
     EXPECT_EQ(QApplication::focusWidget(), Casella(0));
 }
 
-// With the keyboard alone: space ticks, Tab moves on, Enter confirms, and the next
-// question starts on its first box.
+// With the keyboard alone: space ticks, Tab moves on, Enter confirms from any box,
+// and the next question starts on its first box. Enter with nothing ticked gives the
+// missing-answer message and judges nothing.
 TEST_F(InsiemiNumericiPannello, SiRispondeConLaSolaTastiera) {
     banco.area->show();
     QApplication::setActiveWindow(banco.area.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
     Pannello().FuocoSullaRisposta();
     ASSERT_EQ(QApplication::focusWidget(), Casella(0));
-    // -42: Z and Q.
+    QTest::keyClick(Casella(0), Qt::Key_Return);
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
+    EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
+    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(7)")));
+    // -42: Z and Q, confirmed from the box of Z.
     QTest::keyClick(Casella(0), Qt::Key_Tab);
     QTest::keyClick(Casella(1), Qt::Key_Space);
     QTest::keyClick(Casella(1), Qt::Key_Tab);
     QTest::keyClick(Casella(2), Qt::Key_Space);
-    QTest::keyClick(Casella(2), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Conferma());
-    QTest::keyClick(Conferma(), Qt::Key_Return);
+    QTest::keyClick(Casella(2), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), Casella(1));
+    QTest::keyClick(Casella(1), Qt::Key_Enter);
 
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(QApplication::focusWidget(), Casella(0));

@@ -803,8 +803,11 @@ class AlunnoCasuale {
                 break;
             }
             case InsiemiNumerici:
+                // Never Q, every number's set: the only tick of a fraction taken away
+                // would be no answer at all.
                 Spunte(c, "chkInsieme",
-                       Di<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi, giusta);
+                       Di<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi, giusta,
+                       NumeroInsiemi - 1);
                 break;
             case CriteriDivisibilita:
                 Spunte(c, "chkNumDivisibile",
@@ -830,8 +833,8 @@ class AlunnoCasuale {
 
     template <std::size_t N>
     void Spunte(Compilazione& c, const char* nome, const std::array<QString, N>& attesi,
-                bool giusta) {
-        const int diversa = giusta ? -1 : Tra(0, int(N) - 1);
+                bool giusta, int cambiabili = int(N)) {
+        const int diversa = giusta ? -1 : Tra(0, cambiabili - 1);
         for (int i = 0; i < int(N); ++i) {
             const bool spunta =
                 (attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) != (i == diversa);

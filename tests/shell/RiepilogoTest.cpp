@@ -244,7 +244,7 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
               (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0"}));
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Errori(), 0),
               (QStringList{"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso}));
-    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Risposte sbagliate, dalla più recente: 1.");
+    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Risposte sbagliate (1), dalla più recente");
     EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(),
               "Tabelline – Moltiplicazioni: 0 esatte e 1 errata.");
 }
@@ -425,7 +425,7 @@ TEST(RiepilogoStampato, TanteVociSuPiuPagine) {
     EXPECT_TRUE(tutto.contains(QRegularExpression("Totale\\s+360\\s+240\\s+120\\s+67%\\s+2\\s+0")))
         << testi[0].toStdString();
     EXPECT_TRUE(tutto.contains("Grado relativo di un monomio"));
-    EXPECT_TRUE(tutto.contains("Risposte sbagliate, dalla più recente: 120."));
+    EXPECT_TRUE(tutto.contains("Risposte sbagliate (120), dalla più recente"));
     // The oldest wrong answer, the first of the session, closes the list.
     EXPECT_TRUE(testi.back().contains(QRegularExpression("\\b1\\s+Esercizi su monomi")));
 }
