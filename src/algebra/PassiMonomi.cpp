@@ -147,7 +147,7 @@ S Sigla(const E& e) {
     return e.tipo == Tipo::Mcm ? S::Sigla(QStringLiteral("m.c.m."),
                                           QStringLiteral("minimo comune multiplo"), argomenti)
                                : S::Sigla(QStringLiteral("M.C.D."),
-                                          QStringLiteral("massimo comune divisore"), argomenti);
+                                          QStringLiteral("massimo comun divisore"), argomenti);
 }
 
 S Scrivi(const E& e, Posto posto) {
@@ -230,8 +230,8 @@ QString LeggiPezzoAnnidato(const E& e, Posto posto) {
     const QString aperta = QStringLiteral("aperta parentesi");
     const QString chiusa = QStringLiteral("chiusa parentesi");
     if (PotenzaDiGruppo(e)) {
-        return Parole({aperta, Leggi(e.Figli()[0], true), chiusa, QStringLiteral("elevato alla"),
-                       QString::number(e.Figli()[1].numero)});
+        return Parole({aperta, Leggi(e.Figli()[0], true), chiusa,
+                       LetturaEsponente(QString::number(e.Figli()[1].numero))});
     }
     if (TraParentesi(e, posto) && !Atomo(e)) {
         return Parole({aperta, Leggi(e, true), chiusa});

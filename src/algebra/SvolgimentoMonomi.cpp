@@ -37,7 +37,7 @@ std::int64_t Assoluto(std::int64_t numero) {
 // "m.c.m." and "M.C.D." as a screen reader says them.
 QString LetturaSigle(QString testo) {
     return testo.replace(QStringLiteral("m.c.m."), QStringLiteral("minimo comune multiplo"))
-        .replace(QStringLiteral("M.C.D."), QStringLiteral("massimo comune divisore"));
+        .replace(QStringLiteral("M.C.D."), QStringLiteral("massimo comun divisore"));
 }
 
 // The rule of signs for the coefficient of a product or a quotient.

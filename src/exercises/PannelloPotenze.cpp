@@ -282,12 +282,12 @@ constexpr VoceTipo VociPotenze[] = {
     {.nome = "mnuPotenze",
      .testo = "Esercizi base sulle proprietà delle potenze",
      .sottotipo = SottotipoDi(LivelloPotenze::Base),
-     .avviso = "Inizio esercizio sulla proprietà delle potenze.",
+     .avviso = "Inizio esercizio sulle proprietà delle potenze.",
      .stato = "Esercizio di base sulle proprietà delle potenze."},
     {.nome = "mnuPotenzeAvanz",
      .testo = "Esercizi avanzati sulle proprietà delle potenze",
      .sottotipo = SottotipoDi(LivelloPotenze::Avanzato),
-     .avviso = "Inizio esercizio avanzato sulla proprietà delle potenze.",
+     .avviso = "Inizio esercizio avanzato sulle proprietà delle potenze.",
      .stato = "Esercizio avanzato sulle proprietà delle potenze."},
 };
 

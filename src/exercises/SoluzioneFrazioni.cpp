@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "toolkit/Interi.h"
+#include "toolkit/Lettura.h"
 
 namespace {
 
@@ -319,12 +320,13 @@ class Svolgimento {
             scritto = S::Frase(QStringLiteral("Si calcola la potenza: ")) + moduloElevato +
                       S::Uguale() + Fr(potenza);
         } else {
-            scritto = S::Frase(QStringLiteral("Si elevano alla ")) + S::Intero(esponente) +
-                      S::Frase(QStringLiteral(" il numeratore e il denominatore: ")) +
-                      moduloElevato + S::Uguale() +
-                      S::Fratto(S::Potenza(S::Intero(modulo.Numeratore), esponente),
-                                S::Potenza(S::Intero(modulo.Denominatore), esponente)) +
-                      S::Uguale() + Fr(potenza);
+            scritto =
+                S::Frase(QStringLiteral("Si elevano ") + AllaPotenza(QString::number(esponente)) +
+                         QStringLiteral(" il numeratore e il denominatore: ")) +
+                moduloElevato + S::Uguale() +
+                S::Fratto(S::Potenza(S::Intero(modulo.Numeratore), esponente),
+                          S::Potenza(S::Intero(modulo.Denominatore), esponente)) +
+                S::Uguale() + Fr(potenza);
         }
         Aggiungi({.operazione = Op::PotenzaTermini,
                   .prima = {modulo},

@@ -114,7 +114,7 @@ PassiInsiemi SvolgimentoInsiemi(const DomandaInsiemi& domanda) {
     }
     const S segna = insiemi.size() == 1 ? S::Frase(QStringLiteral("Quindi si segna solo "))
                                         : S::Frase(QStringLiteral("Quindi si segnano "));
-    p.soluzione.passaggi.push_back((segna + S::Elenco(insiemi)).Passo());
+    p.soluzione.passaggi.push_back((segna + S::Elenco(insiemi) + S::Punto()).Passo());
     return p;
 }
 

@@ -25,8 +25,9 @@ struct Scritto {
     }
     friend bool operator==(const Scritto&, const Scritto&) = default;
 
-    // The line as a step of a worked solution.
-    Passaggio Passo() const { return {testo, lettura.trimmed()}; }
+    // The line as a step of a worked solution. A step that begins with a word is a
+    // sentence, and ends with a full stop when it has no mark of its own at the end.
+    Passaggio Passo() const;
     // The same writing read with other words: an expression the reader of Lettura.h says
     // as a whole, with its parentheses only where they count.
     Scritto LettoCome(const QString& parole) const { return {testo, parole}; }

@@ -27,11 +27,12 @@ GrigliaMonomi Griglia(std::initializer_list<std::pair<int, const char*>> caselle
 TEST(MonomiRiepilogo, LaGrigliaLettaTermineATermine) {
     const std::pair<GrigliaMonomi, const char*> casi[] = {
         {Griglia({{1, "+"}, {2, "3"}, {3, "a"}, {7, "2"}, {11, "-"}, {12, "5"}, {13, "b"}}),
-         "più 3 a alla seconda meno 5 b"},
+         "più 3 a al quadrato meno 5 b"},
         // A degree question: the grid's own "+" and the degree in the fourth monomial.
         {Griglia({{31, "+"}, {32, " 4 "}}), "più 4"},
         {Griglia({{1, "+"}, {11, "-"}}), ""},
-        {Griglia({{21, "-"}, {22, "2"}, {23, "x"}, {24, "y"}, {27, "12"}}), "meno 2 x alla 12 y"},
+        {Griglia({{21, "-"}, {22, "2"}, {23, "x"}, {24, "y"}, {27, "12"}}),
+         "meno 2 x alla dodicesima y"},
         {Griglia({}), ""},
     };
     for (const auto& [griglia, lettura] : casi) {
@@ -44,7 +45,7 @@ TEST(MonomiRiepilogo, LaSoluzioneLetta) {
     soluzione.Posto(5) = {
         .segno = "+", .coefficiente = "6", .lettere = {"", "a", "b"}, .esponenti = {"", "3", ""}};
     soluzione.Posto(7) = {.segno = "-", .coefficiente = "1", .lettere = {"", "c"}, .esponenti = {}};
-    EXPECT_EQ(LetturaSoluzione(soluzione), "più 6 a alla terza b meno 1 c");
+    EXPECT_EQ(LetturaSoluzione(soluzione), "più 6 a al cubo b meno 1 c");
     EXPECT_EQ(LetturaSoluzione(SoluzioneMonomi{}), "0");
 }
 

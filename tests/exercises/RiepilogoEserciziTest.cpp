@@ -117,10 +117,12 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
     });
     const DomandaPotenze& potenza = Pannello<PannelloPotenze>(ProprietaPotenze).Domanda();
     EXPECT_EQ(potenze.errore.sbagliata.domanda, potenze.lettura);
-    EXPECT_TRUE(potenze.lettura.contains("elevato alla")) << potenze.lettura.toStdString();
-    EXPECT_EQ(potenze.errore.sbagliata.risposta, "0 elevato alla 12");
+    // Words, not the markup of the raised exponents.
+    EXPECT_TRUE(potenze.lettura.contains(" al") && !potenze.lettura.contains('<'))
+        << potenze.lettura.toStdString();
+    EXPECT_EQ(potenze.errore.sbagliata.risposta, "0 alla dodicesima");
     EXPECT_EQ(potenze.errore.sbagliata.giusta,
-              potenza.baseAttesa + " elevato alla " + potenza.esponenteAttesa);
+              LetturaPotenza(potenza.baseAttesa, potenza.esponenteAttesa));
     EXPECT_EQ(potenze.errore.voce,
               (VoceEsercizio{ProprietaPotenze, static_cast<int>(LivelloPotenze::Avanzato)}));
 

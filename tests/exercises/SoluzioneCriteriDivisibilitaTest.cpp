@@ -117,7 +117,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OgniPassaggioTornaSuDiecimilaDomande) {
             EXPECT_TRUE(
                 soluzione.passaggi[i].testo.endsWith(prove[i].divisibile ? verdetto : contrario));
         }
-        EXPECT_EQ(soluzione.passaggi.back().testo, domanda.soluzione);
+        EXPECT_EQ(soluzione.passaggi.back().testo, domanda.soluzione + QLatin1Char('.'));
         ControllaLetture(soluzione);
     }
     // Every divisor is found both dividing and not dividing.
@@ -165,7 +165,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OttoCriteriProvatiSulNumero) {
             "<b>Divisibilità per 25</b>: un numero è divisibile per 25 se le sue ultime due cifre "
             "sono 00, 25, 50 o 75.<br>Le ultime due cifre di 19.492 sono 92, quindi 19.492 "
             "<b>non è divisibile</b> per 25.",
-            "Il numero 19.492 è divisibile per: 2, 4, 11",
+            "Il numero 19.492 è divisibile per: 2, 4, 11.",
         }));
     // Read in plain digits: grouped, the number could be heard as a decimal.
     const std::vector<QString> letture = Letture(soluzione);
@@ -173,7 +173,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OttoCriteriProvatiSulNumero) {
               "Divisibilità per 3: un numero è divisibile per 3 se la somma delle sue cifre è un "
               "multiplo di 3. La somma delle cifre è 1 più 9 più 4 più 9 più 2 uguale 25, che non "
               "è un multiplo di 3, 25 uguale 3 per 8 più 1, quindi 19492 non è divisibile per 3.");
-    EXPECT_EQ(letture.back(), "Il numero 19492 è divisibile per 2, 4 e 11");
+    EXPECT_EQ(letture.back(), "Il numero 19492 è divisibile per 2, 4 e 11.");
 }
 
 // The test of the criterion, between the rule and the verdict, where the number is short

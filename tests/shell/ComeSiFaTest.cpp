@@ -259,7 +259,7 @@ Soluzione SoluzioneLarga() {
                         "45360 = 2<sup>4</sup> \u00b7 3<sup>4</sup> \u00b7 5 \u00b7 7; 83160 = "
                         "2<sup>3</sup> \u00b7 3<sup>3</sup> \u00b7 5 \u00b7 7 \u00b7 11; 98280 = "
                         "2<sup>3</sup> \u00b7 3<sup>3</sup> \u00b7 5 \u00b7 7 \u00b7 13"),
-         QStringLiteral("27720 uguale 2 alla terza per 3 alla seconda per 5 per 7 per 11")},
+         QStringLiteral("27720 uguale 2 al cubo per 3 al quadrato per 5 per 7 per 11")},
         {QStringLiteral("12345/67890 \u2212 23456/78901 = 974032845/5356590890 \u2212 "
                         "1592427840/5356590890 = \u2212618394995/5356590890"),
          QStringLiteral("12345 fratto 67890 meno 23456 fratto 78901")},

@@ -29,9 +29,9 @@ struct Voce {
 // clang-format off
 const Voce Voci[] = {
     {"mnuTabMoltiplicazioni", 7, nullptr, "Tabelline"},
-    {"mnuPotenze", 0, "Inizio esercizio sulla proprietà delle potenze.",
+    {"mnuPotenze", 0, "Inizio esercizio sulle proprietà delle potenze.",
         "Esercizio di base sulle proprietà delle potenze."},
-    {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulla proprietà delle potenze.",
+    {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulle proprietà delle potenze.",
         "Esercizio avanzato sulle proprietà delle potenze."},
     {"mnuMetro", 8, "Inizio esercizio sulle equivalenze del metro.",
         "Esercizio sulla conversione del metro."},
@@ -67,9 +67,9 @@ const Voce Voci[] = {
     {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", " prodotti di due monomi "},
     {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato di un binomio.",
         " quadrato di un binomio "},
-    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei Monomi.",
+    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei monomi.",
         "minimo comune multiplo di monomi "},
-    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D dei monomi.",
+    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D. dei monomi.",
         "massimo comune divisore di monomi "},
     {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un binomio.", "cubo di un binomio "},
 };

@@ -370,7 +370,7 @@ void Riempi(Riepilogo& riepilogo, int errori) {
              .premio = Premio::Nessuno,
              .sbagliata = giusta ? RispostaSbagliata{}
                                  : RispostaSbagliata{QStringLiteral("grado totale del monomio più "
-                                                                    "3 a alla seconda b"),
+                                                                    "3 a al quadrato b"),
                                                      QStringLiteral("più %1").arg(i),
                                                      QStringLiteral("più 3")}});
     }
