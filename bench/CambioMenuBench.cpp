@@ -56,7 +56,8 @@ void Cambia(QAction& voce) {
 // switch to the panel after its window opened is "primo_us".
 void CambioMenu(benchmark::State& state, const VoceMenu* voce) {
     DialoghiMisura dialoghi;
-    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi);
+    SorgenteMescolata casuale;
+    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
     if (!finestra) {
         state.SkipWithError("nessuna finestra");
         return;
@@ -92,7 +93,7 @@ void CambioMenu(benchmark::State& state, const VoceMenu* voce) {
             Cambia(*provenienze[iterazione % provenienze.size()]);
             return azione;
         },
-        [&](QAction* scelta) {
+        [&](SorgenteCasuale&, QAction* scelta) {
             const int prima = dialoghi.messaggi;
             Cambia(*scelta);
             messaggi += dialoghi.messaggi - prima;

@@ -4,8 +4,9 @@
 namespace {
 
 void CriteriDivisibilitaPerDomanda(benchmark::State& state) {
-    MisuraPerDomanda(state,
-                     [](std::uint64_t) { return CreaProblemiCriteridiDivisibilita().soluzione; });
+    MisuraPerDomanda(state, [](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemiCriteridiDivisibilita(sorgente).soluzione;
+    });
 }
 
 BENCHMARK(CriteriDivisibilitaPerDomanda)->UseManualTime()->Iterations(100000);

@@ -7,8 +7,8 @@ namespace {
 // the asked prefix changes from question to question.
 void EquivalenzePerDomanda(benchmark::State& state, std::int16_t tipoMisura) {
     Equivalenze equivalenze;
-    MisuraPerDomanda(state, [&](std::uint64_t) {
-        return equivalenze.CreaEsercizioConversioneUnita(tipoMisura).atteso;
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgente, std::uint64_t) {
+        return equivalenze.CreaEsercizioConversioneUnita(sorgente, tipoMisura).atteso;
     });
 }
 

@@ -5,8 +5,9 @@ namespace {
 
 void FrazioniPerDomanda(benchmark::State& state) {
     const QString segnoPer = QStringLiteral("x");
-    MisuraPerDomanda(
-        state, [&](std::uint64_t) { return CreaProblemiFrazioni(segnoPer).numeratoreAtteso; });
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemiFrazioni(sorgente, segnoPer).numeratoreAtteso;
+    });
 }
 
 BENCHMARK(FrazioniPerDomanda)->UseManualTime()->Iterations(100000);

@@ -4,7 +4,9 @@
 namespace {
 
 void InsiemiNumericiPerDomanda(benchmark::State& state) {
-    MisuraPerDomanda(state, [](std::uint64_t) { return CreaProblemiInsiemiAppartenenza().testo; });
+    MisuraPerDomanda(state, [](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemiInsiemiAppartenenza(sorgente).testo;
+    });
 }
 
 BENCHMARK(InsiemiNumericiPerDomanda)->UseManualTime()->Iterations(100000);

@@ -13,22 +13,23 @@ enum class Calcolo { Mcm, Mcd };
 void MinimoMassimoPerDomanda(benchmark::State& state, Calcolo calcolo) {
     const int prima = static_cast<int>(state.range(0));
     const int ultima = prima == 1 ? 5 : prima == 6 ? 11 : 12;
-    auto crea = [calcolo](MinimoMassimo& esercizio) {
-        return calcolo == Calcolo::Mcm ? esercizio.CreaProblemi_m_c_m()
-                                       : esercizio.CreaProblemi_Mas_C_D();
+    auto crea = [calcolo](SorgenteCasuale& sorgente, MinimoMassimo& esercizio) {
+        return calcolo == Calcolo::Mcm ? esercizio.CreaProblemi_m_c_m(sorgente)
+                                       : esercizio.CreaProblemi_Mas_C_D(sorgente);
     };
     // The generator as it stands before each question of the range.
     std::vector<MinimoMassimo> punti;
     MinimoMassimo esercizio;
+    SorgenteMescolata sorgente;
     for (int domanda = 1; domanda <= ultima; ++domanda) {
         if (domanda >= prima) {
             punti.push_back(esercizio);
         }
-        crea(esercizio);
+        crea(sorgente, esercizio);
     }
-    MisuraPerDomanda(state, [&](std::uint64_t iterazione) {
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgenteDomanda, std::uint64_t iterazione) {
         MinimoMassimo copia = punti[iterazione % punti.size()];
-        return crea(copia).atteso;
+        return crea(sorgenteDomanda, copia).atteso;
     });
 }
 

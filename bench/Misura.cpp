@@ -8,21 +8,24 @@
 
 #include "layout/FontETesti.h"
 
+double Quantile(std::vector<double>& secondi, double quota) {
+    if (secondi.empty()) {
+        return 0;
+    }
+    const auto rango =
+        static_cast<std::size_t>(std::ceil(quota * static_cast<double>(secondi.size())) - 1);
+    const auto posto =
+        secondi.begin() + static_cast<std::ptrdiff_t>(std::min(rango, secondi.size() - 1));
+    std::nth_element(secondi.begin(), posto, secondi.end());
+    return *posto * 1e6;
+}
+
 void RiportaStatistiche(benchmark::State& state, std::vector<double>& secondi) {
     if (secondi.empty()) {
         return;
     }
-    // The value below which the given share of the times lies (nearest rank).
-    auto quantile = [&secondi](double quota) {
-        const auto rango =
-            static_cast<std::size_t>(std::ceil(quota * static_cast<double>(secondi.size())) - 1);
-        const auto posto =
-            secondi.begin() + static_cast<std::ptrdiff_t>(std::min(rango, secondi.size() - 1));
-        std::nth_element(secondi.begin(), posto, secondi.end());
-        return *posto * 1e6;
-    };
-    state.counters["mediana_us"] = quantile(0.5);
-    state.counters["p99_us"] = quantile(0.99);
+    state.counters["mediana_us"] = Quantile(secondi, 0.5);
+    state.counters["p99_us"] = Quantile(secondi, 0.99);
     state.counters["max_us"] = *std::max_element(secondi.begin(), secondi.end()) * 1e6;
 }
 

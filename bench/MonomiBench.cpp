@@ -13,8 +13,8 @@ using namespace SottotipoMonomi;
 
 void MonomiPerDomanda(benchmark::State& state, std::int16_t tipo) {
     const QString segnoPer = QStringLiteral("x");
-    MisuraPerDomanda(state, [&](std::uint64_t) {
-        return CreaProblemiMonomi(tipo, segnoPer).soluzione.posti[0].coefficiente;
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemiMonomi(sorgente, tipo, segnoPer).soluzione.posti[0].coefficiente;
     });
 }
 
@@ -59,11 +59,11 @@ struct GrigliaDaVerificare {
 
 std::vector<GrigliaDaVerificare> GriglieDiQuattroTermini(bool giuste, std::size_t quante) {
     SorgenteMescolata sorgente(20240917);
-    SostituzioneCasuale sostituzione(sorgente);
     std::mt19937 mescola(7919);
     std::vector<GrigliaDaVerificare> griglie;
     while (griglie.size() < quante) {
-        GrigliaDaVerificare g{CreaProblemiMonomi(ProdottoPolinomi, QStringLiteral("x")), {}};
+        GrigliaDaVerificare g{CreaProblemiMonomi(sorgente, ProdottoPolinomi, QStringLiteral("x")),
+                              {}};
         std::vector<PostoMonomio> termini;
         for (const PostoMonomio& posto : g.domanda.soluzione.posti) {
             if (posto.Termine()) {
@@ -111,7 +111,7 @@ void VerificaMonomiQuattroTermini(benchmark::State& state, bool giuste) {
             return;
         }
     }
-    MisuraPerDomanda(state, [&](std::uint64_t iterazione) {
+    MisuraPerDomanda(state, [&](SorgenteCasuale&, std::uint64_t iterazione) {
         const GrigliaDaVerificare& g = griglie[iterazione % griglie.size()];
         return VerificaMonomi(g.domanda, g.griglia).tipo;
     });

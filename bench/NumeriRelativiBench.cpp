@@ -5,8 +5,9 @@ namespace {
 
 void NumeriRelativiPerDomanda(benchmark::State& state, const char* operazione) {
     const QString lettera = QString::fromLatin1(operazione);
-    MisuraPerDomanda(
-        state, [&lettera](std::uint64_t) { return CreaProblemi_NumRelativiSomme(lettera).atteso; });
+    MisuraPerDomanda(state, [&lettera](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemi_NumRelativiSomme(sorgente, lettera).atteso;
+    });
 }
 
 BENCHMARK_CAPTURE(NumeriRelativiPerDomanda, S, "S")->UseManualTime()->Iterations(100000);

@@ -5,8 +5,8 @@ namespace {
 
 void PotenzePerDomanda(benchmark::State& state, bool avanzate) {
     const QString segnoPer = QStringLiteral("x");
-    MisuraPerDomanda(state, [&](std::uint64_t) {
-        return CreaProblemiProprietaPotenze(avanzate, segnoPer).baseAttesa;
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgente, std::uint64_t) {
+        return CreaProblemiProprietaPotenze(sorgente, avanzate, segnoPer).baseAttesa;
     });
 }
 

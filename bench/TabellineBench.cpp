@@ -6,8 +6,9 @@ namespace {
 // The questions of a run one after the other: one in a hundred begins a new order.
 void TabellinePerDomanda(benchmark::State& state) {
     Tabelline tabelline;
-    MisuraPerDomanda(state,
-                     [&](std::uint64_t) { return tabelline.CreaEserciziTabelline().atteso; });
+    MisuraPerDomanda(state, [&](SorgenteCasuale& sorgente, std::uint64_t) {
+        return tabelline.CreaEserciziTabelline(sorgente).atteso;
+    });
 }
 
 // The first question of a hundred alone, the one that draws the order: a new generator
@@ -15,7 +16,9 @@ void TabellinePerDomanda(benchmark::State& state) {
 void TabellineNuovoOrdine(benchmark::State& state) {
     MisuraPerDomandaPreparata(
         state, [](std::uint64_t) { return Tabelline(); },
-        [](Tabelline& tabelline) { return tabelline.CreaEserciziTabelline().atteso; });
+        [](SorgenteCasuale& sorgente, Tabelline& tabelline) {
+            return tabelline.CreaEserciziTabelline(sorgente).atteso;
+        });
 }
 
 BENCHMARK(TabellinePerDomanda)->UseManualTime()->Iterations(100000);

@@ -25,26 +25,15 @@ std::int16_t& Esp(TabelleMonomi& t, int k, int j) {
     return t.EspMon[Indice(10 * k + j)];
 }
 
-int Segno() {
+int Segno(SorgenteCasuale& sorgente) {
     QString testo;
-    return SegnoCasuale(testo) < 0 ? -1 : 1;
+    return SegnoCasuale(sorgente, testo) < 0 ? -1 : 1;
 }
 
-// Steps 6 and 7 of every question: four base coefficients -11..-1 and 1..11, drawn
-// with their sign until the value lands in range, and four base exponents 2..5.
-void ValoriDiBase(TabelleMonomi& t) {
-    for (int i = 1; i <= 4; ++i) {
-        int c = 0;
-        int s = 0;
-        do {
-            c = U(15);
-            s = Segno();
-        } while (c < 1 || c > 11);
-        Coeff(t, i) = s * c;
-    }
-    for (int i = 1; i <= 4; ++i) {
-        t.EspMon[Indice(i)] = static_cast<std::int16_t>(U(4) + 2);
-    }
+NumeriMonomio Estratto(SorgenteCasuale& sorgente, std::int16_t lettere) {
+    MonomioVet m;
+    Mon_Genera_MonomioVet(sorgente, m, lettere);
+    return NumeriDelMonomio(m);
 }
 
 void ParentesiDomanda(DomandaMonomi& d, int da, int a) {
@@ -55,50 +44,53 @@ void ParentesiDomanda(DomandaMonomi& d, int da, int a) {
 
 // The sum: four monomials of two letters each, alike in pairs or more, as one of five
 // arrangements of the letters gives them.
-void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
+struct Coppia {
+    const char* prima;
+    const char* seconda;
+    int esponente;  // the base exponent of the first letter; the second takes the next
+};
+constexpr Coppia ab{"a", "b", 1};
+constexpr Coppia xy{"x", "y", 3};
+constexpr Coppia fg{"f", "g", 1};
+constexpr Coppia bc{"b", "c", 3};
+struct Disposizione {
+    Coppia posti[4];
+    // Which question places add up into solution places 5 and 6.
+    bool in5[4];
+    bool in6[4];
+    bool correggi;  // a sum of 0 at place 5 moves C1 away from zero
+};
+constexpr Disposizione Disposizioni[5] = {
+    {{ab, xy, ab, xy}, {true, false, true, false}, {false, true, false, true}, true},
+    {{ab, xy, xy, ab}, {true, false, false, true}, {false, true, true, false}, true},
+    {{fg, fg, bc, bc}, {true, true, false, false}, {false, false, true, true}, true},
+    {{ab, xy, ab, ab}, {true, false, true, true}, {false, true, false, false}, false},
+    {{ab, ab, ab, ab}, {true, true, true, true}, {false, false, false, false}, true},
+};
+
+std::int32_t SommaDi(const std::array<int, 4>& coefficienti, const bool (&quali)[4]) {
+    std::int32_t s = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        if (quali[k]) {
+            s += coefficienti[k];
+        }
+    }
+    return s;
+}
+
+void EstraiSomma(SorgenteCasuale& sorgente, NumeriMonomi& n) {
     int disposizione = 0;
     do {
-        disposizione = U(6);
+        disposizione = U(sorgente, 6);
     } while (disposizione < 1 || disposizione > 5);
-
-    struct Coppia {
-        const char* prima;
-        const char* seconda;
-        int esponente;  // the base exponent of the first letter; the second takes the next
-    };
-    const Coppia ab{"a", "b", 1};
-    const Coppia xy{"x", "y", 3};
-    const Coppia fg{"f", "g", 1};
-    const Coppia bc{"b", "c", 3};
-    struct Disposizione {
-        Coppia posti[4];
-        // Which question places add up into solution places 5 and 6.
-        bool in5[4];
-        bool in6[4];
-        bool correggi;  // a sum of 0 at place 5 moves C1 away from zero
-    };
-    const Disposizione disposizioni[5] = {
-        {{ab, xy, ab, xy}, {true, false, true, false}, {false, true, false, true}, true},
-        {{ab, xy, xy, ab}, {true, false, false, true}, {false, true, true, false}, true},
-        {{fg, fg, bc, bc}, {true, true, false, false}, {false, false, true, true}, true},
-        {{ab, xy, ab, ab}, {true, false, true, true}, {false, true, false, false}, false},
-        {{ab, ab, ab, ab}, {true, true, true, true}, {false, false, false, false}, true},
-    };
-    const Disposizione& scelta = disposizioni[disposizione - 1];
-
-    const auto somma = [&t](const bool(&quali)[4]) {
-        std::int32_t s = 0;
-        for (int k = 1; k <= 4; ++k) {
-            if (quali[k - 1]) {
-                s += Coeff(t, k);
-            }
-        }
-        return s;
-    };
-    if (scelta.correggi && somma(scelta.in5) == 0) {
-        Coeff(t, 1) += Coeff(t, 1) < 0 ? -1 : 1;
+    n.disposizione = disposizione;
+    if (SommaNullaCorretta(disposizione) && SommaDelPosto5(disposizione, n.coefficienti) == 0) {
+        n.coefficienti[0] += n.coefficienti[0] < 0 ? -1 : 1;
     }
+}
 
+void RamoSomma(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d) {
+    const Disposizione& scelta = Disposizioni[n.disposizione - 1];
     const auto scriviCoppia = [&t](int k, const Coppia& coppia) {
         Lettera(t, k, 1) = QString::fromLatin1(coppia.prima);
         Esp(t, k, 1) = t.EspMon[Indice(coppia.esponente)];
@@ -110,8 +102,8 @@ void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
     }
     // The letters of each solution place are those of the first question place that adds
     // into it; arrangement 5 has nothing at place 6.
-    Coeff(t, 5) = somma(scelta.in5);
-    Coeff(t, 6) = somma(scelta.in6);
+    Coeff(t, 5) = SommaDi(n.coefficienti, scelta.in5);
+    Coeff(t, 6) = SommaDi(n.coefficienti, scelta.in6);
     for (int k = 1; k <= 4; ++k) {
         if (scelta.in5[k - 1]) {
             scriviCoppia(5, scelta.posti[k - 1]);
@@ -128,15 +120,22 @@ void RamoSomma(TabelleMonomi& t, DomandaMonomi& d) {
     d.lettereRisposta = 2;
 }
 
-void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
-    MonomioVet a;
-    Mon_Genera_MonomioVet(a, 3);
-    CopiaInPosto(t, 1, a);
+void EstraiGrado(SorgenteCasuale& sorgente, NumeriMonomi& n, bool relativo) {
+    n.monomi = {Estratto(sorgente, 3)};
     if (relativo) {
         int k = 0;
         do {
-            k = U(5);
+            k = U(sorgente, 5);
         } while (k < 1 || k > 3);
+        n.lettera = k;
+    }
+}
+
+void RamoGrado(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
+    const MonomioVet a = MonomioDeiNumeri(n.monomi[0]);
+    CopiaInPosto(t, 1, a);
+    if (relativo) {
+        const int k = n.lettera;
         Coeff(t, 5) = a.Esponente(k);
         d.letteraGrado = a.Lettera(k);
         d.testoDomanda =
@@ -151,34 +150,39 @@ void RamoGrado(TabelleMonomi& t, DomandaMonomi& d, bool relativo) {
     d.domandaGrado = true;
 }
 
-void RamoPotenza(TabelleMonomi& t, DomandaMonomi& d) {
-    MonomioVet a;
-    Mon_Genera_MonomioVet(a, 3);
+void EstraiPotenza(SorgenteCasuale& sorgente, NumeriMonomi& n) {
+    NumeriMonomio a = Estratto(sorgente, 3);
     int c = 0;
-    int n = 0;
+    int esponente = 0;
     // The power of the coefficient stays below 999: three digits at most.
     do {
-        c = U(9) + 1;
-        n = Mon_Genera_Esponente();
-    } while (std::pow(c, n) >= 999);
-    const int s = Segno();
-    a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * c);
+        c = U(sorgente, 9) + 1;
+        esponente = Mon_Genera_Esponente(sorgente);
+    } while (std::pow(c, esponente) >= 999);
+    // The drawn coefficient gives way to the one just drawn, with a sign of its own.
+    a.coefficiente = Segno(sorgente) * c;
+    n.monomi = {a};
+    n.potenza = esponente;
+}
+
+void RamoPotenza(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d) {
+    const MonomioVet a = MonomioDeiNumeri(n.monomi[0]);
     CopiaInPosto(t, 1, a);
 
     std::int32_t potenza = 1;
-    for (int i = 0; i < n; ++i) {
-        potenza *= s * c;
+    for (int i = 0; i < n.potenza; ++i) {
+        potenza *= n.monomi[0].coefficiente;
     }
     Coeff(t, 5) = potenza;
     for (int j = 1; j <= 3; ++j) {
         Lettera(t, 5, j) = a.Lettera(j);
-        Esp(t, 5, j) = static_cast<std::int16_t>(a.Esponente(j) * n);
+        Esp(t, 5, j) = static_cast<std::int16_t>(a.Esponente(j) * n.potenza);
     }
     Coeff(t, 2) = 0;
     Coeff(t, 3) = 0;
     Coeff(t, 4) = 0;
     ParentesiDomanda(d, 1, 2);
-    d.esponenteParentesi1 = QString::number(n);
+    d.esponenteParentesi1 = QString::number(n.potenza);
     d.monomiRisposta = 1;
     d.lettereRisposta = 3;
 }
@@ -191,20 +195,26 @@ void CopiaTramiteTabella(TabelleMonomi& t, int posto, const MonomioVet& risultat
     CopiaInPosto(t, posto, tabella.Riga(1));
 }
 
-void RamoDivisione(TabelleMonomi& t, DomandaMonomi& d) {
-    MonomioVet b;
-    Mon_Genera_MonomioVet(b, 3);
-    CopiaInPosto(t, 2, b);
+void EstraiDivisione(SorgenteCasuale& sorgente, NumeriMonomi& n) {
+    const NumeriMonomio b = Estratto(sorgente, 3);
     // The dividend has the divisor's letters, each exponent grown by 0..5, so that the
     // quotient never has a negative exponent.
-    MonomioVet a;
-    for (int j = 1; j <= 3; ++j) {
-        a[MonomioVet::SlotLettera(j)] = b.Lettera(j);
-        a[MonomioVet::SlotEsponente(j)] = static_cast<double>(b.Esponente(j) + U(6));
+    NumeriMonomio a;
+    for (std::size_t i = 0; i < a.esponenti.size(); ++i) {
+        if (b.esponenti[i] != 0) {
+            a.esponenti[i] = b.esponenti[i] + U(sorgente, 6);
+        }
     }
-    const int q = U(6) + 1;
-    const int s = Segno();
-    a[MonomioVet::SlotCoefficiente] = static_cast<double>(s * q) * b.Coefficiente().Numero();
+    const int q = U(sorgente, 6) + 1;
+    const int s = Segno(sorgente);
+    a.coefficiente = s * q * b.coefficiente;
+    n.monomi = {a, b};
+}
+
+void RamoDivisione(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d) {
+    const MonomioVet a = MonomioDeiNumeri(n.monomi[0]);
+    const MonomioVet b = MonomioDeiNumeri(n.monomi[1]);
+    CopiaInPosto(t, 2, b);
     CopiaInPosto(t, 1, a);
     Coeff(t, 3) = 0;
     Coeff(t, 4) = 0;
@@ -218,12 +228,11 @@ void RamoDivisione(TabelleMonomi& t, DomandaMonomi& d) {
     d.lettereRisposta = 3;
 }
 
-void RamoProdotto(TabelleMonomi& t, DomandaMonomi& d, const QString& segnoPer) {
-    MonomioVet a;
-    MonomioVet b;
-    Mon_Genera_MonomioVet(a, 2);
+void RamoProdotto(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d,
+                  const QString& segnoPer) {
+    const MonomioVet a = MonomioDeiNumeri(n.monomi[0]);
+    const MonomioVet b = MonomioDeiNumeri(n.monomi[1]);
     CopiaInPosto(t, 1, a);
-    Mon_Genera_MonomioVet(b, 2);
     CopiaInPosto(t, 2, b);
     Coeff(t, 3) = 0;
     Coeff(t, 4) = 0;
@@ -238,29 +247,24 @@ void RamoProdotto(TabelleMonomi& t, DomandaMonomi& d, const QString& segnoPer) {
 }
 
 // The least common multiple or the greatest common divisor of two monomials of three
-// letters. The pair is drawn again, whole, until its coefficients suit the question: an
-// LCM below 200, or a GCD above 1 (which the signed Euclid loop may give negative; those
-// pairs are drawn again too).
-void RamoMinimoOMassimo(TabelleMonomi& t, DomandaMonomi& d, bool minimo) {
-    MonomioVet a;
-    MonomioVet b;
-    for (;;) {
-        Mon_Genera_MonomioVet(a, 3);
-        CopiaInPosto(t, 1, a);
-        Mon_Genera_MonomioVet(b, 3);
-        CopiaInPosto(t, 2, b);
-        if (minimo) {
-            const auto m = MinimoComuneMultiploNumeri(Coeff(t, 1), Coeff(t, 2), 0, 0, 0, 0);
-            if (m && *m < 200) {
-                break;
-            }
-        } else {
-            const auto m = MassimoComunDivisoreNumeri(Coeff(t, 1), Coeff(t, 2), 0, 0, 0, 0);
-            if (m && *m > 1) {
-                break;
-            }
-        }
-    }
+// letters. The pair is drawn again, whole, until its coefficients suit the question
+// (CoefficientiAdatti).
+void EstraiMinimoOMassimo(SorgenteCasuale& sorgente, NumeriMonomi& n, bool minimo) {
+    NumeriMonomio a;
+    NumeriMonomio b;
+    do {
+        a = Estratto(sorgente, 3);
+        b = Estratto(sorgente, 3);
+    } while (!CoefficientiAdatti(minimo ? SottotipoMonomi::McmMonomi : SottotipoMonomi::McdMonomi,
+                                 a.coefficiente, b.coefficiente));
+    n.monomi = {a, b};
+}
+
+void RamoMinimoOMassimo(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d, bool minimo) {
+    const MonomioVet a = MonomioDeiNumeri(n.monomi[0]);
+    const MonomioVet b = MonomioDeiNumeri(n.monomi[1]);
+    CopiaInPosto(t, 1, a);
+    CopiaInPosto(t, 2, b);
     Coeff(t, 3) = 0;
     Coeff(t, 4) = 0;
     d.operatori[1] = QStringLiteral(",");
@@ -329,33 +333,96 @@ void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda) {
     }
 }
 
-void PreparaTabelle(TabelleMonomi& tabelle) {
-    ValoriDiBase(tabelle);
+// Steps 6 and 7 of every question: four base coefficients -11..-1 and 1..11, drawn
+// with their sign until the value lands in range, and four base exponents 2..5.
+void ValoriDiBase(SorgenteCasuale& sorgente, std::array<int, 4>& coefficienti,
+                  std::array<int, 4>& esponenti) {
+    for (int& coefficiente : coefficienti) {
+        int c = 0;
+        int s = 0;
+        do {
+            c = U(sorgente, 15);
+            s = Segno(sorgente);
+        } while (c < 1 || c > 11);
+        coefficiente = s * c;
+    }
+    for (int& esponente : esponenti) {
+        esponente = U(sorgente, 4) + 2;
+    }
 }
 
-bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& t, DomandaMonomi& d,
-                const QString& segnoPer) {
+std::int32_t SommaDelPosto5(int disposizione, const std::array<int, 4>& coefficienti) {
+    if (disposizione < 1 || disposizione > 5) {
+        return 0;
+    }
+    return SommaDi(coefficienti, Disposizioni[disposizione - 1].in5);
+}
+
+bool SommaNullaCorretta(int disposizione) {
+    return disposizione >= 1 && disposizione <= 5 && Disposizioni[disposizione - 1].correggi;
+}
+
+bool CoefficientiAdatti(std::int16_t TipoMonomio, int primo, int secondo) {
+    if (TipoMonomio == SottotipoMonomi::McmMonomi) {
+        const auto m = MinimoComuneMultiploNumeri(primo, secondo, 0, 0, 0, 0);
+        return m && *m < 200;
+    }
+    const auto m = MassimoComunDivisoreNumeri(primo, secondo, 0, 0, 0, 0);
+    return m && *m > 1;
+}
+
+bool EstraiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& n) {
     using namespace SottotipoMonomi;
     switch (TipoMonomio) {
         case Somma:
-            RamoSomma(t, d);
+            EstraiSomma(sorgente, n);
             return true;
         case GradoRelativo:
         case GradoAssoluto:
-            RamoGrado(t, d, TipoMonomio == GradoRelativo);
+            EstraiGrado(sorgente, n, TipoMonomio == GradoRelativo);
             return true;
         case Potenza:
-            RamoPotenza(t, d);
+            EstraiPotenza(sorgente, n);
             return true;
         case Divisione:
-            RamoDivisione(t, d);
+            EstraiDivisione(sorgente, n);
             return true;
         case Prodotto:
-            RamoProdotto(t, d, segnoPer);
+            n.monomi = {Estratto(sorgente, 2)};
+            n.monomi.push_back(Estratto(sorgente, 2));
             return true;
         case McmMonomi:
         case McdMonomi:
-            RamoMinimoOMassimo(t, d, TipoMonomio == McmMonomi);
+            EstraiMinimoOMassimo(sorgente, n, TipoMonomio == McmMonomi);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool RamoMonomi(const NumeriMonomi& n, TabelleMonomi& t, DomandaMonomi& d,
+                const QString& segnoPer) {
+    using namespace SottotipoMonomi;
+    switch (n.TipoMonomio) {
+        case Somma:
+            RamoSomma(n, t, d);
+            return true;
+        case GradoRelativo:
+        case GradoAssoluto:
+            RamoGrado(n, t, d, n.TipoMonomio == GradoRelativo);
+            return true;
+        case Potenza:
+            RamoPotenza(n, t, d);
+            return true;
+        case Divisione:
+            RamoDivisione(n, t, d);
+            return true;
+        case Prodotto:
+            RamoProdotto(n, t, d, segnoPer);
+            return true;
+        case McmMonomi:
+        case McdMonomi:
+            RamoMinimoOMassimo(n, t, d, n.TipoMonomio == McmMonomi);
             return true;
         default:
             return false;

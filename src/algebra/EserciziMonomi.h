@@ -3,8 +3,12 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "algebra/Monomio.h"
+#include "algebra/MonomioCasuale.h"
+
+class SorgenteCasuale;
 
 // The questions of the monomial panel. One question is up to eight monomials, each at a
 // display place: places 1..4 are the question row, places 5..8 the solution row, which
@@ -57,6 +61,30 @@ struct SoluzioneMonomi {
         return posti[static_cast<std::size_t>(k - PrimoPosto)];
     }
     int NumeroTermini() const;
+
+    bool operator==(const SoluzioneMonomi&) const = default;
+};
+
+// The numbers a question is made of, as its draws gave them: the question is built from
+// them alone (DomandaDaiNumeri), so that they are the whole question.
+struct NumeriMonomi {
+    std::int16_t TipoMonomio = 0;
+    // The sum only: the arrangement of its letters (1..5), the coefficients C1..C4 of the
+    // question places (C1 already moved away from a sum of 0, where the arrangement does
+    // so) and the base exponents E1..E4.
+    int disposizione = 0;
+    std::array<int, 4> coefficienti{};
+    std::array<int, 4> esponenti{};
+    // Every other sub-kind: the monomials drawn, in the order of the question places they
+    // stand at (the quotient: dividend, then divisor). The notable product, the square and
+    // the cube keep M1 and M2, which their other places repeat.
+    std::vector<NumeriMonomio> monomi;
+    // The relative degree: which letter of the monomial it asks of, 1..3 in its order.
+    int lettera = 0;
+    // The power: the exponent of the bracket, 1..5.
+    int potenza = 0;
+
+    bool operator==(const NumeriMonomi&) const = default;
 };
 
 // A question of the monomial panel, with its expected answer.
@@ -92,6 +120,9 @@ struct DomandaMonomi {
     // grid is hidden from then on.
     bool domandaGrado = false;
 
+    // What the question was built from.
+    NumeriMonomi numeri;
+
     PostoMonomio& Posto(int k) {
         return k >= SoluzioneMonomi::PrimoPosto ? soluzione.Posto(k)
                                                 : domanda[static_cast<std::size_t>(k)];
@@ -100,6 +131,8 @@ struct DomandaMonomi {
         return k >= SoluzioneMonomi::PrimoPosto ? soluzione.Posto(k)
                                                 : domanda[static_cast<std::size_t>(k)];
     }
+
+    bool operator==(const DomandaMonomi&) const = default;
 };
 
 // The generator's display tables, all zero and "" at the start of a question.
@@ -128,14 +161,32 @@ void CopiaInPosto(TabelleMonomi& tabelle, int posto, const MonomioVet& monomio);
 // solution row never stands empty.
 void MostraMonomi(const TabelleMonomi& tabelle, DomandaMonomi& domanda);
 
-// The common set-up of every question: the base values drawn into places 1..4.
-void PreparaTabelle(TabelleMonomi& tabelle);
+// The common set-up of every question: the base values C1..C4 and E1..E4 drawn, which
+// only the sum keeps.
+void ValoriDiBase(SorgenteCasuale& sorgente, std::array<int, 4>& coefficienti,
+                  std::array<int, 4>& esponenti);
 
-// The branch of a monomial sub-kind (sum, degree, power, quotient, product, m.c.m. and
-// M.C.D.), run after the set-up and before the display step; false, and the tables left
-// alone, for any other sub-kind. The polynomial sub-kinds have their branch in Polinomi.
-bool RamoMonomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
+// The draws of a monomial sub-kind (sum, degree, power, quotient, product, m.c.m. and
+// M.C.D.) after the set-up, into its numbers; false, and nothing drawn, for any other
+// sub-kind. The polynomial sub-kinds draw theirs in Polinomi.
+bool EstraiMonomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& numeri);
+
+// The branch of a monomial sub-kind built from its numbers, before the display step: the
+// tables hold the numbers' base values; false, and the tables left alone, for any other
+// sub-kind. The polynomial sub-kinds have their branch in Polinomi.
+bool RamoMonomi(const NumeriMonomi& numeri, TabelleMonomi& tabelle, DomandaMonomi& domanda,
                 const QString& segnoPer);
+
+// The sum of monomials with its arrangement (1..5) and coefficients C1..C4: the
+// coefficient of solution place 5, and whether the draw moves C1 away from zero when
+// that coefficient is 0 (every arrangement but the fourth).
+std::int32_t SommaDelPosto5(int disposizione, const std::array<int, 4>& coefficienti);
+bool SommaNullaCorretta(int disposizione);
+
+// Whether the coefficients of the two monomials suit the question: an m.c.m. below 200,
+// or an M.C.D. above 1 (which the signed Euclid loop may give negative: no M.C.D. question
+// has such a pair). The draw takes a pair again, whole, until they do.
+bool CoefficientiAdatti(std::int16_t TipoMonomio, int primo, int secondo);
 
 // What the pupil of the sub-kind writes, and in what form: one line; "" outside 1..12.
 QString IstruzioneMonomi(std::int16_t TipoMonomio);

@@ -96,10 +96,14 @@ QString LetturaSoluzione(const SoluzioneMonomi& soluzione) {
     return termini.isEmpty() ? QStringLiteral("0") : Parole(termini);
 }
 
-QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda) {
+QString LetturaRisultatoMonomi(const DomandaMonomi& domanda) {
     // A degree is a number, not a term.
     if (domanda.domandaGrado) {
-        return FraseRisultatoGiusto(domanda.soluzione.posti[0].coefficiente);
+        return domanda.soluzione.posti[0].coefficiente;
     }
-    return FraseRisultatoGiusto(LetturaSoluzione(domanda.soluzione));
+    return LetturaSoluzione(domanda.soluzione);
+}
+
+QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda) {
+    return FraseRisultatoGiusto(LetturaRisultatoMonomi(domanda));
 }

@@ -22,6 +22,8 @@ QString LetturaMonomi(const DomandaMonomi& domanda);
 // hold anything, each read as a term from its boxes; the terms of the solution.
 QString LetturaGriglia(const GrigliaMonomi& griglia);
 QString LetturaSoluzione(const SoluzioneMonomi& soluzione);
+// The expected answer in words: the terms of the solution, or a degree as the number it is.
+QString LetturaRisultatoMonomi(const DomandaMonomi& domanda);
 // The solution row as a wrong verdict reads it out, term by term with their signs:
 // "Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."; a degree is read
 // as the number it is: "Il risultato giusto è 7."

@@ -347,7 +347,7 @@ void AdattaCarattere(QLineEdit* casella, const QString& campione) {
     }
 }
 
-void Mostra(QLabel* etichetta, const QString& testo) {
+void MostraTesto(QLabel* etichetta, const QString& testo) {
     etichetta->setText(testo);
     etichetta->setVisible(!testo.isEmpty());
 }
@@ -461,24 +461,41 @@ void PannelloMonomi::Pulisci() {
 }
 
 void PannelloMonomi::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiMonomi(sottotipo_, servizi.Stato().SegnoPer);
-    Pulisci();
-    MostraDomanda();
+    Mostra(CreaProblemiMonomi(servizi.Casuale(), sottotipo_, servizi.Stato().SegnoPer));
 }
 
-void PannelloMonomi::MostraDomanda() {
+void PannelloMonomi::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroMonomi>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloMonomi::DomandaInCorso() const {
+    // Until the menu has chosen a sub-kind the panel holds no question.
+    if (domanda_.TipoMonomio < SottotipoMonomi::Somma ||
+        domanda_.TipoMonomio > SottotipoMonomi::Cubo) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroMonomi>::Registra(domanda_.TipoMonomio, domanda_);
+}
+
+void PannelloMonomi::Mostra(const DomandaMonomi& domanda) {
+    domanda_ = domanda;
+    Pulisci();
+    ScriviDomanda();
+}
+
+void PannelloMonomi::ScriviDomanda() {
     const DomandaMonomi& d = domanda_;
     for (int k = 1; k <= 8; ++k) {
         const PostoMonomio& posto = d.Posto(k);
         PostoScritto& scritto = Posto(k);
         // A degree is a number, not a term: it shows without a sign.
         const bool grado = d.domandaGrado && k >= SoluzioneMonomi::PrimoPosto;
-        Mostra(scritto.segno, grado ? QString() : posto.segno);
-        Mostra(scritto.coefficiente, posto.coefficiente);
+        MostraTesto(scritto.segno, grado ? QString() : posto.segno);
+        MostraTesto(scritto.coefficiente, posto.coefficiente);
         for (int j = 1; j <= LettereDelPosto(k); ++j) {
             const auto l = static_cast<std::size_t>(j - 1);
             const QString& lettera = posto.lettere[static_cast<std::size_t>(j)];
-            Mostra(scritto.lettere[l], lettera);
+            MostraTesto(scritto.lettere[l], lettera);
             scritto.esponenti[l]->setText(posto.esponenti[static_cast<std::size_t>(j)]);
             scritto.esponenti[l]->setVisible(!lettera.isEmpty());
         }
@@ -487,12 +504,12 @@ void PannelloMonomi::MostraDomanda() {
         lblMonParentesi[i]->setVisible(d.parentesi[i + 1]);
     }
     for (std::size_t i = 0; i < lblMonOperatore.size(); ++i) {
-        Mostra(lblMonOperatore[i], d.operatori[i + 1]);
+        MostraTesto(lblMonOperatore[i], d.operatori[i + 1]);
     }
-    Mostra(lblEspParentesi[0], d.esponenteParentesi1);
-    Mostra(lblEspParentesi[1], d.esponenteParentesi2);
+    MostraTesto(lblEspParentesi[0], d.esponenteParentesi1);
+    MostraTesto(lblEspParentesi[1], d.esponenteParentesi2);
     if (!d.testoDomanda.isEmpty()) {
-        Mostra(lblMonDomanda, d.testoDomanda);
+        MostraTesto(lblMonDomanda, d.testoDomanda);
     }
 
     const GrigliaMonomi griglia = GrigliaDellaDomanda(d);
@@ -568,7 +585,7 @@ GrigliaMonomi PannelloMonomi::Griglia() const {
 }
 
 Esito PannelloMonomi::Verifica() {
-    return VerificaMonomi(domanda_, Griglia());
+    return RegistroMonomi::Verifica(domanda_, {CampiDellaGriglia(Griglia()), {}});
 }
 
 QString PannelloMonomi::RispostaData() const {
@@ -671,4 +688,5 @@ constexpr DescrittoreTipo DescrittoreMonomi{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloMonomi(genitore);
     },
+    .servizi = &ServiziMonomi,
 };

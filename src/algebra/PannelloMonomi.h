@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "algebra/DomandeMonomi.h"
 #include "algebra/EserciziMonomi.h"
 #include "algebra/LetturaMonomi.h"
 #include "algebra/VerificaMonomi.h"
@@ -57,13 +58,30 @@ class PannelloMonomi : public PannelloEsercizio {
     // lettere letters with the exponents; hides nothing and changes no text.
     void MonomiVisControlliSoluzione(int monomi, int lettere);
 
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaMonomi& Domanda() const { return domanda_; }
+    // The grid's boxes by their number 1..40, the question's line of text, the powers of
+    // the brackets 2 and 4, the hint of the sign with its pointers, the frame of the
+    // solution row, and the labels of the places 1..4 of the question and 5..8 of the
+    // solution row.
+    const std::array<QLineEdit*, NumeroCaselle + 1>& Caselle() const { return txtMonRisultato; }
+    const QLabel* EtichettaDomanda() const { return lblMonDomanda; }
+    const std::vector<QLabel*>& EsponentiParentesi() const { return lblEspParentesi; }
+    const std::vector<QWidget*>& IndicazioniSegno() const { return suggerimentoSegno_; }
+    const QFrame* CorniceSoluzione() const { return FrameMonomi; }
+    const PostoScritto& PostoDi(int k) const { return posti_.at(static_cast<std::size_t>(k - 1)); }
     // The grid's texts and what of it is shown.
     GrigliaMonomi Griglia() const;
 
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
+
   private:
+    // A question, drawn or given, written into the cleared panel.
+    void Mostra(const DomandaMonomi& domanda);
     void Pulisci();
-    void MostraDomanda();
+    void ScriviDomanda();
     void ImpaginaDomanda();
     void ImpaginaSoluzione();
 

@@ -26,18 +26,39 @@ MonomioVet Triplo(MonomioVet monomio) {
     return monomio;
 }
 
+bool Polinomio(std::int16_t TipoMonomio) {
+    return TipoMonomio == ProdottoPolinomi || TipoMonomio == ProdottiNotevoli ||
+           TipoMonomio == Quadrato || TipoMonomio == Cubo;
+}
+
 }  // namespace
 
-void RamoPolinomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonomi& domanda,
+bool EstraiPolinomi(SorgenteCasuale& sorgente, std::int16_t TipoMonomio, NumeriMonomi& numeri) {
+    if (!Polinomio(TipoMonomio)) {
+        return false;
+    }
+    // M1 and M2, then M3 and M4 where the question has two more of its own.
+    const int quanti = TipoMonomio == ProdottoPolinomi ? 4 : 2;
+    numeri.monomi.clear();
+    for (int i = 0; i < quanti; ++i) {
+        MonomioVet m;
+        Mon_Genera_MonomioVet(sorgente, m, 2);
+        numeri.monomi.push_back(NumeriDelMonomio(m));
+    }
+    return true;
+}
+
+void RamoPolinomi(const NumeriMonomi& numeri, TabelleMonomi& tabelle, DomandaMonomi& domanda,
                   const QString& segnoPer) {
-    if (TipoMonomio != ProdottoPolinomi && TipoMonomio != ProdottiNotevoli &&
-        TipoMonomio != Quadrato && TipoMonomio != Cubo) {
+    const std::int16_t TipoMonomio = numeri.TipoMonomio;
+    if (!Polinomio(TipoMonomio)) {
         return;
     }
     // M1..M4 at the question places of the same number; element 0 is unused.
     std::array<MonomioVet, 5> m;
-    Mon_Genera_MonomioVet(m[1], 2);
-    Mon_Genera_MonomioVet(m[2], 2);
+    for (std::size_t i = 0; i < numeri.monomi.size() && i + 1 < m.size(); ++i) {
+        m[i + 1] = MonomioDeiNumeri(numeri.monomi[i]);
+    }
     CopiaInPosto(tabelle, 1, m[1]);
     CopiaInPosto(tabelle, 2, m[2]);
 
@@ -45,10 +66,7 @@ void RamoPolinomi(std::int16_t TipoMonomio, TabelleMonomi& tabelle, DomandaMonom
     switch (TipoMonomio) {
         case ProdottoPolinomi:
         case ProdottiNotevoli:
-            if (TipoMonomio == ProdottoPolinomi) {
-                Mon_Genera_MonomioVet(m[3], 2);
-                Mon_Genera_MonomioVet(m[4], 2);
-            } else {
+            if (TipoMonomio == ProdottiNotevoli) {
                 m[3] = m[1];
                 m[4] = m[2];
                 m[4][MonomioVet::SlotCoefficiente] = -m[2].Coefficiente().Numero();

@@ -139,6 +139,35 @@ RuoloCasella RuoloDellaCasella(int casella) {
     return posizione < 6 ? RuoloCasella::Lettera : RuoloCasella::Esponente;
 }
 
+std::array<int, NumeroCaselle> CaselleInOrdine() {
+    std::array<int, NumeroCaselle> ordine{};
+    std::size_t i = 0;
+    for (int j = 1; j <= MonomiGriglia; ++j) {
+        ordine[i++] = CasellaSegno(j);
+        ordine[i++] = CasellaCoefficiente(j);
+        for (int n = 1; n <= LettereGriglia; ++n) {
+            ordine[i++] = CasellaLettera(j, n);
+            ordine[i++] = CasellaEsponente(j, n);
+        }
+    }
+    return ordine;
+}
+
+QStringList CampiDellaGriglia(const GrigliaMonomi& griglia) {
+    QStringList campi;
+    for (const int casella : CaselleInOrdine()) {
+        campi.append(griglia.Testo(casella));
+    }
+    return campi;
+}
+
+void ScriviCampi(GrigliaMonomi& griglia, const QStringList& campi) {
+    const auto ordine = CaselleInOrdine();
+    for (qsizetype i = 0; i < campi.size() && i < static_cast<qsizetype>(ordine.size()); ++i) {
+        griglia.Testo(ordine[static_cast<std::size_t>(i)]) = campi[i];
+    }
+}
+
 std::array<bool, NumeroCaselle + 1> CaselleMostrate(int monomi, int lettere) {
     std::array<bool, NumeroCaselle + 1> mostrate{};
     for (int j = 1; j <= std::min(monomi, MonomiGriglia); ++j) {

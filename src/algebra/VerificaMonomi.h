@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -46,6 +47,15 @@ struct GrigliaMonomi {
     const QString& Testo(int casella) const { return testi[static_cast<std::size_t>(casella)]; }
     bool Visibile(int casella) const { return visibili[static_cast<std::size_t>(casella)]; }
 };
+
+// The boxes 1..40 in the panel's tab order: answer monomial 1, then 2, 3 and 4; in each its
+// sign box, its coefficient box, then letter 1 and its exponent, letter 2 and its exponent,
+// and so on to letter 4 (boxes b + 1, b + 2, b + 3, b + 7, b + 4, b + 8, ..., b + 10).
+std::array<int, NumeroCaselle> CaselleInOrdine();
+// The texts of the boxes in that order, 40 of them; and the texts written back into the
+// grid in that order, as far as they go.
+QStringList CampiDellaGriglia(const GrigliaMonomi& griglia);
+void ScriviCampi(GrigliaMonomi& griglia, const QStringList& campi);
 
 // The boxes MonomiVisControlliSoluzione shows for that many answer monomials and letters:
 // sign and coefficient of monomials 1..monomi, and letters 1..lettere with their exponents.

@@ -3,7 +3,10 @@
 #include <QString>
 #include <array>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
+
+class SorgenteCasuale;
 
 // The divisibility criteria: a whole number from 2 to 99000 and the eight divisors
 // 2, 3, 4, 5, 9, 10, 11 and 25; the pupil ticks exactly those that divide it.
@@ -23,10 +26,12 @@ struct DomandaCriteri {
     QString soluzione;
     // The question in the notice band, with the number in plain digits.
     QString avviso;
+
+    bool operator==(const DomandaCriteri&) const = default;
 };
 
-// A new question. Reseeds the random source from the clock first.
-DomandaCriteri CreaProblemiCriteridiDivisibilita();
+// A new question.
+DomandaCriteri CreaProblemiCriteridiDivisibilita(SorgenteCasuale& sorgente);
 
 // The number as a screen reader reads it, in plain digits: "1980".
 QString LetturaCriteri(const DomandaCriteri& domanda);
@@ -49,7 +54,31 @@ struct EsitoCriteri {
 // The check of the ticks; whatever the boxes show is judged.
 EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda,
                              const std::array<bool, NumeroCriteri>& spunte);
+// The same check of the boxes in the order of their divisors; a box the answer leaves
+// out is not ticked.
+EsitoCriteri VerificaCriteri(const DomandaCriteri& domanda, const RispostaAlunno& risposta);
 
 // The right divisors as a wrong verdict reads them out: "Il numero è divisibile per 2, 3
 // e 11."; a number that none of them divides says so.
 QString LetturaSoluzioneCriteri(const DomandaCriteri& domanda);
+
+// A question of the divisibility criteria as a record: the factor drawn and the number,
+// a multiple of it: {"fattore": 99, "numero": 1980}.
+struct RegistroCriteriDivisibilita {
+    using Domanda = DomandaCriteri;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::CriteriDivisibilita;
+    static constexpr int Sottotipi[] = {0};
+
+    static DomandaCriteri Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaCriteri& domanda);
+    static DomandaCriteri Leggi(int sottotipo, LettoreNumeri& lettore);
+    // The number grouped by thousands, as its box shows it ("1.980"); the true
+    // divisors, "2, 3, 4, 5, 9, 10, 11".
+    static TestoMatematico TestoDomanda(const DomandaCriteri& domanda);
+    static TestoMatematico TestoRisposta(const DomandaCriteri& domanda);
+    // The ticks of the boxes in the order of their divisors, 2, 3, 4, 5, 9, 10, 11, 25.
+    static RispostaAlunno Giusta(const DomandaCriteri& domanda);
+    static Esito Verifica(const DomandaCriteri& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaCriteri& domanda);
+};
+extern const ServiziTipo ServiziCriteriDivisibilita;

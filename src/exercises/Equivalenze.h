@@ -3,7 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
+
+class SorgenteCasuale;
 
 // Conversions of a quantity between two metric prefixes of one unit: metres,
 // grams, litres, square and cubic metres ("    5 km =  _ _ _ _ _ _ _ _  m").
@@ -32,15 +35,23 @@ struct DomandaConversione {
     QString unitaArrivo;       // the asked unit as the question writes it: "m", "cm\u00b2"
     QString rispostaConUnita;  // the right answer with its unit: "5000 m", "300 cm\u00b2"
     QString atteso;            // the right answer in plain digits: "5000", "0,0000087"
+
+    bool operator==(const DomandaConversione&) const = default;
 };
 
 class Equivalenze {
   public:
+    Equivalenze() = default;
+    // A generator that goes on from that point of a run.
+    Equivalenze(std::int32_t contaConversioni, std::int16_t ultimoPrefissoArrivo)
+        : ContaConversioni_(contaConversioni), UltimoPrefissoArrivo_(ultimoPrefissoArrivo) {}
+
     // A new question in the unit of tipoMisura (an unknown one is taken as metres).
     // The direction alternates over the whole run whatever the unit, starting towards
     // a larger unit (the number shrinks), and the asked prefix is never the previous
-    // question's. Reseeds the random source from the clock first.
-    DomandaConversione CreaEsercizioConversioneUnita(std::int16_t tipoMisura);
+    // question's.
+    DomandaConversione CreaEsercizioConversioneUnita(SorgenteCasuale& sorgente,
+                                                     std::int16_t tipoMisura);
 
     std::int32_t ContaConversioni() const { return ContaConversioni_; }
     std::int16_t UltimoPrefissoArrivo() const { return UltimoPrefissoArrivo_; }
@@ -74,3 +85,29 @@ QString NomeDellaMisura(std::int16_t tipoMisura, int potenza, bool una);
 // The right result as a wrong verdict reads it out, in plain decimals and with the
 // unit in words: "Il risultato giusto è 0,0000069 ettometri."
 QString LetturaSoluzioneConversione(const DomandaConversione& domanda);
+
+// A question of the conversions as a record, its sub-kind the unit (Misura::Unita): the
+// powers of ten of the given and of the asked prefix and the quantity as its significant
+// digits times a power of ten; 0,25 hm to dm is
+//   {"partenza": 2, "arrivo": -1, "cifre": 25, "esponente": -2}
+struct RegistroEquivalenze {
+    using Domanda = DomandaConversione;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::Equivalenze;
+    static constexpr int Sottotipi[] = {Misura::Metro, Misura::Grammo, Misura::Litro,
+                                        Misura::MetroQuadrato, Misura::MetroCubo};
+
+    // A question of the unit at any point of a run: towards a larger or a smaller unit,
+    // after a question that asked for any prefix.
+    static DomandaConversione Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaConversione& domanda);
+    static DomandaConversione Leggi(int sottotipo, LettoreNumeri& lettore);
+    // The question as the panel shows it and on paper, "3 dm<sup>2</sup> = … cm<sup>2</sup>";
+    // the result with its unit.
+    static TestoMatematico TestoDomanda(const DomandaConversione& domanda);
+    static TestoMatematico TestoRisposta(const DomandaConversione& domanda);
+    // The one answer field.
+    static RispostaAlunno Giusta(const DomandaConversione& domanda);
+    static Esito Verifica(const DomandaConversione& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaConversione& domanda);
+};
+extern const ServiziTipo ServiziEquivalenze;

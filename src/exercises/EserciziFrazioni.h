@@ -3,8 +3,11 @@
 #include <QString>
 #include <array>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 #include "toolkit/Frazioni.h"
+
+class SorgenteCasuale;
 
 // Calculation with signed fractions: an expression of one, two or three fractions,
 // to be written as one signed fraction in lowest terms. Seven types of question:
@@ -24,6 +27,8 @@ struct PostoFrazione {
     QString segno;
     QString numeratore;
     QString denominatore;
+
+    bool operator==(const PostoFrazione&) const = default;
 };
 
 struct DomandaFrazioni {
@@ -53,11 +58,12 @@ struct DomandaFrazioni {
     QString segnoAtteso;
     QString numeratoreAtteso;
     QString denominatoreAtteso;
+
+    bool operator==(const DomandaFrazioni&) const = default;
 };
 
 // A new question of a type drawn at random; the product is written as segnoPer.
-// Reseeds the random source from the clock first.
-DomandaFrazioni CreaProblemiFrazioni(const QString& segnoPer);
+DomandaFrazioni CreaProblemiFrazioni(SorgenteCasuale& sorgente, const QString& segnoPer);
 
 // The expression as a screen reader reads it: "meno 2 terzi, elevato alla 3".
 QString LetturaFrazioni(const DomandaFrazioni& domanda);
@@ -81,3 +87,30 @@ EffettoSegno EffettoTastoSegno(int codice);
 // The right result as a wrong verdict reads it out: "Il risultato giusto è meno 1 sesto."
 // Zero is read as 0, whatever sign and denominator are typed with it.
 QString LetturaSoluzioneFrazioni(const DomandaFrazioni& domanda);
+
+// A question of the fractions as a record: its type, the operands of the places the
+// type uses (positive terms, as drawn) with their signs, and the exponent of types 1
+// and 3:
+//   {"tipo": 5, "numeratori": [1, 7, 4], "denominatori": [2, 3, 2], "segni": [1, -1, 1]}
+// the lists in the order of the places, from left to right.
+struct RegistroFrazioni {
+    using Domanda = DomandaFrazioni;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::Frazioni;
+    static constexpr int Sottotipi[] = {0};
+
+    // A question of any type, the cycle of the fractions' types started at a random
+    // point; the run's cycle is left where it was.
+    static DomandaFrazioni Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaFrazioni& domanda);
+    static DomandaFrazioni Leggi(int sottotipo, LettoreNumeri& lettore);
+    // "(+5/2 - 6/3)²" on screen, "(+5/2 − 6/3)<sup>2</sup>" on paper; the result as
+    // the boxes take it ("-1/6") and as a book writes it ("−1/6", "+3", "0").
+    static TestoMatematico TestoDomanda(const DomandaFrazioni& domanda);
+    static TestoMatematico TestoRisposta(const DomandaFrazioni& domanda);
+    // The fields in the order the check takes them: the sign, the numerator, the
+    // denominator.
+    static RispostaAlunno Giusta(const DomandaFrazioni& domanda);
+    static Esito Verifica(const DomandaFrazioni& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaFrazioni& domanda);
+};
+extern const ServiziTipo ServiziFrazioni;

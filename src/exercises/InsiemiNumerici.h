@@ -3,7 +3,10 @@
 #include <QString>
 #include <array>
 
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
+
+class SorgenteCasuale;
 
 // Membership of a number in the sets N, Z and Q: a natural number, a whole number
 // that may be negative, or a fraction that is not a whole number. The pupil ticks
@@ -22,10 +25,12 @@ struct DomandaInsiemi {
     QString testo;
     // The expected tick of each box: "S" when the number belongs to the set.
     std::array<QString, NumeroInsiemi> attesi;
+
+    bool operator==(const DomandaInsiemi&) const = default;
 };
 
-// A new question. Never reseeds the random source.
-DomandaInsiemi CreaProblemiInsiemiAppartenenza();
+// A new question.
+DomandaInsiemi CreaProblemiInsiemiAppartenenza(SorgenteCasuale& sorgente);
 
 // A whole number as a conversion with a sign position writes it: a blank before 0
 // and positive numbers, the minus sign before negative ones; never grouped.
@@ -44,6 +49,30 @@ struct EsitoInsiemi {
 // The check of the ticks; no tick at all is a missing answer.
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte);
+// The same check of the boxes N, Z and Q in this order; a box the answer leaves out is
+// not ticked.
+EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda, const RispostaAlunno& risposta);
 
 // The right sets as a wrong verdict reads them out: "Il numero appartiene a Z e a Q."
 QString LetturaSoluzioneInsiemi(const DomandaInsiemi& domanda);
+
+// A question of the number sets as a record: its type and the number, a whole number
+// {"tipo": 2, "numero": -42} or a fraction {"tipo": 3, "numeratore": -7, "denominatore": 3}.
+struct RegistroInsiemiNumerici {
+    using Domanda = DomandaInsiemi;
+    static constexpr TipoEsercizio Tipo = TipoEsercizio::InsiemiNumerici;
+    static constexpr int Sottotipi[] = {0};
+
+    static DomandaInsiemi Estrai(int sottotipo, SorgenteCasuale& casuale);
+    static QJsonObject Numeri(const DomandaInsiemi& domanda);
+    static DomandaInsiemi Leggi(int sottotipo, LettoreNumeri& lettore);
+    // The number as its box shows it and as a book writes it ("\u22127/3"); the right
+    // sets, "Z, Q".
+    static TestoMatematico TestoDomanda(const DomandaInsiemi& domanda);
+    static TestoMatematico TestoRisposta(const DomandaInsiemi& domanda);
+    // The ticks of the boxes N, Z and Q, in this order.
+    static RispostaAlunno Giusta(const DomandaInsiemi& domanda);
+    static Esito Verifica(const DomandaInsiemi& domanda, const RispostaAlunno& risposta);
+    static Soluzione Svolgimento(const DomandaInsiemi& domanda);
+};
+extern const ServiziTipo ServiziInsiemiNumerici;

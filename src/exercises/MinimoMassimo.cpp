@@ -56,12 +56,13 @@ DomandaMinimoMassimo DomandaMinimoMassimoDa(std::vector<std::int32_t> numeri, bo
     return nuova;
 }
 
-DomandaMinimoMassimo CreaProblemiMinimoMassimo(bool minimo, std::int16_t domanda) {
+DomandaMinimoMassimo CreaProblemiMinimoMassimo(SorgenteCasuale& sorgente, bool minimo,
+                                               std::int16_t domanda) {
     const Regola regola = RegolaDel(minimo);
     // 0 and 4 are drawn again, so that two, three and four numbers have the same chance.
     int q = 0;
     do {
-        q = InteroCasuale(0, 4);
+        q = InteroCasuale(sorgente, 0, 4);
     } while (q < 1 || q > 3);
     int limite = limiteNormale;
     if (domanda < 6) {
@@ -78,7 +79,7 @@ DomandaMinimoMassimo CreaProblemiMinimoMassimo(bool minimo, std::int16_t domanda
     std::vector<std::int32_t> estratti(6);
     std::optional<std::int32_t> risultato;
     do {
-        GeneraNumeriDistinti(estratti);
+        GeneraNumeriDistinti(sorgente, estratti);
         risultato = regola.calcolo(estratti[1], estratti[2], q >= 2 ? estratti[3] : 0,
                                    q >= 3 ? estratti[4] : 0, 0, 0);
     } while (!risultato || *risultato <= regola.minimo || *risultato >= limite);
@@ -86,14 +87,14 @@ DomandaMinimoMassimo CreaProblemiMinimoMassimo(bool minimo, std::int16_t domanda
     return DomandaMinimoMassimoDa({estratti.begin() + 1, estratti.begin() + 2 + q}, minimo);
 }
 
-DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m() {
+DomandaMinimoMassimo MinimoMassimo::CreaProblemi_m_c_m(SorgenteCasuale& sorgente) {
     Incrementa(ContaDomandeMCM_);
-    return CreaProblemiMinimoMassimo(true, ContaDomandeMCM_);
+    return CreaProblemiMinimoMassimo(sorgente, true, ContaDomandeMCM_);
 }
 
-DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D() {
+DomandaMinimoMassimo MinimoMassimo::CreaProblemi_Mas_C_D(SorgenteCasuale& sorgente) {
     Incrementa(ContaDomandeMCD_);
-    return CreaProblemiMinimoMassimo(false, ContaDomandeMCD_);
+    return CreaProblemiMinimoMassimo(sorgente, false, ContaDomandeMCD_);
 }
 
 Esito VerificaMinimoMassimo(const DomandaMinimoMassimo& domanda, const QString& risposta) {
@@ -115,8 +116,7 @@ DomandaMinimoMassimo RegistroMinimoMassimo<Minimo>::Estrai(int, SorgenteCasuale&
     constexpr std::int16_t primaDelTratto[] = {1, 6, 12};
     const auto tratto = std::min<std::size_t>(static_cast<std::size_t>(casuale.Prossimo() * 3.0F),
                                               std::size(primaDelTratto) - 1);
-    SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemiMinimoMassimo(Minimo, primaDelTratto[tratto]);
+    return CreaProblemiMinimoMassimo(casuale, Minimo, primaDelTratto[tratto]);
 }
 
 template <bool Minimo>

@@ -7,6 +7,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // The least common multiple and the greatest common divisor of two to four different
 // whole numbers from 8 to 50. Each kind counts its questions over the whole run: the
 // first five use two numbers and a small result, questions 6 to 11 at most three.
@@ -21,9 +23,9 @@ struct DomandaMinimoMassimo {
 class MinimoMassimo {
   public:
     // A least common multiple below the question's limit.
-    DomandaMinimoMassimo CreaProblemi_m_c_m();
+    DomandaMinimoMassimo CreaProblemi_m_c_m(SorgenteCasuale& sorgente);
     // A greatest common divisor greater than 1 and below the question's limit.
-    DomandaMinimoMassimo CreaProblemi_Mas_C_D();
+    DomandaMinimoMassimo CreaProblemi_Mas_C_D(SorgenteCasuale& sorgente);
 
     // The questions drawn so far in the run; they stop at the largest 16-bit value
     // rather than wrap, so the easy questions never come back.
@@ -37,7 +39,8 @@ class MinimoMassimo {
 
 // The question with the given number in the run, of the least common multiple (minimo)
 // or of the greatest common divisor: the draws of the generators above.
-DomandaMinimoMassimo CreaProblemiMinimoMassimo(bool minimo, std::int16_t domanda);
+DomandaMinimoMassimo CreaProblemiMinimoMassimo(SorgenteCasuale& sorgente, bool minimo,
+                                               std::int16_t domanda);
 
 // The question of the numbers, in the order shown: its text and its result as the
 // generators write them.

@@ -61,26 +61,27 @@ DomandaRelativi DomandaRelativiDa(const QString& operazione, int x, int y) {
     return d;
 }
 
-DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi) {
+DomandaRelativi CreaProblemi_NumRelativiSomme(SorgenteCasuale& sorgente,
+                                              const QString& OperazioneRelativi) {
     const QString& op = OperazioneRelativi;
     int x = 0;
     int y = 0;
     if (op == QLatin1String("S") || op == QLatin1String("D") || op == QLatin1String("M")) {
         do {
-            x = InteroCasuale(-10, 9);
-            y = InteroCasuale(-10, -1);
+            x = InteroCasuale(sorgente, -10, 9);
+            y = InteroCasuale(sorgente, -10, -1);
         } while (x == 0);
     } else if (op == QLatin1String("Q")) {
         // The quotient is drawn and the dividend made from it, so the division is exact.
         do {
-            x = InteroCasuale(-5, 2);
-            y = InteroCasuale(-10, -1);
+            x = InteroCasuale(sorgente, -5, 2);
+            y = InteroCasuale(sorgente, -10, -1);
         } while (x == 0);
     } else if (op == QLatin1String("P")) {
         // The result stays below 100 either way: the square of -10 is drawn again.
         do {
-            x = InteroCasuale(0, 2);
-            y = InteroCasuale(-10, -1);
+            x = InteroCasuale(sorgente, 0, 2);
+            y = InteroCasuale(sorgente, -10, -1);
         } while (Potenza(std::abs(y), x) >= 100);
     }
     return DomandaRelativiDa(OperazioneRelativi, x, y);
@@ -158,8 +159,7 @@ QString RelativoTraParentesi(int numero) {
 }  // namespace
 
 DomandaRelativi RegistroNumeriRelativi::Estrai(int sottotipo, SorgenteCasuale& casuale) {
-    SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemi_NumRelativiSomme(Lettera(sottotipo));
+    return CreaProblemi_NumRelativiSomme(casuale, Lettera(sottotipo));
 }
 
 QJsonObject RegistroNumeriRelativi::Numeri(const DomandaRelativi& domanda) {

@@ -5,6 +5,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // Signed whole numbers: sums, differences, products, quotients and powers, each
 // with a negative second number.
 struct DomandaRelativi {
@@ -32,8 +34,9 @@ enum Operazione : char {
 }  // namespace OperazioneRelativi
 
 // A question of the operation OperazioneRelativi; any other letter gives an empty
-// question whose result is 0. Draws without reseeding the random source.
-DomandaRelativi CreaProblemi_NumRelativiSomme(const QString& OperazioneRelativi);
+// question whose result is 0.
+DomandaRelativi CreaProblemi_NumRelativiSomme(SorgenteCasuale& sorgente,
+                                              const QString& OperazioneRelativi);
 
 // The question of the operation with the two numbers the generator draws (x and y as
 // the record keeps them), its texts and its result as the generator writes them.

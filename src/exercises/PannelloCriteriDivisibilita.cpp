@@ -132,21 +132,38 @@ void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore)
 }
 
 void PannelloCriteriDivisibilita::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiCriteridiDivisibilita();
+    Mostra(CreaProblemiCriteridiDivisibilita(servizi.Casuale()));
+    servizi.Avviso(domanda_.avviso);
+}
+
+void PannelloCriteriDivisibilita::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroCriteriDivisibilita>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloCriteriDivisibilita::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroCriteriDivisibilita>::Registra(0, domanda_);
+}
+
+void PannelloCriteriDivisibilita::Mostra(const DomandaCriteri& domanda) {
+    domanda_ = domanda;
     FrameCriteri->setEnabled(true);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
         chkNumDivisibile[i]->setChecked(false);
         Shape1[i]->hide();
         ColoraCasella(chkNumDivisibile[i], BluScuro);
     }
-    servizi.Avviso(domanda_.avviso);
     txtNumDividendo->setText(domanda_.testoNumero);
     DescriviDomanda(LetturaCriteri(domanda_));
     Conferma()->setEnabled(true);
 }
 
 Esito PannelloCriteriDivisibilita::Verifica() {
-    esito_ = VerificaCriteri(domanda_, Spunte(chkNumDivisibile));
+    const std::array<bool, NumeroCriteri> spunte = Spunte(chkNumDivisibile);
+    esito_ =
+        VerificaCriteri(domanda_, RispostaAlunno{{}, QList<bool>(spunte.begin(), spunte.end())});
     return esito_.esito;
 }
 
@@ -211,4 +228,5 @@ constexpr DescrittoreTipo DescrittoreCriteriDivisibilita{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloCriteriDivisibilita(genitore);
     },
+    .servizi = &ServiziCriteriDivisibilita,
 };

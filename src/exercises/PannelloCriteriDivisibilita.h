@@ -26,9 +26,24 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaCriteri& Domanda() const { return domanda_; }
+    const QLineEdit* CampoNumero() const { return txtNumDividendo; }
+    const QFrame* RiquadroCaselle() const { return FrameCriteri; }
+    // The boxes of the divisors, and the highlight of each.
+    const std::array<QCheckBox*, NumeroCriteri>& Caselle() const { return chkNumDivisibile; }
+    const std::array<QWidget*, NumeroCriteri>& Evidenziazioni() const { return Shape1; }
+
+  protected:
+    // The notice band, where a drawn question is asked too, is the cycle's: a question
+    // posed without it shows in the panel alone.
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaCriteri& domanda);
+
     void ColoraCasella(QCheckBox* casella, QRgb colore);
 
     QLineEdit* txtNumDividendo;

@@ -47,18 +47,33 @@ PannelloEquivalenze::PannelloEquivalenze(QWidget* genitore)
     InvioTraLeRisposte({txtConversione});
 }
 
-void PannelloEquivalenze::CreaDomanda(ServiziCiclo&) {
+void PannelloEquivalenze::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(equivalenze_.CreaEsercizioConversioneUnita(servizi.Casuale(), misura_));
+}
+
+void PannelloEquivalenze::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroEquivalenze>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloEquivalenze::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroEquivalenze>::Registra(domanda_.tipoMisura, domanda_);
+}
+
+void PannelloEquivalenze::Mostra(const DomandaConversione& domanda) {
     RisultatoGiusto()->hide();
     RisultatoSbagliato()->hide();
     lblRispostaGiusta->hide();
-    domanda_ = equivalenze_.CreaEsercizioConversioneUnita(misura_);
+    domanda_ = domanda;
     lblDomanda->setText(domanda_.testo);
     lblRispostaGiusta->setText(domanda_.rispostaConUnita);
     DescriviDomanda(LetturaConversione(domanda_));
 }
 
 Esito PannelloEquivalenze::Verifica() {
-    return VerificaConversione(domanda_, txtConversione->text());
+    return RegistroEquivalenze::Verifica(domanda_, {{txtConversione->text()}, {}});
 }
 
 QString PannelloEquivalenze::RispostaData() const {
@@ -126,4 +141,5 @@ constexpr DescrittoreTipo DescrittoreEquivalenze{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloEquivalenze(genitore);
     },
+    .servizi = &ServiziEquivalenze,
 };

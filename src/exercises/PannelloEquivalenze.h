@@ -30,12 +30,21 @@ class PannelloEquivalenze : public PannelloEsercizio {
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaConversione& Domanda() const { return domanda_; }
+    const QLabel* EtichettaDomanda() const { return lblDomanda; }
+    const QLabel* EtichettaRispostaGiusta() const { return lblRispostaGiusta; }
+    QLineEdit* CampoRisposta() const { return txtConversione; }
 
   protected:
     void SvuotaRisposta() override;
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaConversione& domanda);
+
     QLabel* lblDomanda;         // lblmcm(11)
     QLabel* lblRispostaGiusta;  // lblmcm(10)
     QLineEdit* txtConversione;

@@ -21,6 +21,7 @@ enum Chiave : int {
     BarraFrazione,
     DenominatoreFrazione,
     EsponenteFrazioni,
+    UgualeFrazioni,
     BarraRisposta,
     Didascalia,
     Filo,
@@ -117,7 +118,8 @@ constexpr RigaControllo Controlli_[] = {
      .posto = {6720, 1680, 375, 375},
      .testo = "=",
      .carattere = {"MS Sans Serif", 24, true},
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = UgualeFrazioni},
     ConChiave(RigaBarra("Line2(0)", 7920, 1920, 960), BarraRisposta),
     {.nome = "Label1(0)",
      .posto = {7080, 3000, 855, 495},
@@ -284,6 +286,22 @@ PannelloFrazioni::PannelloFrazioni(QWidget* genitore)
     InvioTraLeRisposte({txtSegno, txtNumeratore, txtDenominatore});
 }
 
+const QLabel* PannelloFrazioni::Uguale() const {
+    return Controlli().Di<QLabel>(UgualeFrazioni);
+}
+
+const QFrame* PannelloFrazioni::BarraDellaRisposta() const {
+    return Controlli().Di<QFrame>(BarraRisposta);
+}
+
+std::vector<QLabel*> PannelloFrazioni::Didascalie() const {
+    return Controlli().Tutti<QLabel>(Didascalia);
+}
+
+std::vector<QFrame*> PannelloFrazioni::Fili() const {
+    return Controlli().Tutti<QFrame>(Filo);
+}
+
 void PannelloFrazioni::Scrivi(FrazioneScritta& frazione, const QString& segno,
                               const QString& numeratore, const QString& denominatore) {
     frazione.segno->setText(segno);
@@ -317,7 +335,22 @@ void PannelloFrazioni::MostraFrazione(const FrazioneScritta& frazione, bool most
 }
 
 void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
-    domanda_ = CreaProblemiFrazioni(servizi.Stato().SegnoPer);
+    Mostra(CreaProblemiFrazioni(servizi.Casuale(), servizi.Stato().SegnoPer));
+}
+
+void PannelloFrazioni::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroFrazioni>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloFrazioni::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroFrazioni>::Registra(0, domanda_);
+}
+
+void PannelloFrazioni::Mostra(const DomandaFrazioni& domanda) {
+    domanda_ = domanda;
 
     for (QLineEdit* campo : {txtNumeratore, txtDenominatore, txtSegno}) {
         campo->clear();
@@ -371,8 +404,8 @@ void PannelloFrazioni::CreaDomanda(ServiziCiclo& servizi) {
 }
 
 Esito PannelloFrazioni::Verifica() {
-    return VerificaFrazioni(domanda_, txtSegno->text(), txtNumeratore->text(),
-                            txtDenominatore->text());
+    return RegistroFrazioni::Verifica(
+        domanda_, {{txtSegno->text(), txtNumeratore->text(), txtDenominatore->text()}, {}});
 }
 
 // "SBAGLIATO", or with the reason after it on as many lines as the label holds, in
@@ -439,4 +472,5 @@ constexpr DescrittoreTipo DescrittoreFrazioni{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloFrazioni(genitore);
     },
+    .servizi = &ServiziFrazioni,
 };

@@ -27,9 +27,40 @@ class PannelloFrazioni : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaFrazioni& Domanda() const { return domanda_; }
+    // The answer's boxes.
+    QLineEdit* SegnoRisposta() const { return txtSegno; }
+    QLineEdit* NumeratoreRisposta() const { return txtNumeratore; }
+    QLineEdit* DenominatoreRisposta() const { return txtDenominatore; }
+    // The written fractions: the places 1..3 of the question, 4 the correct result.
+    const QLabel* SegnoScritto(std::size_t posto) const { return frazioni.at(posto).segno; }
+    const QLabel* NumeratoreScritto(std::size_t posto) const {
+        return frazioni.at(posto).numeratore;
+    }
+    const QFrame* BarraScritta(std::size_t posto) const { return frazioni.at(posto).barra; }
+    const QLabel* DenominatoreScritto(std::size_t posto) const {
+        return frazioni.at(posto).denominatore;
+    }
+    const std::vector<QLabel*>& EtichetteOperatore() const { return lblOperatore; }
+    const std::vector<ControlliCostruiti::ConIndice<QLabel>>& EtichetteParentesi() const {
+        return lblParentesi;
+    }
+    const QLabel* EsponenteScritto() const { return lblF_Esp23; }
+    const QLabel* Uguale() const;
+    // The bar over the answer's numerator and denominator, the captions beside the boxes
+    // and the lines from them up to the boxes.
+    const QFrame* BarraDellaRisposta() const;
+    std::vector<QLabel*> Didascalie() const;
+    std::vector<QFrame*> Fili() const;
+
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaFrazioni& domanda);
     // The places of a written fraction: 1..3 in the question, 4 the correct result.
     struct FrazioneScritta {
         QLabel* segno = nullptr;

@@ -107,8 +107,23 @@ PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     InvioSulleCaselle(chkInsieme);
 }
 
-void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
-    domanda_ = CreaProblemiInsiemiAppartenenza();
+void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(CreaProblemiInsiemiAppartenenza(servizi.Casuale()));
+}
+
+void PannelloInsiemiNumerici::MostraDomanda(const DomandaRegistrata& domanda) {
+    Mostra(RegistroDi<RegistroInsiemiNumerici>::Valida(domanda));
+}
+
+std::optional<DomandaRegistrata> PannelloInsiemiNumerici::DomandaInCorso() const {
+    if (DomandeCreate() == 0) {
+        return std::nullopt;
+    }
+    return RegistroDi<RegistroInsiemiNumerici>::Registra(0, domanda_);
+}
+
+void PannelloInsiemiNumerici::Mostra(const DomandaInsiemi& domanda) {
+    domanda_ = domanda;
     for (std::size_t i = 0; i < chkInsieme.size(); ++i) {
         chkInsieme[i]->setChecked(false);
         Shape1[i]->hide();
@@ -119,7 +134,9 @@ void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo&) {
 }
 
 Esito PannelloInsiemiNumerici::Verifica() {
-    esito_ = VerificaInsiemi(domanda_, Spunte(chkInsieme));
+    const std::array<bool, NumeroInsiemi> spunte = Spunte(chkInsieme);
+    esito_ =
+        VerificaInsiemi(domanda_, RispostaAlunno{{}, QList<bool>(spunte.begin(), spunte.end())});
     return esito_.esito;
 }
 
@@ -177,4 +194,5 @@ constexpr DescrittoreTipo DescrittoreInsiemiNumerici{
     .creaPannello = [](QWidget* genitore) -> PannelloEsercizio* {
         return new PannelloInsiemiNumerici(genitore);
     },
+    .servizi = &ServiziInsiemiNumerici,
 };

@@ -26,9 +26,21 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
     QString LetturaSoluzione() const override { return LetturaSoluzioneInsiemi(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;
 
+    // None before the first question.
+    std::optional<DomandaRegistrata> DomandaInCorso() const override;
+
     const DomandaInsiemi& Domanda() const { return domanda_; }
+    QLabel* EtichettaNumero() const { return txtNumero; }
+    // The boxes of N, Z and Q, and the frames around them.
+    const std::array<QCheckBox*, NumeroInsiemi>& Caselle() const { return chkInsieme; }
+    const std::array<QWidget*, NumeroInsiemi>& Cornici() const { return Shape1; }
+
+  protected:
+    void MostraDomanda(const DomandaRegistrata& domanda) override;
 
   private:
+    void Mostra(const DomandaInsiemi& domanda);
+
     QLabel* txtNumero;
     std::array<QCheckBox*, NumeroInsiemi> chkInsieme{};
     std::array<QWidget*, NumeroInsiemi> Shape1{};

@@ -66,8 +66,9 @@ PannelloMinimoMassimo::PannelloMinimoMassimo(TipoEsercizio tipo, QWidget* genito
     InvioTraLeRisposte({risposta_});
 }
 
-void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo&) {
-    Mostra(DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m() : esercizio_.CreaProblemi_Mas_C_D());
+void PannelloMinimoMassimo::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(DelMinimo(Tipo()) ? esercizio_.CreaProblemi_m_c_m(servizi.Casuale())
+                             : esercizio_.CreaProblemi_Mas_C_D(servizi.Casuale()));
 }
 
 void PannelloMinimoMassimo::MostraDomanda(const DomandaRegistrata& domanda) {

@@ -26,6 +26,8 @@ class PannelloMinimoMassimo : public PannelloEsercizio {
 
     const MinimoMassimo& Contatori() const { return esercizio_; }
     const DomandaMinimoMassimo& Domanda() const { return attuale_; }
+    QLabel* EtichettaDomanda() const { return domanda_; }
+    QLineEdit* CampoRisposta() const { return risposta_; }
 
   protected:
     void MostraDomanda(const DomandaRegistrata& domanda) override;

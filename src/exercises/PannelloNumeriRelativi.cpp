@@ -38,9 +38,9 @@ PannelloNumeriRelativi::PannelloNumeriRelativi(QWidget* genitore)
     InvioTraLeRisposte({txtNumRelativi});
 }
 
-void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo&) {
-    Mostra(CreaProblemi_NumRelativiSomme(operazione_ ? QString(QChar::fromLatin1(operazione_))
-                                                     : QString()));
+void PannelloNumeriRelativi::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(CreaProblemi_NumRelativiSomme(
+        servizi.Casuale(), operazione_ ? QString(QChar::fromLatin1(operazione_)) : QString()));
 }
 
 void PannelloNumeriRelativi::MostraDomanda(const DomandaRegistrata& domanda) {

@@ -32,6 +32,8 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaRelativi& Domanda() const { return domanda_; }
+    const QLabel* EtichettaDomanda() const { return lblDomanda_; }
+    QLineEdit* CampoRisposta() const { return txtNumRelativi; }
 
   protected:
     void SvuotaRisposta() override;

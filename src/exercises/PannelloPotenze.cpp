@@ -183,7 +183,7 @@ PannelloPotenze::PannelloPotenze(QWidget* genitore)
 }
 
 void PannelloPotenze::CreaDomanda(ServiziCiclo& servizi) {
-    Mostra(CreaProblemiProprietaPotenze(livello_ == LivelloPotenze::Avanzato,
+    Mostra(CreaProblemiProprietaPotenze(servizi.Casuale(), livello_ == LivelloPotenze::Avanzato,
                                         servizi.Stato().SegnoPer));
 }
 

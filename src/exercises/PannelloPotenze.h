@@ -33,6 +33,15 @@ class PannelloPotenze : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaPotenze& Domanda() const { return domanda_; }
+    // The fields of the answer (element 0) and of the question, the operators (element 0
+    // is "="), the parentheses and the right power shown after a wrong answer.
+    const std::array<QLineEdit*, 4>& CampiBase() const { return txtBase; }
+    const std::array<QLineEdit*, 5>& CampiEsponente() const { return txtEsp; }
+    const std::array<QLabel*, 3>& EtichetteOperatore() const { return lblOperatore; }
+    const std::vector<ControlliCostruiti::ConIndice<QLabel>>& EtichetteParentesi() const {
+        return lblParentesi;
+    }
+    const std::array<QLabel*, 2>& EtichettePotenzaGiusta() const { return lblProprPot; }
 
   protected:
     void MostraDomanda(const DomandaRegistrata& domanda) override;

@@ -41,8 +41,12 @@ PannelloTabelline::PannelloTabelline(QWidget* genitore)
     InvioTraLeRisposte({txtTabelline});
 }
 
-void PannelloTabelline::CreaDomanda(ServiziCiclo&) {
-    Mostra(tabelline_.CreaEserciziTabelline(QStringLiteral("M")));
+const QLabel* PannelloTabelline::Titolo() const {
+    return Controlli().Di<QLabel>(TitoloUnNumero);
+}
+
+void PannelloTabelline::CreaDomanda(ServiziCiclo& servizi) {
+    Mostra(tabelline_.CreaEserciziTabelline(servizi.Casuale(), QStringLiteral("M")));
 }
 
 void PannelloTabelline::MostraDomanda(const DomandaRegistrata& domanda) {

@@ -21,6 +21,9 @@ class PannelloTabelline : public PannelloEsercizio {
     std::optional<DomandaRegistrata> DomandaInCorso() const override;
 
     const DomandaTabellina& Domanda() const { return domanda_; }
+    const QLabel* Titolo() const;
+    const QLabel* EtichettaDomanda() const { return lblDomanda_; }
+    QLineEdit* CampoRisposta() const { return txtTabelline; }
 
   protected:
     void SvuotaRisposta() override;

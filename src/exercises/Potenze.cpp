@@ -17,14 +17,14 @@ struct Valori {
 // bases, an exponent equal to its neighbour, or a base equal to the first exponent
 // are drawn again: they would let an answer with base and exponent swapped, or with
 // an exponent copied from the question, come out right by chance.
-Valori SorteggioComune() {
+Valori SorteggioComune(SorgenteCasuale& sorgente) {
     Valori v{};
     do {
-        v.a = U(19) + 1;
-        v.b = U(19) + 1;
-        v.m = U(12);
-        v.n = U(12);
-        v.p = U(12);
+        v.a = U(sorgente, 19) + 1;
+        v.b = U(sorgente, 19) + 1;
+        v.m = U(sorgente, 12);
+        v.n = U(sorgente, 12);
+        v.p = U(sorgente, 12);
     } while (v.a == v.b || v.m == v.n || v.n == v.p || v.a == v.m);
     return v;
 }
@@ -32,25 +32,25 @@ Valori SorteggioComune() {
 // The patterns of two operations throw the first draw away and draw whole again
 // until their own condition holds as well.
 template <typename Condizione>
-Valori SorteggioFinche(Condizione condizione) {
+Valori SorteggioFinche(SorgenteCasuale& sorgente, Condizione condizione) {
     Valori v{};
     do {
-        v = SorteggioComune();
+        v = SorteggioComune(sorgente);
     } while (!condizione(v));
     return v;
 }
 
 // The draw covers a few values outside the level, which are drawn again, so that
 // every pattern of the level is equally likely.
-int Schema(bool avanzate) {
+int Schema(SorgenteCasuale& sorgente, bool avanzate) {
     int r = 0;
     if (avanzate) {
         do {
-            r = U(12);
+            r = U(sorgente, 12);
         } while (r < 1 || r > 10);
     } else {
         do {
-            r = U(11);
+            r = U(sorgente, 11);
         } while (r < 1 || r > 5);
     }
     return r;
@@ -62,7 +62,7 @@ QString Testo(int numero) {
 
 // The values of the pattern, drawn in the generator's order: each pattern redraws
 // what its own conditions need, and pattern 2 puts the larger exponent first.
-Valori SorteggioDelloSchema(int schema, Valori v) {
+Valori SorteggioDelloSchema(SorgenteCasuale& sorgente, int schema, Valori v) {
     switch (schema) {
         case 2:
             if (v.m < v.n) {
@@ -71,8 +71,8 @@ Valori SorteggioDelloSchema(int schema, Valori v) {
             break;
         case 4:
             do {
-                v.a = U(9) + 1;
-                v.b = U(9) + 1;
+                v.a = U(sorgente, 9) + 1;
+                v.b = U(sorgente, 9) + 1;
             } while (v.a == v.b || v.a == v.m);
             break;
         case 5: {
@@ -80,29 +80,29 @@ Valori SorteggioDelloSchema(int schema, Valori v) {
             // in the answer; c·b = m would put the first exponent beside an equal base.
             int c = 0;
             do {
-                c = U(5) + 1;
-                v.b = U(9) + 1;
+                c = U(sorgente, 5) + 1;
+                v.b = U(sorgente, 9) + 1;
             } while (c * v.b == v.m || c == v.b || c < 2);
             v.a = c * v.b;
             break;
         }
         case 6:
-            v = SorteggioFinche([](const Valori& w) { return w.m + w.n > w.p; });
+            v = SorteggioFinche(sorgente, [](const Valori& w) { return w.m + w.n > w.p; });
             break;
         case 7:
-            v = SorteggioFinche([](const Valori& w) { return w.m - w.n - w.p >= 1; });
+            v = SorteggioFinche(sorgente, [](const Valori& w) { return w.m - w.n - w.p >= 1; });
             break;
         case 8:
         case 9:
             // Bases from 2 to 10: the product shown stays below 100, and no base 1
             // hides which power the quotient leaves.
-            v = SorteggioFinche([](const Valori& w) {
+            v = SorteggioFinche(sorgente, [](const Valori& w) {
                 return w.m > w.n && w.a >= 2 && w.a <= 10 && w.b >= 2 && w.b <= 10;
             });
             break;
         case 10:
             v = SorteggioFinche(
-                [](const Valori& w) { return w.m - w.n >= 1 && w.m - w.n - w.p >= 1; });
+                sorgente, [](const Valori& w) { return w.m - w.n >= 1 && w.m - w.n - w.p >= 1; });
             break;
         default:
             break;
@@ -222,11 +222,11 @@ DomandaPotenze DomandaPotenzeDa(int schema, int a, int b, int m, int n, int p,
     return domanda;
 }
 
-DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer) {
-    RimescolaDaOrologio();
-    const Valori comune = SorteggioComune();
-    const int schema = Schema(avanzate);
-    const Valori v = SorteggioDelloSchema(schema, comune);
+DomandaPotenze CreaProblemiProprietaPotenze(SorgenteCasuale& sorgente, bool avanzate,
+                                            const QString& segnoPer) {
+    const Valori comune = SorteggioComune(sorgente);
+    const int schema = Schema(sorgente, avanzate);
+    const Valori v = SorteggioDelloSchema(sorgente, schema, comune);
     return DomandaPotenzeDa(schema, v.a, v.b, v.m, v.n, v.p, segnoPer);
 }
 
@@ -323,9 +323,8 @@ TestoMatematico Espressione(const DomandaPotenze& domanda) {
 }  // namespace
 
 DomandaPotenze RegistroPotenze::Estrai(int sottotipo, SorgenteCasuale& casuale) {
-    SostituzioneCasuale sostituzione(casuale);
-    return CreaProblemiProprietaPotenze(sottotipo == static_cast<int>(LivelloPotenze::Avanzato),
-                                        Per());
+    return CreaProblemiProprietaPotenze(
+        casuale, sottotipo == static_cast<int>(LivelloPotenze::Avanzato), Per());
 }
 
 QJsonObject RegistroPotenze::Numeri(const DomandaPotenze& domanda) {

@@ -6,6 +6,8 @@
 #include "scoring/DomandaRegistrata.h"
 #include "scoring/Esito.h"
 
+class SorgenteCasuale;
+
 // The properties of powers: an expression of two or three powers of natural
 // numbers, to be written as one power. The basic level has five patterns with one
 // operation; the advanced level adds five with two operations and parentheses.
@@ -41,9 +43,9 @@ struct DomandaPotenze {
     bool operator==(const DomandaPotenze&) const = default;
 };
 
-// A new question of the level; "x" is written as segnoPer. Reseeds the random
-// source from the clock first.
-DomandaPotenze CreaProblemiProprietaPotenze(bool avanzate, const QString& segnoPer);
+// A new question of the level; "x" is written as segnoPer.
+DomandaPotenze CreaProblemiProprietaPotenze(SorgenteCasuale& sorgente, bool avanzate,
+                                            const QString& segnoPer);
 
 // The question of the pattern with the values it keeps (a drawn one's a, b, m, n, p):
 // what it shows and the power it expects, as the generator writes them.

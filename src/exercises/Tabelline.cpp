@@ -6,19 +6,19 @@
 #include "toolkit/Casuale.h"
 #include "toolkit/Lettura.h"
 
-DomandaTabellina Tabelline::CreaEserciziTabelline(const QString&) {
+DomandaTabellina Tabelline::CreaEserciziTabelline(SorgenteCasuale& sorgente, const QString&) {
     ++NumeroTabellina_;
     if (NumeroTabellina_ > 100) {
         NumeroTabellina_ = 1;
     }
     if (NumeroTabellina_ == 1) {
-        NuovoOrdine();
+        NuovoOrdine(sorgente);
     }
     const QString& testo = DomandeTabelline_[static_cast<std::size_t>(NumeroTabellina_)];
     return {testo, ProdottoDellaDomanda(testo)};
 }
 
-void Tabelline::NuovoOrdine() {
+void Tabelline::NuovoOrdine(SorgenteCasuale& sorgente) {
     QStringList rimaste;
     for (int i = 1; i <= 10; ++i) {
         for (int j = 1; j <= 10; ++j) {
@@ -27,8 +27,8 @@ void Tabelline::NuovoOrdine() {
     }
     // Each question still in the list has the same chance of coming next.
     for (std::size_t n = 1; !rimaste.isEmpty(); ++n) {
-        const int posizione =
-            std::min(U(static_cast<int>(rimaste.size())), static_cast<int>(rimaste.size()) - 1);
+        const int posizione = std::min(U(sorgente, static_cast<int>(rimaste.size())),
+                                       static_cast<int>(rimaste.size()) - 1);
         DomandeTabelline_[n] = rimaste.takeAt(posizione);
     }
 }
@@ -61,8 +61,8 @@ int Fattore(const QString& testo) {
 }  // namespace
 
 DomandaTabellina RegistroTabelline::Estrai(int, SorgenteCasuale& casuale) {
-    const int primo = 1 + static_cast<int>(casuale.Prossimo() * 10.0F);
-    const int secondo = 1 + static_cast<int>(casuale.Prossimo() * 10.0F);
+    const int primo = U(casuale, 10) + 1;
+    const int secondo = U(casuale, 10) + 1;
     return Tabellina(primo, secondo);
 }
 

@@ -17,14 +17,15 @@ class Tabelline {
   public:
     // The next question of the order; the first of each hundred draws a new order.
     // Callers pass the mode "M", the only one there is.
-    DomandaTabellina CreaEserciziTabelline(const QString& modo = QStringLiteral("M"));
+    DomandaTabellina CreaEserciziTabelline(SorgenteCasuale& sorgente,
+                                           const QString& modo = QStringLiteral("M"));
 
     std::int16_t NumeroTabellina() const { return NumeroTabellina_; }
     // Elements 1..100 of the current order; element 0 is unused.
     const std::array<QString, 101>& DomandeTabelline() const { return DomandeTabelline_; }
 
   private:
-    void NuovoOrdine();
+    void NuovoOrdine(SorgenteCasuale& sorgente);
 
     std::array<QString, 101> DomandeTabelline_;
     std::int16_t NumeroTabellina_ = 0;

@@ -13,6 +13,7 @@ class CicloRisposte::Servizi : public ServiziCiclo {
   public:
     Servizi(CicloRisposte& ciclo, TipoEsercizio tipo) : ciclo_(ciclo), tipo_(tipo) {}
     const StatoPartita& Stato() const override { return ciclo_.stato_; }
+    SorgenteCasuale& Casuale() override { return ciclo_.casuale_; }
     void AggiornaPunteggio() override { ciclo_.AggiornaPunteggio(tipo_); }
     void Avviso(const QString& testo) override { ciclo_.finestra_.Avviso(testo); }
     void Aspetta(float centesimi) override { ciclo_.finestra_.Aspetta(centesimi); }
@@ -29,12 +30,13 @@ Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie) {
             pannello.Tipo()};
 }
 
-CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
-                             QStackedWidget& pila,
+CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, SorgenteCasuale& casuale,
+                             FinestraEsercizi& finestra, QStackedWidget& pila,
                              std::array<PannelloEsercizio*, NumeroTipi> pannelli,
                              PannelloPremio& premio, ColonnaCoppe& colonna)
     : stato_(stato),
       dialoghi_(dialoghi),
+      casuale_(casuale),
       finestra_(finestra),
       pila_(pila),
       pannelli_(pannelli),
@@ -111,13 +113,16 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
-    PassaFuocoAvanti(&premio_);
-    // Wherever the focus went, an answered question goes on with Enter on
-    // "Prossima domanda".
+    // Wherever the focus is in the window, an answered question goes on with Enter on
+    // "Prossima domanda", which takes it at once: passed on first, it would stop on the
+    // control after the field, to be repainted and told to a screen reader for nothing.
+    // Otherwise it moves on as Tab would.
     if (daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
         QApplication::focusWidget() &&
         QApplication::focusWidget()->window() == daGiudicare->window()) {
         daGiudicare->Prossima()->setFocus(Qt::TabFocusReason);
+    } else {
+        PassaFuocoAvanti(&premio_);
     }
     // An award stands in front of the exercise: Enter goes to "CONTINUA".
     if (pila_.currentWidget() == &premio_) {

@@ -8,6 +8,7 @@
 #include "scoring/PannelloPremio.h"
 #include "scoring/Riepilogo.h"
 #include "scoring/StatoPartita.h"
+#include "toolkit/Casuale.h"
 
 class QStackedWidget;
 
@@ -37,9 +38,11 @@ Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie);
 // is the only one shown.
 class CicloRisposte {
   public:
-    CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, FinestraEsercizi& finestra,
-                  QStackedWidget& pila, std::array<PannelloEsercizio*, NumeroTipi> pannelli,
-                  PannelloPremio& premio, ColonnaCoppe& colonna);
+    // The questions are drawn from casuale, which the cycle borrows from its owner.
+    CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, SorgenteCasuale& casuale,
+                  FinestraEsercizi& finestra, QStackedWidget& pila,
+                  std::array<PannelloEsercizio*, NumeroTipi> pannelli, PannelloPremio& premio,
+                  ColonnaCoppe& colonna);
 
     // Brings the kind's panel to the front, refreshes its score and draws its first
     // question.
@@ -68,6 +71,7 @@ class CicloRisposte {
 
     StatoPartita& stato_;
     Dialoghi& dialoghi_;
+    SorgenteCasuale& casuale_;
     FinestraEsercizi& finestra_;
     QStackedWidget& pila_;
     std::array<PannelloEsercizio*, NumeroTipi> pannelli_;

@@ -98,6 +98,9 @@ void PannelloEsercizio::MostraEsito(const Esito& esito, ServiziCiclo&) {
         }
         RisultatoSbagliato()->show();
     }
+    // The verdict reaches the screen first; the buttons and the score that change with
+    // it follow in the same pass of the event loop.
+    (esito.Giusta() ? RisultatoGiusto() : RisultatoSbagliato())->repaint();
     ChiudiDomanda();
 }
 

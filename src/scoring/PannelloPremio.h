@@ -24,6 +24,12 @@ class PannelloPremio : public QWidget {
     // Tells a screen reader the award and its congratulations, once the panel is in front.
     void AnnunciaPremio();
     const QString& TestoAnnuncio() const { return annuncio_; }
+    // The pictures of the gold cup, the Super Coppa and the Coppa del Mondo, the title,
+    // the congratulations and "CONTINUA".
+    const std::vector<QWidget*>& Immagini() const { return imCoppa_; }
+    const QLabel* Titolo() const { return lblNomeCoppa_; }
+    const QLabel* Congratulazioni() const { return lblCommendation_; }
+    QPushButton* PulsanteContinua() const { return cmdContinua_; }
 
   signals:
     // "CONTINUA": the kind to bring back.
@@ -47,6 +53,12 @@ class ColonnaCoppe : public QWidget {
 
     // Adds the award just counted in the state.
     void Aggiungi(Premio premio, const StatoPartita& statoDopo);
+    // The places of the gold cups in order, the special cups and their counts.
+    const std::vector<QWidget*>& ImmaginiOro() const { return imCupOro_; }
+    const QWidget* ImmagineMondo() const { return imCupMondo_; }
+    const QLabel* NumeroMondo() const { return lblSumWCup_; }
+    const QWidget* ImmagineSuper() const { return imCupSuper_; }
+    const QLabel* NumeroSuper() const { return lblNumSCup_; }
 
   private:
     void MostraCoppaSpeciale(QWidget* immagine, QLabel* etichetta, int conteggio);

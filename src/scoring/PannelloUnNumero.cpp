@@ -1,6 +1,8 @@
 #include "scoring/PannelloUnNumero.h"
 
 std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
+    RigaControllo titolo = forma.titolo;
+    titolo.chiave = TitoloUnNumero;
     RigaControllo domanda = forma.domanda;
     domanda.chiave = DomandaUnNumero;
     RigaControllo campo = RigaCampoRisposta(forma.campo, {3240, 3240, 1695, 615});
@@ -23,8 +25,7 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
     sbagliato.indice = forma.sbagliato;
 
     std::vector<RigaControllo> righe = {
-        forma.titolo, domanda,
-        RigaEtichettaRisposta(forma.risposta, {0, 3240, 3135, 735}, forma.colore),
+        titolo, domanda, RigaEtichettaRisposta(forma.risposta, {0, 3240, 3135, 735}, forma.colore),
         RigaIstruzione("lblIstruzione", forma.pulsanti, {360, 3960, 9255, 330}, forma.istruzione)};
     using enum FormaUnNumero::Ordine;
     switch (forma.ordine) {

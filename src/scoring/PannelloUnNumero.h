@@ -10,13 +10,13 @@
 // "Prossima domanda"), the score and the verdicts, and under the answer the line that
 // says what to write. Only names, a few places, colours, the instruction and the tab
 // order differ.
-enum ChiaveUnNumero : int { DomandaUnNumero, CampoUnNumero };
+enum ChiaveUnNumero : int { DomandaUnNumero, CampoUnNumero, TitoloUnNumero };
 
 struct FormaUnNumero {
     // The tab order of the field and the two buttons, as the rows come.
     enum class Ordine { CampoConfermaProssima, ConfermaCampoProssima, ProssimaConfermaCampo };
 
-    RigaControllo titolo;
+    RigaControllo titolo;   // gets the key TitoloUnNumero
     RigaControllo domanda;  // gets the key DomandaUnNumero
     const char* risposta;   // objectName of "Risposta:"
     const char* campo;      // objectName of the answer field, which gets the key CampoUnNumero

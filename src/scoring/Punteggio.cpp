@@ -21,12 +21,12 @@ QString RisposteMancanti(int mancano) {
 }  // namespace
 
 std::optional<QString> TestoAvanzamento(const StatoPartita& stato) {
+    if (stato.CoppeVinte <= 0 && stato.RisposteConsecutive <= 0) {
+        return std::nullopt;
+    }
     const QString mancano = RisposteMancanti(SogliaCoppa - stato.RisposteConsecutive % SogliaCoppa);
     const QString fatti = QString::number(stato.EserciziFatti);
     if (stato.CoppeVinte <= 0) {
-        if (stato.RisposteConsecutive <= 0) {
-            return std::nullopt;
-        }
         return QStringLiteral(
                    "Non è stata conquistata nessuna coppa finora. %1 per la prossima. "
                    "Esercizi fatti: %2")

@@ -22,14 +22,14 @@ QString NomeAccessibileFinestra(const QString& nome) {
     return QStringLiteral("Orbeda, alunno ") + nome.toUpper().simplified();
 }
 
-std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
+std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi, SorgenteCasuale& casuale) {
     // Before any number or date is written or read: on a machine set to English or to
     // C the pupil would otherwise meet "0.082 km" and "21,208".
     FissaNumeriItaliani();
-    // The random source starts from the same state at every run, and the tables and the
-    // number sets never reseed it: seeded from the clock once here, each run asks them
-    // in an order of its own.
-    RimescolaDaOrologio();
+    // The random source starts from the same state at every run and nothing else ever
+    // reseeds it: seeded from the clock once here, each run asks its questions in an order
+    // of its own.
+    RimescolaDaOrologio(casuale);
     const QString nome = dialoghi.ChiediTesto(
         QStringLiteral("Ciao, spero che tu sia pronto per fare gli esercizi.\r\n"
                        "Mi dici come ti chiami?"),
@@ -40,7 +40,7 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     // The icon needs the vector-picture engine: loaded once the prompt is answered,
     // so that the prompt comes up as fast as a bare program's.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbeda.svg")));
-    auto finestra = std::make_unique<frmOrbeda>(dialoghi);
+    auto finestra = std::make_unique<frmOrbeda>(dialoghi, casuale);
     Orologio& orologio = OrologioAttuale();
     const QString inizio = orologio.TestoDataOra();
     finestra->setWindowTitle(TitoloFinestra(nome, inizio));
@@ -51,7 +51,7 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi) {
     return finestra;
 }
 
-int Esegui(int argc, char** argv) {
+int Esegui(int argc, char** argv, SorgenteCasuale& casuale) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbeda"));
     QApplication::setDesktopFileName(QStringLiteral("orbeda"));
@@ -60,7 +60,7 @@ int Esegui(int argc, char** argv) {
     InstallaTraduzioneQt();
 
     DialoghiQt dialoghi;
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     if (!finestra) {
         return 0;
     }

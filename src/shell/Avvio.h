@@ -13,9 +13,11 @@ QString TitoloFinestra(const QString& nome, const QString& dataOra);
 QString NomeAccessibileFinestra(const QString& nome);
 
 // Fixes the number settings to Italian, seeds the random source from the clock, asks the
-// pupil's name and opens the main window; with no name there is no window.
-std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi);
+// pupil's name and opens the main window, which draws its questions from casuale; with no
+// name there is no window. casuale must outlive the window.
+std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi, SorgenteCasuale& casuale);
 
 // The program from its start to its end: the application with its style, fonts and Qt's
-// Italian texts, the name prompt, the window and its event loop.
-int Esegui(int argc, char** argv);
+// Italian texts, the name prompt, the window and its event loop. casuale is the program's
+// one random source.
+int Esegui(int argc, char** argv, SorgenteCasuale& casuale);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum Chiave : int { Versione };
+enum Chiave : int { Titolo, Versione };
 
 using enum TipoControllo;
 using enum Allineamento;
@@ -23,7 +23,8 @@ constexpr RigaControllo Controlli[] = {
      .testo = "Orbeda",
      .colore = VerdeGiusto,
      .carattere = {"Times New Roman", 20.25, true},
-     .allineamento = Centro},
+     .allineamento = Centro,
+     .chiave = Titolo},
     {.nome = "lblVersione",
      .tipo = Etichetta,
      .posto = {1080, 1200, 1935, 375},
@@ -50,9 +51,10 @@ frmInfo::frmInfo(QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmInfo"));
     setWindowTitle(QStringLiteral("Informazioni"));
-    CostruisciControlli(this, Controlli)
-        .Di<QLabel>(Versione)
-        ->setText(QStringLiteral("Ver. %1.%2").arg(VersioneMinore).arg(Revisione));
+    const ControlliCostruiti controlli = CostruisciControlli(this, Controlli);
+    titolo_ = controlli.Di<QLabel>(Titolo);
+    versione_ = controlli.Di<QLabel>(Versione);
+    versione_->setText(QStringLiteral("Ver. %1.%2").arg(VersioneMinore).arg(Revisione));
     setFixedSize(Twip(4725), Twip(2910));
 }
 

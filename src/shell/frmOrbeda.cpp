@@ -74,7 +74,7 @@ const QString TestoNews = QStringLiteral(
 
 }  // namespace
 
-frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
+frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* genitore)
     : QMainWindow(genitore, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       dialoghi_(dialoghi) {
@@ -114,9 +114,15 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, QWidget* genitore)
         esercizi[static_cast<std::size_t>(tipo)] = pannello;
         pannelli_[static_cast<std::size_t>(tipo) + 1] = pannello;
     }
+    // Qt paints what lies under a widget unless the widget itself is opaque, whatever
+    // its children: under a panel it would lay out the whole start text again for every
+    // verdict, every key, every caret blink. The stack is as opaque as its page in front.
+    connect(pila_, &QStackedWidget::currentChanged, this, [this] {
+        pila_->setAttribute(Qt::WA_OpaquePaintEvent, pila_->currentWidget()->autoFillBackground());
+    });
     pictureCups = new ColonnaCoppe(area);
-    ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, *this, *pila_, esercizi, *premio_,
-                                             *pictureCups);
+    ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, casuale, *this, *pila_, esercizi,
+                                             *premio_, *pictureCups);
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
@@ -245,8 +251,10 @@ void frmOrbeda::Esercizio(TipoEsercizio tipo) {
 }
 
 void frmOrbeda::Avviso(const QString& testo) {
+    // The band is painted with the rest of the window as the event loop comes round, or
+    // by the wait before it begins: painting the whole window here, in the middle of a
+    // verdict, would paint it twice.
     lblAvviso->setText(testo);
-    repaint();
 }
 
 void frmOrbeda::ScriviEsercizio(const QString& testo) {

@@ -17,11 +17,12 @@ class QStackedWidget;
 class frmRiepilogo;
 struct VoceMenu;
 
-// The main window: it owns the run state, the panels and the menu.
+// The main window: it owns the run state, the panels and the menu. Its questions are
+// drawn from casuale, the program's random source, which outlives the window.
 class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     Q_OBJECT
   public:
-    explicit frmOrbeda(Dialoghi& dialoghi, QWidget* genitore = nullptr);
+    frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* genitore = nullptr);
     ~frmOrbeda() override;
 
     // Switches to the kind's panel and draws its first question.
@@ -41,6 +42,12 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
         return *static_cast<P*>(PannelloDelTipo(tipo));
     }
     QStackedWidget* Pila() const { return pila_; }
+    PannelloPremio* PannelloDelPremio() const { return premio_; }
+    const ColonnaCoppe* Colonna() const { return pictureCups; }
+    // The start text, the status line and the notice band.
+    const QLabel* EtichettaNews() const { return lblNews; }
+    const QLabel* EtichettaEsercizio() const { return lblEsercizio; }
+    const QLabel* EtichettaAvviso() const { return lblAvviso; }
     CicloRisposte& Ciclo() { return *ciclo_; }
     // The summary of the session, and its window once it has been opened.
     const Riepilogo& RiepilogoSessione() const { return ciclo_->RiepilogoSessione(); }

@@ -24,6 +24,10 @@ class frmRiepilogo : public QWidget {
     frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidget* genitore);
     ~frmRiepilogo() override;
 
+    // Who practises, since when and for how long.
+    const QLabel* Alunno() const { return alunno_; }
+    const QLabel* Inizio() const { return inizio_; }
+    const QLabel* Tempo() const { return tempo_; }
     QTableWidget* Tabella() const { return tabella_; }
     QTableWidget* Errori() const { return errori_; }
     GraficoRiepilogo* Grafico() const { return grafico_; }

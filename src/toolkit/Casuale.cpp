@@ -5,16 +5,6 @@
 
 #include "toolkit/Orologio.h"
 
-namespace {
-
-SorgenteCasuale*& SorgenteAttuale() {
-    static SorgenteMescolata predefinita;
-    static SorgenteCasuale* attuale = &predefinita;
-    return attuale;
-}
-
-}  // namespace
-
 SorgenteMescolata::SorgenteMescolata(std::uint64_t seme) : stato_(seme) {}
 
 std::uint64_t SorgenteMescolata::Avanza() {
@@ -36,7 +26,8 @@ void SorgenteMescolata::Rimescola(double seme) {
     Avanza();
 }
 
-SorgenteCopione::SorgenteCopione(std::vector<float> valori) : valori_(std::move(valori)) {}
+SorgenteCopione::SorgenteCopione(std::vector<float> valori, std::uint64_t semeSeguito)
+    : valori_(std::move(valori)), seguito_(semeSeguito) {}
 
 float SorgenteCopione::Prossimo() {
     if (prossimo_ < valori_.size()) {
@@ -50,27 +41,14 @@ void SorgenteCopione::Rimescola(double) {
     ++rimescolamenti_;
 }
 
-SorgenteCasuale& Casuale() {
-    return *SorgenteAttuale();
+void RimescolaDaOrologio(SorgenteCasuale& sorgente) {
+    sorgente.Rimescola(OrologioAttuale().IstantePerRimescolare());
 }
 
-SostituzioneCasuale::SostituzioneCasuale(SorgenteCasuale& sorgente)
-    : precedente_(SorgenteAttuale()) {
-    SorgenteAttuale() = &sorgente;
+int U(SorgenteCasuale& sorgente, int k) {
+    return static_cast<int>(std::floor(sorgente.Prossimo() * static_cast<double>(k)));
 }
 
-SostituzioneCasuale::~SostituzioneCasuale() {
-    SorgenteAttuale() = precedente_;
-}
-
-void RimescolaDaOrologio() {
-    Casuale().Rimescola(OrologioAttuale().IstantePerRimescolare());
-}
-
-int U(int k) {
-    return static_cast<int>(std::floor(Casuale().Prossimo() * static_cast<double>(k)));
-}
-
-int InteroCasuale(int a, int b) {
-    return U(b - a + 1) + a;
+int InteroCasuale(SorgenteCasuale& sorgente, int a, int b) {
+    return U(sorgente, b - a + 1) + a;
 }

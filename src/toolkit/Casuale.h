@@ -4,8 +4,8 @@
 #include <vector>
 
 // The program's one source of randomness: single-precision values in [0, 1).
-// Every draw of every exercise goes through Casuale(); tests swap the source for
-// their scope with SostituzioneCasuale.
+// The program owns one, seeded once at start-up, and hands it to every generator as
+// its first parameter; a test hands its own, seeded or scripted.
 class SorgenteCasuale {
   public:
     virtual ~SorgenteCasuale() = default;
@@ -19,7 +19,8 @@ class SorgenteCasuale {
 // The default source: a 64-bit state advanced by the SplitMix64 step.
 class SorgenteMescolata : public SorgenteCasuale {
   public:
-    explicit SorgenteMescolata(std::uint64_t seme = 0x4f72626564614d61ULL);
+    static constexpr std::uint64_t SemePredefinito = 0x4f72626564614d61ULL;
+    explicit SorgenteMescolata(std::uint64_t seme = SemePredefinito);
     float Prossimo() override;
     void Rimescola(double seme) override;
 
@@ -29,10 +30,11 @@ class SorgenteMescolata : public SorgenteCasuale {
 };
 
 // A source for tests: returns the scripted values in order, then goes on with a
-// seeded source. Reseeds are counted but do not disturb the script.
+// source seeded with semeSeguito. Reseeds are counted but do not disturb the script.
 class SorgenteCopione : public SorgenteCasuale {
   public:
-    explicit SorgenteCopione(std::vector<float> valori);
+    explicit SorgenteCopione(std::vector<float> valori,
+                             std::uint64_t semeSeguito = SorgenteMescolata::SemePredefinito);
     float Prossimo() override;
     void Rimescola(double seme) override;
 
@@ -47,26 +49,11 @@ class SorgenteCopione : public SorgenteCasuale {
     SorgenteMescolata seguito_;
 };
 
-// The source in use.
-SorgenteCasuale& Casuale();
-
-// Puts a source in place of the current one until the end of its own scope.
-class SostituzioneCasuale {
-  public:
-    explicit SostituzioneCasuale(SorgenteCasuale& sorgente);
-    ~SostituzioneCasuale();
-    SostituzioneCasuale(const SostituzioneCasuale&) = delete;
-    SostituzioneCasuale& operator=(const SostituzioneCasuale&) = delete;
-
-  private:
-    SorgenteCasuale* precedente_;
-};
-
-// Reseeds the source from the clock (its reading for reseeds).
-void RimescolaDaOrologio();
+// Reseeds the source from the clock (its reading for reseeds): done once, at start-up.
+void RimescolaDaOrologio(SorgenteCasuale& sorgente);
 
 // floor(r * k) with one fresh value: a whole number 0..k-1.
-int U(int k);
+int U(SorgenteCasuale& sorgente, int k);
 
 // A random integer from a to b: floor(r * (b - a + 1)) + a.
-int InteroCasuale(int a, int b);
+int InteroCasuale(SorgenteCasuale& sorgente, int a, int b);

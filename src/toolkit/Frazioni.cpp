@@ -19,8 +19,7 @@ void InMinimiTermini(std::int32_t& n, std::int32_t& d) {
 
 }  // namespace
 
-Frazione GeneraFrazione(QString& tipo, bool mantieni, bool equivalente) {
-    RimescolaDaOrologio();
+Frazione GeneraFrazione(SorgenteCasuale& sorgente, QString& tipo, bool mantieni, bool equivalente) {
     if (tipo.isEmpty()) {
         // Worked out in 64 bits and brought into 0..2, whatever value the counter
         // was given from outside.
@@ -47,10 +46,10 @@ Frazione GeneraFrazione(QString& tipo, bool mantieni, bool equivalente) {
 
     static constexpr std::array<std::int32_t, 7> moltiplicatori = {4, 5, 6, 8, 9, 12, 18};
     for (;;) {
-        std::int32_t n = InteroCasuale(1, 16);
-        std::int32_t d = InteroCasuale(2, 16);
+        std::int32_t n = InteroCasuale(sorgente, 1, 16);
+        std::int32_t d = InteroCasuale(sorgente, 2, 16);
         if (apparente) {
-            const std::int32_t k = InteroCasuale(2, 4);
+            const std::int32_t k = InteroCasuale(sorgente, 2, 4);
             ContaTipoFrazione = 2;
             return Frazione{k * d, d};
         }
@@ -78,7 +77,7 @@ Frazione GeneraFrazione(QString& tipo, bool mantieni, bool equivalente) {
         if (equivalente) {
             InMinimiTermini(n, d);
             if (n < 15 && d < 15 && n != d) {
-                const std::int32_t m = moltiplicatori[static_cast<std::size_t>(U(7))];
+                const std::int32_t m = moltiplicatori[static_cast<std::size_t>(U(sorgente, 7))];
                 return Frazione{m * n, m * d};
             }
         }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+class SorgenteCasuale;
+
 // A fraction as it is written: no sign or lowest-terms rule is enforced.
 // (0, 0) is the no-result value of the procedures below.
 struct Frazione {
@@ -17,7 +19,7 @@ extern std::int32_t ContaTipoFrazione;
 
 // A random fraction of the type "P", "PP", "I" or "A"; an empty type takes the next
 // of the cycle and is written back.
-Frazione GeneraFrazione(QString& tipo, bool mantieni, bool equivalente);
+Frazione GeneraFrazione(SorgenteCasuale& sorgente, QString& tipo, bool mantieni, bool equivalente);
 
 // Reduces f in place (signs stay where they were) and returns it; a zero denominator
 // gives (0, 0) and leaves f alone.

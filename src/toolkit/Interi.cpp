@@ -100,13 +100,13 @@ std::optional<std::int32_t> MinimoComuneMultiploNumeri(std::int32_t a, std::int3
     return SuPiuNumeri(MinimoComuneMultiplo, a, b, {c, d, e, f});
 }
 
-void GeneraNumeriDistinti(std::vector<std::int32_t>& numeri) {
+void GeneraNumeriDistinti(SorgenteCasuale& sorgente, std::vector<std::int32_t>& numeri) {
     constexpr std::size_t valoriDiversi = 50 - 8 + 1;
     const std::size_t ultimo = std::min(numeri.size(), valoriDiversi + 1);
     for (std::size_t j = 1; j < ultimo; ++j) {
         // Drawn again until it differs from every element before it.
         do {
-            numeri[j] = static_cast<std::int32_t>(ValoreCasuale(8, 50, 0, false, 0.0f));
+            numeri[j] = static_cast<std::int32_t>(ValoreCasuale(sorgente, 8, 50, 0, false, 0.0f));
         } while (std::find(numeri.begin() + 1, numeri.begin() + static_cast<std::ptrdiff_t>(j),
                            numeri[j]) != numeri.begin() + static_cast<std::ptrdiff_t>(j));
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+class SorgenteCasuale;
+
 // Whole-number procedures on 32-bit signed integers. A result without value
 // (std::nullopt) means the computation failed: a zero divisor or a 32-bit overflow.
 
@@ -35,4 +37,4 @@ Scomposizione FattoriPrimi(std::int64_t numero);
 // Fills elements 1 .. size-1 with pairwise different random integers 8..50;
 // element 0 is left alone. Only 43 different values exist: elements past the 43rd
 // are left alone too.
-void GeneraNumeriDistinti(std::vector<std::int32_t>& numeri);
+void GeneraNumeriDistinti(SorgenteCasuale& sorgente, std::vector<std::int32_t>& numeri);

@@ -22,8 +22,8 @@ class Orologio {
 class OrologioDiSistema : public Orologio {
   public:
     float SecondiDallaMezzanotte() override;
-    // A monotonic reading: the wall-clock time of day costs a look-up of the time
-    // zone, and the loops that reseed at every draw read it thousands of times.
+    // A monotonic reading in nanoseconds: two starts within one millisecond of the
+    // day still seed the random source apart.
     double IstantePerRimescolare() override;
     QString TestoDataOra() override;
     void Aspetta(float centesimi) override;

@@ -25,19 +25,19 @@ bool DiversoDaEscluso(double v, float escluso) {
 
 }  // namespace
 
-double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString& unita,
-                     QString& testo, std::int16_t decimali, bool segnoCasuale, float escluso) {
-    const double v = ValoreCasuale(lo, hi, esponente, segnoCasuale, escluso);
+double NumeroCasuale(SorgenteCasuale& sorgente, double lo, double hi, std::int16_t esponente,
+                     const QString& unita, QString& testo, std::int16_t decimali, bool segnoCasuale,
+                     float escluso) {
+    const double v = ValoreCasuale(sorgente, lo, hi, esponente, segnoCasuale, escluso);
     testo = FormatoIngegneristico(v, decimali) + QLatin1Char(' ') + unita;
     return v;
 }
 
-double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCasuale,
-                     float escluso) {
-    RimescolaDaOrologio();
+double ValoreCasuale(SorgenteCasuale& sorgente, double lo, double hi, std::int16_t esponente,
+                     bool segnoCasuale, float escluso) {
     double v = 0;
     for (int tentativo = 0; tentativo < tentativiMassimi; ++tentativo) {
-        const double r = Casuale().Prossimo();
+        const double r = sorgente.Prossimo();
         v = std::floor(r * (hi - lo + 1)) + lo;
         v = PerPotenzaDiDieci(v, esponente);
         if (v == 0) {
@@ -50,7 +50,7 @@ double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCas
     if (segnoCasuale) {
         int s = 0;
         while (s == 0) {
-            s = U(3) - 1;
+            s = U(sorgente, 3) - 1;
         }
         v *= s;
     }
@@ -95,12 +95,11 @@ QString FormatoIngegneristico(double valore, std::int16_t& decimali) {
     return testo;
 }
 
-float SegnoCasuale(QString& testoSegno) {
-    RimescolaDaOrologio();
+float SegnoCasuale(SorgenteCasuale& sorgente, QString& testoSegno) {
     int s = 0;
     // floor(r * 3) - 1 gives -1, 0 or +1; the 0 is drawn again.
     while (s == 0) {
-        s = U(3) - 1;
+        s = U(sorgente, 3) - 1;
     }
     testoSegno = s < 0 ? QStringLiteral("-") : QStringLiteral("+");
     return static_cast<float>(s);

@@ -3,16 +3,19 @@
 #include <QString>
 #include <cstdint>
 
+class SorgenteCasuale;
+
 // Random values with their text, signs, and the reading and writing of number texts.
 
 // A random whole number lo..hi scaled by 10^esponente (a 0 becomes hi), never equal
 // to escluso, with a random sign when segnoCasuale; testo receives its text and unit.
 // A range that holds nothing but escluso gives up after many draws and keeps the last.
-double NumeroCasuale(double lo, double hi, std::int16_t esponente, const QString& unita,
-                     QString& testo, std::int16_t decimali, bool segnoCasuale, float escluso);
-// The same draw, with no text: for callers that only want the number.
-double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCasuale,
+double NumeroCasuale(SorgenteCasuale& sorgente, double lo, double hi, std::int16_t esponente,
+                     const QString& unita, QString& testo, std::int16_t decimali, bool segnoCasuale,
                      float escluso);
+// The same draw, with no text: for callers that only want the number.
+double ValoreCasuale(SorgenteCasuale& sorgente, double lo, double hi, std::int16_t esponente,
+                     bool segnoCasuale, float escluso);
 
 // The value with a metric prefix ("1,5K"), rounded to decimali places with halves to
 // the even neighbour; decimali 0 becomes 2 and -1 becomes 0, and the caller's variable
@@ -20,7 +23,7 @@ double ValoreCasuale(double lo, double hi, std::int16_t esponente, bool segnoCas
 QString FormatoIngegneristico(double valore, std::int16_t& decimali);
 
 // -1 or +1, each with the same chance; testoSegno receives "-" or "+".
-float SegnoCasuale(QString& testoSegno);
+float SegnoCasuale(SorgenteCasuale& sorgente, QString& testoSegno);
 
 // "-" for -1, "+" for +1, the empty text otherwise.
 QString TestoSegno(float segno);

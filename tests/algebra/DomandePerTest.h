@@ -54,8 +54,7 @@ inline Estratti Monomio(int coefficiente, std::initializer_list<std::pair<char, 
 // The question of a sub-kind drawn from scripted values, all of which it must use.
 inline DomandaMonomi Scriptata(std::int16_t tipo, const Estratti& valori) {
     SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
-    DomandaMonomi domanda = CreaProblemiMonomi(tipo, QStringLiteral("x"));
+    DomandaMonomi domanda = CreaProblemiMonomi(copione, tipo, QStringLiteral("x"));
     EXPECT_TRUE(copione.Esaurito());
     EXPECT_EQ(copione.Estratti(), valori.size());
     return domanda;
@@ -129,9 +128,8 @@ class MonomiEserciziMolti : public MonomiEsercizi {
     template <typename Prova>
     void PerMolteDomande(std::int16_t tipo, int quante, Prova prova) {
         SorgenteMescolata sorgente(7919u + static_cast<unsigned>(tipo));
-        SostituzioneCasuale sostituzione(sorgente);
         for (int i = 0; i < quante; ++i) {
-            const DomandaMonomi domanda = CreaProblemiMonomi(tipo, QStringLiteral("x"));
+            const DomandaMonomi domanda = CreaProblemiMonomi(sorgente, tipo, QStringLiteral("x"));
             SCOPED_TRACE(testing::Message() << "question " << i);
             prova(domanda);
             if (HasFatalFailure() || HasNonfatalFailure()) {

@@ -185,10 +185,9 @@ TEST_F(MonomiEsercizi, ImpaginazioneDiOgniSottotipo) {
         {11, {}, ",", false, true, 1, 4, false},
     };
     SorgenteMescolata sorgente(5);
-    SostituzioneCasuale sostituzione(sorgente);
     for (const Caso& caso : casi) {
         SCOPED_TRACE(testing::Message() << "sub-kind " << caso.tipo);
-        const DomandaMonomi d = CreaProblemiMonomi(caso.tipo, QStringLiteral("per"));
+        const DomandaMonomi d = CreaProblemiMonomi(sorgente, caso.tipo, QStringLiteral("per"));
         EXPECT_EQ(d.TipoMonomio, caso.tipo);
         for (int i = 1; i <= 8; ++i) {
             const bool attesa =
@@ -233,8 +232,7 @@ TEST_F(MonomiEsercizi, NomiDeiSottotipiEComplimento) {
 
 TEST_F(MonomiEsercizi, SottotipoSconosciutoLasciaIlPannelloVuoto) {
     SorgenteMescolata sorgente(3);
-    SostituzioneCasuale sostituzione(sorgente);
-    const DomandaMonomi d = CreaProblemiMonomi(0, QStringLiteral("x"));
+    const DomandaMonomi d = CreaProblemiMonomi(sorgente, 0, QStringLiteral("x"));
     for (int k = 1; k <= 8; ++k) {
         EXPECT_EQ(d.Posto(k), PostoMonomio());
     }

@@ -50,19 +50,17 @@ QString Scritta(const DomandaMonomi& d) {
 
 struct MonomiLettura : ::testing::Test {
     MonomiLettura()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
           }) {}
 
-    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(Indice(TipoEsercizio::Monomi)); }
+    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi); }
     // The sub-kind opened from the menu, its question drawn with the seed.
     void Apri(std::int16_t tipo, unsigned seme) {
-        sostituzione.reset();
-        sorgente = std::make_unique<SorgenteMescolata>(seme);
-        sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
+        sorgente = SorgenteMescolata(seme);
         banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
             .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
-        banco.Apri(Indice(TipoEsercizio::Monomi));
+        banco.Apri(TipoEsercizio::Monomi);
     }
     // The question as the description reads it, before the sub-kind's instruction.
     QString LetturaDescritta() {
@@ -72,8 +70,8 @@ struct MonomiLettura : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteMescolata> sorgente;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's seed is written into it.
+    SorgenteMescolata sorgente;
     BancoCiclo banco;
 };
 
@@ -87,36 +85,36 @@ TEST_F(MonomiLettura, LaDescrizioneLeggeOgniSottotipo) {
         const char* letta;
     };
     const Caso casi[] = {
-        {1, 42, "-1 a^3 b^5+4 x^2 y^5+6 a^3 b^5-7 x^2 y^5",
+        {1, 85259182, "-1 a^3 b^5+4 x^2 y^5+6 a^3 b^5-7 x^2 y^5",
          "meno 1 a al cubo b alla quinta più 4 x al quadrato y alla quinta più 6 a al cubo "
          "b alla quinta meno 7 x al quadrato y alla quinta"},
-        {2, 1, "(-6 b^3 y^2-4 a^5 b^2) x (+6 b z-10 y^3 z^3)",
+        {2, 16821356, "(-6 b^3 y^2-4 a^5 b^2) x (-9 y^4 z^4+6 a^3 y^4)",
          "aperta parentesi meno 6 b al cubo y al quadrato meno 4 a alla quinta b al quadrato "
-         "chiusa parentesi per aperta parentesi più 6 b z meno 10 y al cubo z al cubo "
-         "chiusa parentesi"},
-        {3, 7, "+1 a^2 y z^2",
+         "chiusa parentesi per aperta parentesi meno 9 y alla quarta z alla quarta più 6 a "
+         "al cubo y alla quarta chiusa parentesi"},
+        {3, 39343, "+1 a^2 y z^2",
          "grado rispetto alla lettera y del monomio più 1 a al quadrato y z al quadrato"},
-        {4, 1, "-6 a^2 b^3 y^2",
+        {4, 5902, "-6 a^2 b^3 y^2",
          "grado totale del monomio meno 6 a al quadrato b al cubo y al quadrato"},
-        {5, 42, "(+9 a^4 b y^3)^3", "più 9 a alla quarta b y al cubo, tutto al cubo"},
-        {6, 7, "(+1 a^2 y-8 a^5 b^4) x (+1 a^2 y+8 a^5 b^4)",
+        {5, 28939, "(+9 a^4 b y^3)^3", "più 9 a alla quarta b y al cubo, tutto al cubo"},
+        {6, 1230503, "(+1 a^2 y-8 a^5 b^4) x (+1 a^2 y+8 a^5 b^4)",
          "aperta parentesi più 1 a al quadrato y meno 8 a alla quinta b alla quarta chiusa "
          "parentesi per aperta parentesi più 1 a al quadrato y più 8 a alla quinta b alla quarta "
          "chiusa parentesi"},
-        {7, 42, "(-5 a^9 b^3 y^6) : (+1 a^4 b y^3)",
+        {7, 8351152, "(-5 a^9 b^3 y^6) : (+1 a^4 b y^3)",
          "meno 5 a alla nona b al cubo y alla sesta diviso più 1 a alla quarta b y al cubo"},
-        {8, 7, "(+1 a^2 y) x (-8 a^5 b^4)",
+        {8, 1230503, "(+1 a^2 y) x (-8 a^5 b^4)",
          "più 1 a al quadrato y per meno 8 a alla quinta b alla quarta"},
-        {9, 1, "(-6 b^3 y^2-4 a^5 b^2)^2",
+        {9, 16821356, "(-6 b^3 y^2-4 a^5 b^2)^2",
          "meno 6 b al cubo y al quadrato meno 4 a alla quinta b al quadrato, tutto "
          "al quadrato"},
-        {10, 7, "+1 a^2 y z^2 , -4 a^3 b z^4",
+        {10, 41413386, "+1 a^2 y z^2 , -4 a^3 b z^4",
          "minimo comune multiplo dei monomi più 1 a al quadrato y z al quadrato e meno 4 a "
          "al cubo b z alla quarta"},
-        {11, 1, "+4 a^5 b z^4 , +2 a^3 b^4 z^2",
+        {11, 7219355, "+4 a^5 b z^4 , +2 a^3 b^4 z^2",
          "massimo comun divisore dei monomi più 4 a alla quinta b z alla quarta e più 2 a "
          "al cubo b alla quarta z al quadrato"},
-        {12, 42, "(+1 a^4 y^3-7 a^2 b^4)^3",
+        {12, 2498496, "(+1 a^4 y^3-7 a^2 b^4)^3",
          "più 1 a alla quarta y al cubo meno 7 a al quadrato b alla quarta, tutto "
          "al cubo"},
         // No sub-kind chosen: nothing asked, nothing read.
@@ -137,12 +135,12 @@ TEST_F(MonomiLettura, LaProssimaDomandaHaLaSuaDescrizione) {
     // A wrong answer, +1, then the next question.
     for (const auto& [casella, testo] :
          {std::pair{CasellaSegno(1), "+"}, std::pair{CasellaCoefficiente(1), "1"}}) {
-        static_cast<QLineEdit*>(banco.Controllo(NomeControllo("txtMonRisultato", casella)))
-            ->setText(QString::fromLatin1(testo));
+        Pannello().Caselle()[static_cast<std::size_t>(casella)]->setText(
+            QString::fromLatin1(testo));
     }
-    static_cast<QPushButton*>(banco.Controllo("cmdConferma(5)"))->click();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.stato.RisposteErrate, 1);
-    static_cast<QPushButton*>(banco.Controllo("cmdProssima(5)"))->click();
+    Pannello().Prossima()->click();
     EXPECT_NE(LetturaDescritta(), prima);
     EXPECT_EQ(LetturaDescritta(), LetturaMonomi(Pannello().Domanda()));
 }

@@ -36,39 +36,36 @@ class MonomioCasuale : public ::testing::Test {
 TEST_F(MonomioCasuale, LetteraEdEsponenteScartanoIValoriFuoriAlfabeto) {
     SorgenteCopione copione(
         {0.01f, 0.99f, Valore(3, 6), 0.9999f, Valore(4, 6), Valore(1, 6), 0.01f, 0.9999f});
-    SostituzioneCasuale sostituzione(copione);
-    EXPECT_EQ(Mon_Genera_lettera(), QStringLiteral("y"));
+    EXPECT_EQ(Mon_Genera_lettera(copione), QStringLiteral("y"));
     EXPECT_EQ(copione.Estratti(), 3u);
-    EXPECT_EQ(Mon_Genera_lettera(), QStringLiteral("z"));
-    EXPECT_EQ(Mon_Genera_lettera(), QStringLiteral("a"));
-    EXPECT_EQ(Mon_Genera_Esponente(), 5);
+    EXPECT_EQ(Mon_Genera_lettera(copione), QStringLiteral("z"));
+    EXPECT_EQ(Mon_Genera_lettera(copione), QStringLiteral("a"));
+    EXPECT_EQ(Mon_Genera_Esponente(copione), 5);
     EXPECT_EQ(copione.Estratti(), 8u);
-    // One reseed per call, none for the values drawn again.
-    EXPECT_EQ(copione.Rimescolamenti(), 4);
+    // The source is never reseeded.
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST_F(MonomioCasuale, LettereEstratteZAYDannoUnMonomioOrdinato) {
     SorgenteCopione copione({Valore(2, 10), SegnoPiu, Lettera('z'), Esponente(2), Lettera('a'),
                              Esponente(5), Lettera('y'), Esponente(1)});
-    SostituzioneCasuale sostituzione(copione);
     MonomioVet m;
     m[0] = "vecchio";
     m[10] = 4.0;
-    Mon_Genera_MonomioVet(m, 3);
+    Mon_Genera_MonomioVet(copione, m, 3);
     EXPECT_EQ(m, Monomio(3, {{"a", 5}, {"y", 1}, {"z", 2}}));
     EXPECT_TRUE(copione.Esaurito());
     EXPECT_EQ(copione.Estratti(), 8u);
-    // The monomial, its sign and each letter and exponent reseed once.
-    EXPECT_EQ(copione.Rimescolamenti(), 8);
+    // Neither the monomial nor its sign, letters and exponents reseed the source.
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST_F(MonomioCasuale, UnaLetteraRipetutaRiestraeLetteraEdEsponente) {
     SorgenteCopione copione({Valore(0, 10), SegnoZero, SegnoMeno, Lettera('b'), Esponente(3),
                              Lettera('b'), Esponente(4), Lettera('b'), Esponente(5), Lettera('a'),
                              Esponente(2)});
-    SostituzioneCasuale sostituzione(copione);
     MonomioVet m;
-    Mon_Genera_MonomioVet(m, 2);
+    Mon_Genera_MonomioVet(copione, m, 2);
     EXPECT_EQ(m, Monomio(-1, {{"a", 2}, {"b", 3}}));
     EXPECT_TRUE(copione.Esaurito());
     EXPECT_EQ(copione.Estratti(), 11u);
@@ -76,12 +73,11 @@ TEST_F(MonomioCasuale, UnaLetteraRipetutaRiestraeLetteraEdEsponente) {
 
 TEST_F(MonomioCasuale, ContiFuoriDaUnoAQuattro) {
     SorgenteMescolata sorgente(11);
-    SostituzioneCasuale sostituzione(sorgente);
     MonomioVet m;
-    Mon_Genera_MonomioVet(m, 0);
+    Mon_Genera_MonomioVet(sorgente, m, 0);
     EXPECT_TRUE(m[MonomioVet::SlotLettera(1)].Vuota());
     EXPECT_NE(m.Coefficiente().Numero(), 0.0);
-    Mon_Genera_MonomioVet(m, 9);
+    Mon_Genera_MonomioVet(sorgente, m, 9);
     EXPECT_EQ(m.Lettera(1), QStringLiteral("a"));
     EXPECT_EQ(m.Lettera(2), QStringLiteral("b"));
     EXPECT_EQ(m.Lettera(3), QStringLiteral("y"));
@@ -90,7 +86,6 @@ TEST_F(MonomioCasuale, ContiFuoriDaUnoAQuattro) {
 
 TEST_F(MonomioCasuale, MoltiMonomiHannoLettereDiverseOrdinateEValoriNeiLimiti) {
     SorgenteMescolata sorgente(20240611);
-    SostituzioneCasuale sostituzione(sorgente);
     const QString alfabeto = QStringLiteral("abyz");
     std::map<QString, int> lettere;
     std::map<int, int> esponenti;
@@ -99,7 +94,7 @@ TEST_F(MonomioCasuale, MoltiMonomiHannoLettereDiverseOrdinateEValoriNeiLimiti) {
     for (int prova = 0; prova < prove; ++prova) {
         const int n = 1 + prova % 4;
         MonomioVet m;
-        Mon_Genera_MonomioVet(m, static_cast<std::int16_t>(n));
+        Mon_Genera_MonomioVet(sorgente, m, static_cast<std::int16_t>(n));
         SCOPED_TRACE(Mon_VisualizzaMonVet(m).toStdString());
 
         const double c = m.Coefficiente().Numero();

@@ -21,7 +21,7 @@ namespace {
 
 struct MonomiPannello : ::testing::Test {
     MonomiPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
           }) {
         banco.area->resize(Twip(10000), Twip(6255));
@@ -29,34 +29,29 @@ struct MonomiPannello : ::testing::Test {
         QApplication::setActiveWindow(banco.area.get());
     }
 
-    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(Indice(TipoEsercizio::Monomi)); }
-    template <typename T = QWidget>
-    T* C(const QString& nome) {
-        return qobject_cast<T*>(banco.Controllo(nome));
-    }
-    QLineEdit* Casella(int i) { return C<QLineEdit>(NomeControllo("txtMonRisultato", i)); }
-    QString Fuoco() {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    }
+    PannelloMonomi& Pannello() { return banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi); }
+    QLineEdit* Casella(int i) { return Pannello().Caselle()[static_cast<std::size_t>(i)]; }
+    QWidget* Fuoco() { return QApplication::focusWidget(); }
+    // The hint of the sign, with its pointer up to the first sign box.
+    const QWidget* IndicazioneSegno() { return Pannello().IndicazioniSegno()[0]; }
+    const QWidget* PuntatoreSegno() { return Pannello().IndicazioniSegno()[1]; }
     void Premi(int tasto) { QTest::keyClick(QApplication::focusWidget(), Qt::Key(tasto)); }
     void Scrivi(const QString& testo) { QTest::keyClicks(QApplication::focusWidget(), testo); }
 
     // The sub-kind opened from the menu with the scripted draws.
     void Apri(std::int16_t tipo, const Estratti& valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(valori);
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(valori);
         banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi)
             .ScegliSottotipo(static_cast<SottotipoMonomi::Sottotipo>(tipo));
-        banco.Apri(Indice(TipoEsercizio::Monomi));
-        ASSERT_TRUE(copione->Esaurito());
+        banco.Apri(TipoEsercizio::Monomi);
+        ASSERT_TRUE(copione.Esaurito());
     }
-    void Conferma() { C<QPushButton>("cmdConferma(5)")->click(); }
+    void Conferma() { Pannello().Conferma()->click(); }
 
     // The labels of the solution row that show a text, from left to right.
     std::vector<QLabel*> RigaSoluzione() {
         std::vector<QLabel*> etichette;
-        for (QLabel* l : C("FrameMonomi")->findChildren<QLabel*>()) {
+        for (QLabel* l : Pannello().CorniceSoluzione()->findChildren<QLabel*>()) {
             if (Visibile(l) && !l->text().isEmpty()) {
                 etichette.push_back(l);
             }
@@ -66,17 +61,25 @@ struct MonomiPannello : ::testing::Test {
         return etichette;
     }
     QString TestoSoluzione() {
+        std::vector<const QLabel*> esponenti;
+        for (int k = SoluzioneMonomi::PrimoPosto;
+             k < SoluzioneMonomi::PrimoPosto + SoluzioneMonomi::NumeroPosti; ++k) {
+            const std::vector<QLabel*>& posto = Pannello().PostoDi(k).esponenti;
+            esponenti.insert(esponenti.end(), posto.begin(), posto.end());
+        }
         QString testo;
         for (QLabel* l : RigaSoluzione()) {
-            testo += (l->objectName().startsWith("lblMonEsp") ? "^" : "") + l->text();
+            const bool esponente =
+                std::find(esponenti.begin(), esponenti.end(), l) != esponenti.end();
+            testo += (esponente ? "^" : "") + l->text();
         }
         return testo;
     }
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 
@@ -138,14 +141,14 @@ TEST_F(MonomiPannello, UnaDomandaApertaNonSiRiannuncia) {
 
 TEST_F(MonomiPannello, UnaRispostaScrittaConLaTastieraECorretta) {
     Apri(5, PotenzaDiMeno6());
-    EXPECT_EQ(C<QLabel>("lblMonEsp(14)")->text(), "2");
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(1)");
+    EXPECT_EQ(Pannello().EsponentiParentesi()[0]->text(), "2");
+    EXPECT_EQ(Fuoco(), Casella(1));
 
     // A sign, then Enter: the sign stays and the coefficient box is next.
     Scrivi("x-");
     Premi(Qt::Key_Return);
     EXPECT_EQ(Casella(1)->text(), "-");
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(2)");
+    EXPECT_EQ(Fuoco(), Casella(2));
     Casella(1)->setFocus();
     Premi(Qt::Key_Plus);
     EXPECT_EQ(Casella(1)->text(), "+");
@@ -160,15 +163,15 @@ TEST_F(MonomiPannello, UnaRispostaScrittaConLaTastieraECorretta) {
     Premi(Qt::Key_Return);
     // A capital turns small, digits are dropped, Enter keeps the letter and moves on to
     // its exponent.
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(3)");
+    EXPECT_EQ(Fuoco(), Casella(3));
     Scrivi("Y7");
     Premi(Qt::Key_Return);
     EXPECT_EQ(Casella(3)->text(), "y");
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(7)");
+    EXPECT_EQ(Fuoco(), Casella(7));
     // Enter does nothing in an exponent box: Tab moves on.
     Scrivi("6a");
     Premi(Qt::Key_Return);
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(7)");
+    EXPECT_EQ(Fuoco(), Casella(7));
     EXPECT_EQ(Casella(7)->text(), "6");
     Premi(Qt::Key_Tab);
     Scrivi("a");
@@ -179,24 +182,24 @@ TEST_F(MonomiPannello, UnaRispostaScrittaConLaTastieraECorretta) {
     Premi(Qt::Key_Return);
     Scrivi("2");
     Premi(Qt::Key_Tab);
-    EXPECT_EQ(Fuoco(), "cmdConferma(5)");
+    EXPECT_EQ(Fuoco(), Pannello().Conferma());
 
     Premi(Qt::Key_Return);
-    EXPECT_TRUE(Visibile(C("lblRisultato(10)")));
-    EXPECT_EQ(C<QLabel>("lblRisultato(10)")->text(), "CORRETTO");
-    EXPECT_FALSE(Visibile(C("FrameMonomi")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_EQ(Pannello().RisultatoGiusto()->text(), "CORRETTO");
+    EXPECT_FALSE(Visibile(Pannello().CorniceSoluzione()));
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.finestra.esercizio, "Elevamento a potenza di un monomio");
-    EXPECT_EQ(Fuoco(), "cmdProssima(5)");
+    EXPECT_EQ(Fuoco(), Pannello().Prossima());
 
     // "Prossima domanda" draws the next power at once, with an empty grid.
     Premi(Qt::Key_Return);
-    EXPECT_TRUE(Visibile(C("cmdConferma(5)")));
-    EXPECT_FALSE(Visibile(C("cmdProssima(5)")));
-    EXPECT_FALSE(Visibile(C("lblRisultato(10)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
     EXPECT_EQ(Casella(1)->text(), "");
     EXPECT_EQ(Pannello().Domanda().TipoMonomio, 5);
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(1)");
+    EXPECT_EQ(Fuoco(), Casella(1));
 }
 
 TEST_F(MonomiPannello, UnaRispostaSbagliataMostraLaSoluzioneScrittaComeAlgebra) {
@@ -206,9 +209,9 @@ TEST_F(MonomiPannello, UnaRispostaSbagliataMostraLaSoluzioneScrittaComeAlgebra) 
     Casella(3)->setText("a");
     Casella(7)->setText("4");
     Conferma();
-    EXPECT_TRUE(Visibile(C("lblRisultato(11)")));
-    EXPECT_EQ(C<QLabel>("lblRisultato(11)")->text(), "SBAGLIATO");
-    EXPECT_TRUE(Visibile(C("FrameMonomi")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+    EXPECT_TRUE(Visibile(Pannello().CorniceSoluzione()));
     EXPECT_EQ(TestoSoluzione(), "+36a^4b^2y^6");
     // The pupil's entries stay.
     EXPECT_EQ(Casella(2)->text(), "36");
@@ -216,8 +219,8 @@ TEST_F(MonomiPannello, UnaRispostaSbagliataMostraLaSoluzioneScrittaComeAlgebra) 
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
 
     // Exponents are smaller and raised above the line of their letters.
-    const QLabel* a = C<QLabel>("lblMon(51)");
-    const QLabel* quattro = C<QLabel>("lblMonEsp(51)");
+    const QLabel* a = Pannello().PostoDi(5).lettere[0];
+    const QLabel* quattro = Pannello().PostoDi(5).esponenti[0];
     EXPECT_LT(quattro->font().pointSizeF(), a->font().pointSizeF());
     EXPECT_LT(quattro->y() + quattro->fontMetrics().ascent(), a->y() + a->fontMetrics().ascent());
     EXPECT_GE(quattro->x(), a->x() + a->width());
@@ -231,13 +234,13 @@ TEST_F(MonomiPannello, LaRigaDellaSoluzioneMostraSoloLaSoluzione) {
     Casella(1)->setText("+");
     Casella(2)->setText("1");
     Conferma();
-    ASSERT_TRUE(Visibile(C("FrameMonomi")));
+    ASSERT_TRUE(Visibile(Pannello().CorniceSoluzione()));
     EXPECT_EQ(TestoSoluzione(), "+3a^2b^3");
 
     Apri(4, Base({1, 1, 1, 1}) + Monomio(7, {{'z', 1}, {'a', 2}, {'y', 5}}));
     Casella(32)->setText("7");
     Conferma();
-    ASSERT_TRUE(Visibile(C("FrameMonomi")));
+    ASSERT_TRUE(Visibile(Pannello().CorniceSoluzione()));
     EXPECT_EQ(TestoSoluzione(), "8");
 }
 
@@ -249,11 +252,11 @@ TEST_F(MonomiPannello, IlCuboPiuLargoSiVedeIntero) {
     Casella(1)->setText("+");
     Casella(2)->setText("1");
     Conferma();
-    ASSERT_TRUE(Visibile(C("FrameMonomi")));
+    ASSERT_TRUE(Visibile(Pannello().CorniceSoluzione()));
     EXPECT_EQ(TestoSoluzione(), "+3000a^5b^5y^10z^10-3000a^10b^10y^5z^5+1000a^15b^15-1000y^15z^15");
     // Every label as wide as its text, none over the next, all inside the frame.
     const std::vector<QLabel*> riga = RigaSoluzione();
-    const QRect dentro = C<QFrame>("FrameMonomi")->contentsRect();
+    const QRect dentro = Pannello().CorniceSoluzione()->contentsRect();
     for (std::size_t i = 0; i < riga.size(); ++i) {
         SCOPED_TRACE(riga[i]->objectName().toStdString());
         EXPECT_GE(riga[i]->width(), riga[i]->fontMetrics().horizontalAdvance(riga[i]->text()));
@@ -274,23 +277,23 @@ TEST_F(MonomiPannello, IlCuboPiuLargoSiVedeIntero) {
 
     // A cube that cancels shows +0 and is answered +0.
     Apri(12, Base({1, 1, 1, 1}) + ab(-4) + ab(4));
-    EXPECT_FALSE(Visibile(C("FrameMonomi")));
+    EXPECT_FALSE(Visibile(Pannello().CorniceSoluzione()));
     Casella(1)->setText("+");
     Casella(2)->setText("0");
     Conferma();
-    EXPECT_TRUE(Visibile(C("lblRisultato(10)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
     EXPECT_EQ(TestoSoluzione(), "+0");
 }
 
 TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
     // The degree: box 32 alone, its sign box holding "+" unseen.
     Apri(4, Base({1, 1, 1, 1}) + Monomio(7, {{'z', 1}, {'a', 2}, {'y', 5}}));
-    EXPECT_EQ(C<QLabel>("lblMonDomanda")->text(), "Indicare il grado totale del monomio:  ");
+    EXPECT_EQ(Pannello().EtichettaDomanda()->text(), "Indicare il grado totale del monomio:  ");
     for (int i = 1; i <= NumeroCaselle; ++i) {
         EXPECT_EQ(Visibile(Casella(i)), i == 32) << i;
     }
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(32)");
-    EXPECT_FALSE(Visibile(C("Label1(2)")));
+    EXPECT_EQ(Fuoco(), Casella(32));
+    EXPECT_FALSE(Visibile(IndicazioneSegno()));
     Conferma();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].testo, "Inserire valore per il grado. ");
@@ -298,14 +301,14 @@ TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
     EXPECT_EQ(banco.dialoghi.messaggi[0].icona, IconaMessaggio::Critica);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
-    EXPECT_TRUE(Visibile(C("cmdConferma(5)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
     // Enter in the one box confirms, as in every kind with one typed number.
     Casella(32)->setFocus();
     Premi(Qt::Key_Return);
     EXPECT_EQ(banco.dialoghi.messaggi.size(), 2u);
     Scrivi("8");
     Premi(Qt::Key_Return);
-    EXPECT_TRUE(Visibile(C("lblRisultato(10)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.finestra.esercizio, "Grado assoluto di un monomio");
 
@@ -316,35 +319,35 @@ TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
                  Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}}));
     Casella(2)->setFocus();
     Premi(Qt::Key_Return);
-    EXPECT_EQ(Fuoco(), "txtMonRisultato(3)");
+    EXPECT_EQ(Fuoco(), Casella(3));
     EXPECT_TRUE(banco.dialoghi.messaggi.empty());
     Conferma();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca il segno");
-    EXPECT_FALSE(Visibile(C("lblRisultato(11)")));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     Casella(1)->setText("+");
     Casella(2)->setText("12");
     Conferma();
-    EXPECT_TRUE(Visibile(C("lblRisultato(11)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(TestoSoluzione(), "+12ab^4y^3z^2");
     // The sign hint a degree question hid stays hidden.
-    EXPECT_FALSE(Visibile(C("Label1(2)")));
-    EXPECT_FALSE(Visibile(C("Line3(2)")));
+    EXPECT_FALSE(Visibile(IndicazioneSegno()));
+    EXPECT_FALSE(Visibile(PuntatoreSegno()));
 }
 
 TEST_F(MonomiPannello, SommaOrdineDiTabulazioneEMancaIlSegno) {
     Apri(1, Base({4, 2, -4, 5}) + Estratti{Valore(1, 6)});
-    EXPECT_TRUE(Visibile(C("Label1(2)")));
-    std::vector<QString> ordine;
+    EXPECT_TRUE(Visibile(IndicazioneSegno()));
+    std::vector<QWidget*> ordine;
     for (int passi = 0; passi < 13; ++passi) {
         ordine.push_back(Fuoco());
         Premi(Qt::Key_Tab);
     }
-    const std::vector<QString> atteso = {
-        "txtMonRisultato(1)",  "txtMonRisultato(2)",  "txtMonRisultato(3)",  "txtMonRisultato(7)",
-        "txtMonRisultato(4)",  "txtMonRisultato(8)",  "txtMonRisultato(11)", "txtMonRisultato(12)",
-        "txtMonRisultato(13)", "txtMonRisultato(17)", "txtMonRisultato(14)", "txtMonRisultato(18)",
-        "cmdConferma(5)"};
+    std::vector<QWidget*> atteso;
+    for (int casella : {1, 2, 3, 7, 4, 8, 11, 12, 13, 17, 14, 18}) {
+        atteso.push_back(Casella(casella));
+    }
+    atteso.push_back(Pannello().Conferma());
     EXPECT_EQ(ordine, atteso);
 
     Casella(2)->setText("1");

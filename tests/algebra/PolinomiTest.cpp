@@ -182,10 +182,9 @@ TEST_F(MonomiPolinomi, ImpaginazioneEGriglia) {
         {12, {1, 4}, "", "3", 4, 4},
     };
     SorgenteMescolata sorgente(17);
-    SostituzioneCasuale sostituzione(sorgente);
     for (const Caso& caso : casi) {
         SCOPED_TRACE(testing::Message() << "sub-kind " << caso.tipo);
-        const DomandaMonomi d = CreaProblemiMonomi(caso.tipo, QStringLiteral("per"));
+        const DomandaMonomi d = CreaProblemiMonomi(sorgente, caso.tipo, QStringLiteral("per"));
         for (int i = 1; i <= 8; ++i) {
             const bool attesa =
                 std::find(caso.parentesi.begin(), caso.parentesi.end(), i) != caso.parentesi.end();

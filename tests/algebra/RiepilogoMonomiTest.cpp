@@ -54,15 +54,14 @@ TEST(MonomiRiepilogo, UnaRispostaSbagliataNelCiclo) {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio(orologio);
     SorgenteMescolata sorgente(5);
-    SostituzioneCasuale sostituzione(sorgente);
-    BancoCiclo banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+    BancoCiclo banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
         return tipo == TipoEsercizio::Monomi ? new PannelloMonomi(genitore) : nullptr;
     });
     auto& monomi = banco.Vero<PannelloMonomi>(TipoEsercizio::Monomi);
     monomi.ScegliSottotipo(SottotipoMonomi::Prodotto);
     banco.Apri(TipoEsercizio::Monomi);
-    static_cast<QLineEdit*>(banco.Controllo("txtMonRisultato(1)"))->setText("-");
-    static_cast<QLineEdit*>(banco.Controllo("txtMonRisultato(2)"))->setText("999");
+    monomi.Caselle()[1]->setText("-");
+    monomi.Caselle()[2]->setText("999");
     banco.ciclo->Conferma(TipoEsercizio::Monomi);
 
     const Riepilogo& riepilogo = banco.ciclo->RiepilogoSessione();

@@ -82,6 +82,9 @@ QString Altro(const QString& numero) {
 
 // The question makers of the kinds, each keeping what its panel keeps for the run.
 struct Generatori {
+    explicit Generatori(SorgenteCasuale& sorgente) : casuale(sorgente) {}
+
+    SorgenteCasuale& casuale;
     Tabelline tabelline;
     MinimoMassimo mcm;
     MinimoMassimo mcd;
@@ -90,7 +93,7 @@ struct Generatori {
     Domanda Crea(TipoEsercizio tipo, int sottotipo);
 
     Domanda Tabellina() {
-        const DomandaTabellina d = tabelline.CreaEserciziTabelline();
+        const DomandaTabellina d = tabelline.CreaEserciziTabelline(casuale);
         return {LetturaTabellina(d),
                 {Campo(QStringLiteral("Risposta"), d.atteso)},
                 {Campo(QStringLiteral("Risposta"), QStringLiteral("0"))},
@@ -115,7 +118,7 @@ struct Generatori {
 
     Domanda Potenze(LivelloPotenze livello) {
         const DomandaPotenze d =
-            CreaProblemiProprietaPotenze(livello == LivelloPotenze::Avanzato, SegnoPer);
+            CreaProblemiProprietaPotenze(casuale, livello == LivelloPotenze::Avanzato, SegnoPer);
         const QString sbagliato = Altro(d.esponenteAttesa);
         Controlla(VerificaPotenze(d, d.baseAttesa, d.esponenteAttesa).Giusta(), "potenze");
         const Esito esito = VerificaPotenze(d, d.baseAttesa, sbagliato);
@@ -129,7 +132,7 @@ struct Generatori {
     }
 
     Domanda Frazioni() {
-        const DomandaFrazioni d = CreaProblemiFrazioni(SegnoPer);
+        const DomandaFrazioni d = CreaProblemiFrazioni(casuale, SegnoPer);
         const QString segno = d.segnoAtteso.isEmpty() ? QStringLiteral("+") : d.segnoAtteso;
         const QString sbagliato = Altro(d.numeratoreAtteso);
         Controlla(VerificaFrazioni(d, segno, d.numeratoreAtteso, d.denominatoreAtteso).Giusta(),
@@ -166,7 +169,7 @@ struct Generatori {
     }
 
     Domanda Insiemi() {
-        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza(casuale);
         const auto giuste = Attese(d.attesi);
         // N ticked against its tag: Q stays ticked, as no tick at all is no answer.
         auto sbagliate = giuste;
@@ -179,7 +182,7 @@ struct Generatori {
     }
 
     Domanda Criteri() {
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(casuale);
         const auto giuste = Attese(d.attesi);
         auto sbagliate = giuste;
         sbagliate[0] = !sbagliate[0];
@@ -249,7 +252,7 @@ QJsonArray AzioniGriglia(const std::map<int, QString>& caselle) {
 }
 
 Domanda Generatori::Monomi(SottotipoMonomi::Sottotipo sottotipo) {
-    const DomandaMonomi d = CreaProblemiMonomi(sottotipo, SegnoPer);
+    const DomandaMonomi d = CreaProblemiMonomi(casuale, sottotipo, SegnoPer);
     const RispostaGriglia giusta = GrigliaGiusta(d);
     Controlla(VerificaMonomi(d, giusta.griglia).Giusta(), "monomi");
     // Wrong: the first monomial's sign as it should be and its coefficient one more,
@@ -282,8 +285,8 @@ Domanda Generatori::Crea(TipoEsercizio tipo, int sottotipo) {
         case TipoEsercizio::ProprietaPotenze:
             return Potenze(static_cast<LivelloPotenze>(sottotipo));
         case TipoEsercizio::Equivalenze: {
-            const DomandaConversione d =
-                equivalenze.CreaEsercizioConversioneUnita(static_cast<Misura::Unita>(sottotipo));
+            const DomandaConversione d = equivalenze.CreaEsercizioConversioneUnita(
+                casuale, static_cast<Misura::Unita>(sottotipo));
             return UnNumero(
                 tipo, LetturaConversione(d), d.atteso,
                 [&](const QString& r) { return VerificaConversione(d, r); },
@@ -293,14 +296,14 @@ Domanda Generatori::Crea(TipoEsercizio tipo, int sottotipo) {
         case TipoEsercizio::MassimoComunDivisore: {
             const bool minimo = tipo == TipoEsercizio::MinimoComuneMultiplo;
             const DomandaMinimoMassimo d =
-                minimo ? mcm.CreaProblemi_m_c_m() : mcd.CreaProblemi_Mas_C_D();
+                minimo ? mcm.CreaProblemi_m_c_m(casuale) : mcd.CreaProblemi_Mas_C_D(casuale);
             return UnNumero(tipo, LetturaMinimoMassimo(d, minimo), d.atteso,
                             [&](const QString& r) { return VerificaMinimoMassimo(d, r); });
         }
         case TipoEsercizio::NumeriRelativi: {
             const auto operazione = static_cast<OperazioneRelativi::Operazione>(sottotipo);
             const DomandaRelativi d =
-                CreaProblemi_NumRelativiSomme(QString(QChar::fromLatin1(operazione)));
+                CreaProblemi_NumRelativiSomme(casuale, QString(QChar::fromLatin1(operazione)));
             return UnNumero(tipo, LetturaNumeriRelativi(d), d.atteso,
                             [&](const QString& r) { return VerificaNumeriRelativi(d, r); });
         }
@@ -373,9 +376,10 @@ struct Copione {
 
 int main() {
     AmbienteRiproducibile ambiente(SemeDelGiro());
-    // The program reseeds once at start-up, before the name prompt: so does its script.
-    RimescolaDaOrologio();
-    Generatori generatori;
+    // The program seeds its source once at start-up, before the name prompt, and never
+    // again: so does its script.
+    RimescolaDaOrologio(ambiente.sorgente);
+    Generatori generatori(ambiente.sorgente);
     Copione copione;
     try {
         copione.Passo(QStringLiteral("il nome"), {}, {QStringLiteral("Inserire nome e cognome")});

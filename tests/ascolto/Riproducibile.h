@@ -8,8 +8,9 @@
 
 // The questions of a run as the listening script knows them beforehand: the program it
 // drives (orbeda_ascolto) and the program that writes its script (orbeda_copione) draw
-// from the same seeded source, and their reseeds mix the same fixed value in place of
-// the clock, so that one seed gives both the same questions in the same order.
+// from sources of the same seed, and the one reseed at start-up mixes the same fixed
+// value in place of the clock, so that one seed gives both the same questions in the
+// same order.
 class OrologioRiproducibile : public OrologioDiSistema {
   public:
     double IstantePerRimescolare() override { return 36000.0; }
@@ -19,7 +20,6 @@ struct AmbienteRiproducibile {
     explicit AmbienteRiproducibile(std::uint64_t seme) : sorgente(seme) {}
 
     SorgenteMescolata sorgente;
-    SostituzioneCasuale casuale{sorgente};
     OrologioRiproducibile orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
 };

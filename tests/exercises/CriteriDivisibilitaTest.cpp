@@ -101,8 +101,7 @@ TEST(CriteriDivisibilita, LaDomandaSegueIlCopione) {
         OrologioFinto orologio;
         SostituzioneOrologio fermo(orologio);
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(copione);
         EXPECT_EQ(d.numero, caso.numero);
         EXPECT_EQ(d.attesi, caso.attesi) << caso.numero;
         EXPECT_EQ(d.testoNumero, QString::fromUtf8(caso.testoNumero));
@@ -110,7 +109,7 @@ TEST(CriteriDivisibilita, LaDomandaSegueIlCopione) {
         EXPECT_EQ(d.avviso, QStringLiteral("Per quali numeri è divisibile: %1").arg(caso.numero));
         EXPECT_TRUE(copione.Esaurito()) << caso.numero;
         EXPECT_EQ(copione.Estratti(), caso.valori.size()) << caso.numero;
-        EXPECT_EQ(copione.Rimescolamenti(), 1) << caso.numero;
+        EXPECT_EQ(copione.Rimescolamenti(), 0) << caso.numero;
     }
 }
 
@@ -124,7 +123,7 @@ TEST_F(CriteriDivisibilitaSorteggi, FattoriEquiprobabiliENumeriAccettati) {
     std::map<int, int> perFattore;
     QSet<int> conFattoreUno;
     for (int i = 0; i < domande; ++i) {
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(sorgente);
         ++perFattore[d.fattore];
         ASSERT_GE(d.numero, 2);
         ASSERT_LE(d.numero, 99000);
@@ -218,10 +217,6 @@ TEST(CriteriDivisibilita, LaVerificaColoraOgniCasellaEEvidenziaIDivisori) {
     }
 }
 
-QString Testo(QWidget* controllo) {
-    return static_cast<QLabel*>(controllo)->text();
-}
-
 constexpr QRgb BluScuro = qRgb(0, 0, 192);
 constexpr QRgb Verde = VerdeGiusto;
 constexpr QRgb Rosso = RossoVivo;
@@ -229,22 +224,23 @@ constexpr QRgb Rosso = RossoVivo;
 // The panel in the real answer cycle, with 1980 as its first question.
 struct CriteriDivisibilitaPannello : ::testing::Test {
     CriteriDivisibilitaPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::CriteriDivisibilita
                          ? new PannelloCriteriDivisibilita(genitore)
                          : nullptr;
           }) {
-        banco.Apri(6);
+        banco.Apri(TipoEsercizio::CriteriDivisibilita);
     }
-    PannelloCriteriDivisibilita& Pannello() { return banco.Vero<PannelloCriteriDivisibilita>(6); }
-    QCheckBox* Casella(int i) {
-        return static_cast<QCheckBox*>(banco.Controllo(NomeControllo("chkNumDivisibile", i)));
+    PannelloCriteriDivisibilita& Pannello() {
+        return banco.Vero<PannelloCriteriDivisibilita>(TipoEsercizio::CriteriDivisibilita);
     }
-    QWidget* Evidenziazione(int i) { return banco.Controllo(NomeControllo("Shape1", i + 3)); }
-    QWidget* Riquadro() { return banco.Controllo("FrameCriteri"); }
-    QPushButton* Pulsante(const char* nome) {
-        return static_cast<QPushButton*>(banco.Controllo(nome));
+    QCheckBox* Casella(int i) { return Pannello().Caselle()[static_cast<std::size_t>(i)]; }
+    const QWidget* Evidenziazione(int i) {
+        return Pannello().Evidenziazioni()[static_cast<std::size_t>(i)];
     }
+    const QWidget* Riquadro() { return Pannello().RiquadroCaselle(); }
+    QPushButton* Conferma() { return Pannello().Conferma(); }
+    QPushButton* Prossima() { return Pannello().Prossima(); }
     void Spunta(std::initializer_list<int> divisori) {
         const std::array<QString, 8> spunte = Attesi(divisori);
         for (int i = 0; i < 8; ++i) {
@@ -261,13 +257,12 @@ struct CriteriDivisibilitaPannello : ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Fattore(22), Moltiplicatore(90)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     BancoCiclo banco;
 };
 
 TEST_F(CriteriDivisibilitaPannello, LaDomandaSiScriveNelPannelloENellAvviso) {
     EXPECT_EQ(banco.finestra.avviso, QString::fromUtf8("Per quali numeri è divisibile: 1980"));
-    auto* numero = static_cast<QLineEdit*>(banco.Controllo("txtNumDividendo"));
+    const QLineEdit* numero = Pannello().CampoNumero();
     EXPECT_EQ(numero->text(), "1.980");
     EXPECT_TRUE(numero->isReadOnly());
     EXPECT_TRUE(Riquadro()->isEnabled());
@@ -279,20 +274,20 @@ TEST_F(CriteriDivisibilitaPannello, LaDomandaSiScriveNelPannelloENellAvviso) {
         EXPECT_EQ(Colore(i), BluScuro) << i;
         EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
     }
-    EXPECT_EQ(copione.Rimescolamenti(), 1);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 // All true divisors and 25 besides: the extra box red, the others green, every true
 // divisor highlighted, the solution in the notice band while no cup is won.
 TEST_F(CriteriDivisibilitaPannello, UnaCasellaInPiuESbagliata) {
     Spunta({2, 3, 4, 5, 9, 10, 11, 25});
-    Pulsante("cmdConferma(6)")->click();
+    Conferma()->click();
 
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(12)")));
-    EXPECT_EQ(Testo(banco.Controllo("lblRisultato(12)")), "SBAGLIATO");
-    EXPECT_FALSE(Visibile(Pulsante("cmdConferma(6)")));
-    EXPECT_TRUE(Visibile(Pulsante("cmdProssima(6)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+    EXPECT_FALSE(Visibile(Conferma()));
+    EXPECT_TRUE(Visibile(Prossima()));
     EXPECT_FALSE(Riquadro()->isEnabled());
     EXPECT_EQ(banco.finestra.avviso,
               QString::fromUtf8("Il numero 1.980 è divisibile per: 2, 3, 4, 5, 9, 10, 11"));
@@ -315,7 +310,7 @@ TEST_F(CriteriDivisibilitaPannello, UnaCasellaInPiuESbagliata) {
 // disabled control.
 TEST_F(CriteriDivisibilitaPannello, IColoriRestanoLeggibiliADomandaChiusa) {
     Spunta({2, 25});
-    Pulsante("cmdConferma(6)")->click();
+    Conferma()->click();
     ASSERT_FALSE(Casella(0)->isEnabled());
     auto pixel = [](QWidget* controllo, QRgb colore) {
         const QImage immagine = controllo->grab().toImage();
@@ -339,10 +334,10 @@ TEST_F(CriteriDivisibilitaPannello, IColoriRestanoLeggibiliADomandaChiusa) {
 
 TEST_F(CriteriDivisibilitaPannello, GiustaMostraLAvanzamentoENessunaEvidenziazione) {
     Spunta({2, 3, 4, 5, 9, 10, 11});
-    Pulsante("cmdConferma(6)")->click();
+    Conferma()->click();
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(13)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(12)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_TRUE(banco.finestra.avviso.startsWith(
         QString::fromUtf8("Non è stata conquistata nessuna coppa finora. Mancano 9 risposte")));
     for (int i = 0; i < 8; ++i) {
@@ -356,7 +351,7 @@ TEST_F(CriteriDivisibilitaPannello, DopoUnaCoppaLAvanzamentoSostituisceLaSoluzio
     banco.stato.CoppeVinte = 1;
     banco.stato.CoppeOro = 1;
     Spunta({});
-    Pulsante("cmdConferma(6)")->click();
+    Conferma()->click();
     EXPECT_TRUE(banco.finestra.avviso.startsWith(
         QString::fromUtf8("È stata conquistata una sola coppa finora. Mancano 10")));
     for (int i = 0; i < 7; ++i) {
@@ -366,23 +361,23 @@ TEST_F(CriteriDivisibilitaPannello, DopoUnaCoppaLAvanzamentoSostituisceLaSoluzio
 
 TEST_F(CriteriDivisibilitaPannello, ProssimaDomandaRiapreTutto) {
     Spunta({2, 25});
-    Pulsante("cmdConferma(6)")->click();
-    Pulsante("cmdProssima(6)")->click();
+    Conferma()->click();
+    Prossima()->click();
 
     const DomandaCriteri& d = Pannello().Domanda();
     EXPECT_EQ(banco.finestra.avviso,
               QString::fromUtf8("Per quali numeri è divisibile: ") + QString::number(d.numero));
-    EXPECT_EQ(static_cast<QLineEdit*>(banco.Controllo("txtNumDividendo"))->text(), d.testoNumero);
+    EXPECT_EQ(Pannello().CampoNumero()->text(), d.testoNumero);
     EXPECT_TRUE(Riquadro()->isEnabled());
-    EXPECT_TRUE(Visibile(Pulsante("cmdConferma(6)")));
-    EXPECT_FALSE(Visibile(Pulsante("cmdProssima(6)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(12)")));
+    EXPECT_TRUE(Visibile(Conferma()));
+    EXPECT_FALSE(Visibile(Prossima()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     for (int i = 0; i < 8; ++i) {
         EXPECT_FALSE(Casella(i)->isChecked()) << i;
         EXPECT_EQ(Colore(i), BluScuro) << i;
         EXPECT_FALSE(Visibile(Evidenziazione(i))) << i;
     }
-    EXPECT_EQ(copione.Rimescolamenti(), 2);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 // With the keyboard alone: the boxes after the buttons in the tab order, space ticks,
@@ -404,9 +399,9 @@ TEST_F(CriteriDivisibilitaPannello, SiRispondeConLaSolaTastiera) {
     EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    ASSERT_EQ(QApplication::focusWidget(), Pulsante("cmdProssima(6)"));
+    ASSERT_EQ(QApplication::focusWidget(), Prossima());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(Visibile(Pulsante("cmdConferma(6)")));
+    EXPECT_TRUE(Visibile(Conferma()));
     EXPECT_EQ(QApplication::focusWidget(), Casella(0));
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "DomandeRifiutate.h"
 #include "scoring/PannelloEsercizio.h"
 #include "shell/ElencoTipi.h"
 #include "toolkit/Casuale.h"
@@ -94,14 +95,6 @@ TEST(DomandaPostaDiNuovo, UnaDomandaRifiutataNonCambiaIlPannello) {
         EXPECT_EQ(pannello->DomandaInCorso(), buona);
     }
 }
-
-// Records that could not have been drawn, each refused with its reason.
-struct RecordRotto {
-    const char* json;
-    const char* motivo;  // a piece of the reason
-};
-
-class DomandeRifiutate : public testing::TestWithParam<RecordRotto> {};
 
 TEST_P(DomandeRifiutate, ConIlSuoMotivo) {
     QJsonParseError errore;

@@ -89,10 +89,10 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
     };
     const std::vector<float> valori = Domande(casi);
     SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
     Equivalenze equivalenze;
     for (const Caso& caso : casi) {
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(caso.misura);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(copione, caso.misura);
         EXPECT_EQ(domanda.testo, QString::fromUtf8(caso.testo));
         EXPECT_EQ(domanda.atteso, caso.atteso) << caso.testo;
         EXPECT_EQ(domanda.rispostaConUnita, caso.rispostaConUnita) << caso.testo;
@@ -100,8 +100,8 @@ TEST_F(EquivalenzeTest, DomandeDiUnaPartitaComeLeScrive) {
     }
     EXPECT_EQ(copione.Estratti(), valori.size());
     EXPECT_EQ(equivalenze.ContaConversioni(), 10);
-    // The generator and the quantity each reseed once per question.
-    EXPECT_EQ(copione.Rimescolamenti(), 20);
+    // Neither the generator nor the quantity reseeds the source.
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST_F(EquivalenzeTest, ITentativiFuoriRegolaSiRipetono) {
@@ -127,9 +127,9 @@ TEST_F(EquivalenzeTest, ITentativiFuoriRegolaSiRipetono) {
         }
         Quantita(valori, 0, 7);
         SorgenteCopione copione(valori);
-        SostituzioneCasuale sostituzione(copione);
         Equivalenze equivalenze;
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(caso.misura);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(copione, caso.misura);
         EXPECT_EQ(domanda.potenzaPartenza, caso.tentativi.back().first) << caso.misura;
         EXPECT_EQ(domanda.potenzaArrivo, caso.tentativi.back().second) << caso.misura;
         EXPECT_EQ(domanda.quantita, 7.0);
@@ -174,7 +174,6 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
         QStringLiteral("^    ([0-9,]+) (\\S*) =  _ _ _ _ _ _ _ _  (\\S*)$"));
 
     SorgenteMescolata sorgente(58);
-    SostituzioneCasuale sostituzione(sorgente);
     Equivalenze equivalenze;
     int arrivoPrecedente = 0;
     std::map<int, std::set<std::pair<int, int>>> coppie;
@@ -188,7 +187,8 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
     std::set<long long> millesimi;
     for (int n = 1; n <= 20000; ++n) {
         const Unita& misura = misure[(n / 7) % 5];
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(misura.tipo);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(sorgente, misura.tipo);
         const QRegularExpressionMatch parti = forma.match(domanda.testo);
         ASSERT_TRUE(parti.hasMatch()) << domanda.testo.toStdString();
         ASSERT_TRUE(parti.captured(2).endsWith(misura.domanda)) << domanda.testo.toStdString();
@@ -242,10 +242,10 @@ TEST_F(EquivalenzeTest, LeDomandeRispettanoLeRegoleEDannoOgniCoppiaAmmessa) {
 
 TEST_F(EquivalenzeTest, LaPrimaDomandaRimpicciolisceVersoUnPrefisso) {
     SorgenteMescolata sorgente(11);
-    SostituzioneCasuale sostituzione(sorgente);
     for (int partita = 0; partita < 300; ++partita) {
         Equivalenze equivalenze;
-        const DomandaConversione domanda = equivalenze.CreaEsercizioConversioneUnita(Misura::Metro);
+        const DomandaConversione domanda =
+            equivalenze.CreaEsercizioConversioneUnita(sorgente, Misura::Metro);
         ASSERT_NE(domanda.potenzaArrivo, 0);
         ASSERT_LT(domanda.potenzaPartenza, domanda.potenzaArrivo);
         ASSERT_LT(domanda.risultato, domanda.quantita);
@@ -376,17 +376,16 @@ TEST(EquivalenzeVerifica, UnaRispostaVuotaManca) {
 
 struct EquivalenzePannello : ::testing::Test {
     EquivalenzePannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Equivalenze ? new PannelloEquivalenze(genitore)
                                                         : nullptr;
           }) {}
-    PannelloEquivalenze& Pannello() { return banco.Vero<PannelloEquivalenze>(8); }
-    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtConversione")); }
-    QLabel* Etichetta(const char* nome) { return static_cast<QLabel*>(banco.Controllo(nome)); }
-    QPushButton* Pulsante(const char* nome) {
-        return static_cast<QPushButton*>(banco.Controllo(nome));
+    PannelloEquivalenze& Pannello() {
+        return banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze);
     }
-    bool Mostrato(const char* nome) { return Visibile(banco.Controllo(nome)); }
+    QLineEdit* Campo() { return Pannello().CampoRisposta(); }
+    const QLabel* DomandaScritta() { return Pannello().EtichettaDomanda(); }
+    const QLabel* RispostaScritta() { return Pannello().EtichettaRispostaGiusta(); }
     void Scrivi(const QString& testo) {
         Campo()->clear();
         QTest::keyClicks(Campo(), testo);
@@ -395,15 +394,15 @@ struct EquivalenzePannello : ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    SorgenteMescolata sorgente{31};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
+    // The source the cycle draws from: seeded, or a test's script written into it.
+    SorgenteCopione copione{{}, 31};
     BancoCiclo banco;
 };
 
 TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
     Pannello().ScegliMisura(Misura::Grammo);
-    banco.Apri(8);
-    EXPECT_EQ(Etichetta("lblmcm(11)")->text(), Pannello().Domanda().testo);
+    banco.Apri(TipoEsercizio::Equivalenze);
+    EXPECT_EQ(DomandaScritta()->text(), Pannello().Domanda().testo);
     EXPECT_TRUE(Pannello().Domanda().testo.endsWith("g"));
     // Typed with a point where the expected text has a comma.
     const QString atteso = Pannello().Domanda().atteso;
@@ -412,10 +411,10 @@ TEST_F(EquivalenzePannello, InvioConfermaUnaVoltaConVirgolaOPunto) {
     QTest::keyClick(Campo(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Mostrato("lblRisultato(16)"));
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_FALSE(Mostrato("cmdConferma(8)"));
-    EXPECT_TRUE(Mostrato("cmdProssima(8)"));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_FALSE(Visibile(Pannello().Conferma()));
+    EXPECT_TRUE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(banco.finestra.esercizio, "Equivalenze  ");
     // The Enter never reaches the field.
     EXPECT_EQ(Campo()->text(), QString(atteso).replace(',', '.'));
@@ -427,30 +426,29 @@ TEST_F(EquivalenzePannello, UnaRispostaSbagliataMostraQuellaGiustaConLUnita) {
     Quantita(valori, 0, 5);
     Tentativo(valori, 3, 0);
     Quantita(valori, 0, 5);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
-    banco.Apri(8);
+    copione = SorgenteCopione(valori);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Scrivi("0,005");
-    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
-    Pulsante("cmdProssima(8)")->click();
-    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
+    ASSERT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    Pannello().Prossima()->click();
+    ASSERT_EQ(DomandaScritta()->text(), "    5 km =  _ _ _ _ _ _ _ _  m");
 
     banco.stato.RisposteConsecutive = 4;
     Scrivi("500");
-    EXPECT_EQ(Etichetta("lblRisultato(17)")->text(), "SBAGLIATO");
-    EXPECT_TRUE(Mostrato("lblRisultato(17)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(16)"));
-    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), "5000 m");
-    EXPECT_TRUE(Mostrato("lblmcm(10)"));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_EQ(RispostaScritta()->text(), "5000 m");
+    EXPECT_TRUE(Visibile(RispostaScritta()));
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
 
-    Pulsante("cmdProssima(8)")->click();
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
+    Pannello().Prossima()->click();
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
     EXPECT_EQ(Campo()->text(), "");
-    EXPECT_EQ(Etichetta("lblmcm(10)")->text(), Pannello().Domanda().rispostaConUnita);
+    EXPECT_EQ(RispostaScritta()->text(), Pannello().Domanda().rispostaConUnita);
 }
 
 // The smallest and the largest result there can be: typed as the program writes them
@@ -469,18 +467,17 @@ TEST_F(EquivalenzePannello, GliEstremiSiMostranoInteriESiScrivonoCosi) {
         {2, -3, 2, 100, "1", false, "100000000000000 mm\u00b2"},
     };
     const std::vector<float> valori = Domande(casi);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione(valori);
     Pannello().ScegliMisura(Misura::MetroQuadrato);
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     int giuste = 0;
     for (const Caso& caso : casi) {
         Scrivi(QString::fromLatin1(caso.risposta));
         giuste += caso.giusta;
         EXPECT_EQ(banco.stato.RisposteEsatte, giuste) << caso.risposta;
-        EXPECT_EQ(Mostrato("lblmcm(10)"), !caso.giusta) << caso.risposta;
-        EXPECT_EQ(Etichetta("lblmcm(10)")->text(), QString::fromUtf8(caso.rispostaGiusta));
-        Pulsante("cmdProssima(8)")->click();
+        EXPECT_EQ(Visibile(RispostaScritta()), !caso.giusta) << caso.risposta;
+        EXPECT_EQ(RispostaScritta()->text(), QString::fromUtf8(caso.rispostaGiusta));
+        Pannello().Prossima()->click();
     }
     EXPECT_TRUE(copione.Esaurito());
 }
@@ -492,21 +489,19 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     Tentativo(valori, -3, 0);  // towards a larger unit, and not into the plain one
     Tentativo(valori, -1, 2);
     Quantita(valori, 2, 33);
-    SorgenteCopione copione(valori);
-    SostituzioneCasuale sostituzione(copione);
-    banco.Apri(8);
-    ASSERT_EQ(Etichetta("lblmcm(11)")->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
+    copione = SorgenteCopione(valori);
+    banco.Apri(TipoEsercizio::Equivalenze);
+    ASSERT_EQ(DomandaScritta()->text(), "    3300 dm =  _ _ _ _ _ _ _ _  hm");
     ASSERT_EQ(Pannello().Domanda().atteso, "3,3");
 
     // Another question of the run: 33 km in m.
     std::vector<float> altri;
     Tentativo(altri, 3, 0);
     Quantita(altri, 0, 33);
-    SorgenteCopione altro(altri);
-    SostituzioneCasuale altraSostituzione(altro);
+    copione = SorgenteCopione(altri);
     Scrivi("3,3 hm");
-    ASSERT_TRUE(Mostrato("lblRisultato(16)"));
-    Pulsante("cmdProssima(8)")->click();
+    ASSERT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    Pannello().Prossima()->click();
     ASSERT_EQ(Pannello().Domanda().atteso, "33000");
 
     Scrivi("33.000");
@@ -516,8 +511,8 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Forma del numero");
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(Campo()->text(), "33.000");
     EXPECT_EQ(banco.area->focusWidget(), Campo());
 
@@ -527,10 +522,10 @@ TEST_F(EquivalenzePannello, IlPuntoDelleMigliaiaLasciaLaDomandaAperta) {
 }
 
 TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Campo()->setText("   ");
-    Pulsante("cmdConferma(8)")->setFocus();
-    Pulsante("cmdConferma(8)")->click();
+    Pannello().Conferma()->setFocus();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].testo, "Inserire una risposta e poi premere conferma");
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
@@ -538,30 +533,30 @@ TEST_F(EquivalenzePannello, UnaRispostaVuotaSiRifiutaERiportaNelCampo) {
     EXPECT_EQ(banco.area->focusWidget(), Campo());
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(banco.finestra.esercizio, "");
 }
 
 // A unit chosen from the menu opens a new question: verdicts, right answer and the
 // answer typed before are gone, and "Conferma" is back.
 TEST_F(EquivalenzePannello, UnaMisuraDalMenuApreUnaDomandaNuova) {
-    banco.Apri(8);
+    banco.Apri(TipoEsercizio::Equivalenze);
     Scrivi("abc");
-    ASSERT_TRUE(Mostrato("lblRisultato(17)"));
-    ASSERT_TRUE(Mostrato("lblmcm(10)"));
+    ASSERT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    ASSERT_TRUE(Visibile(RispostaScritta()));
     const int arrivoPrima = Pannello().Domanda().potenzaArrivo;
 
     Pannello().ScegliMisura(Misura::MetroQuadrato);
-    banco.Apri(8);
-    EXPECT_TRUE(Etichetta("lblmcm(11)")->text().endsWith(QString::fromUtf8("m\u00b2")));
+    banco.Apri(TipoEsercizio::Equivalenze);
+    EXPECT_TRUE(DomandaScritta()->text().endsWith(QString::fromUtf8("m\u00b2")));
     EXPECT_NE(Pannello().Domanda().potenzaArrivo, arrivoPrima);
     // The run goes on: the second question grows the number.
     EXPECT_GT(Pannello().Domanda().potenzaPartenza, Pannello().Domanda().potenzaArrivo);
-    EXPECT_FALSE(Mostrato("lblRisultato(17)"));
-    EXPECT_FALSE(Mostrato("lblmcm(10)"));
-    EXPECT_TRUE(Mostrato("cmdConferma(8)"));
-    EXPECT_FALSE(Mostrato("cmdProssima(8)"));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_FALSE(Visibile(RispostaScritta()));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(Campo()->text(), "");
 }
 
@@ -572,26 +567,26 @@ TEST_F(EquivalenzePannello, LaTabulazioneVaDalCampoAiPulsanti) {
             ordine.push_back(w);
         }
     }
-    EXPECT_EQ(ordine, (std::vector<QWidget*>{Campo(), Pulsante("cmdConferma(8)"),
-                                             Pulsante("cmdProssima(8)")}));
+    EXPECT_EQ(ordine,
+              (std::vector<QWidget*>{Campo(), Pannello().Conferma(), Pannello().Prossima()}));
 }
 
 // Nothing the question or the right answer can read is cut off by its label.
 TEST_F(EquivalenzePannello, LeDomandeELeRisposteStannoNelleEtichette) {
     InstallaSostituzioniCaratteri();
-    const QFontMetrics domanda(Etichetta("lblmcm(11)")->font());
-    const QFontMetrics risposta(Etichetta("lblmcm(10)")->font());
+    const QFontMetrics domanda(DomandaScritta()->font());
+    const QFontMetrics risposta(RispostaScritta()->font());
     for (std::int16_t misura = 0; misura < 5; ++misura) {
         Pannello().ScegliMisura(static_cast<Misura::Unita>(misura));
         ServiziRegistrati servizi;
         for (int n = 0; n < 2000; ++n) {
             Pannello().CreaDomanda(servizi);
-            const QString testo = Etichetta("lblmcm(11)")->text();
-            ASSERT_LE(domanda.horizontalAdvance(testo), Etichetta("lblmcm(11)")->width())
+            const QString testo = DomandaScritta()->text();
+            ASSERT_LE(domanda.horizontalAdvance(testo), DomandaScritta()->width())
                 << testo.toStdString();
-            ASSERT_LE(risposta.horizontalAdvance(Etichetta("lblmcm(10)")->text()),
-                      Etichetta("lblmcm(10)")->width())
-                << Etichetta("lblmcm(10)")->text().toStdString();
+            ASSERT_LE(risposta.horizontalAdvance(RispostaScritta()->text()),
+                      RispostaScritta()->width())
+                << RispostaScritta()->text().toStdString();
         }
     }
 }

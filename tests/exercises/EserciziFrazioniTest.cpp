@@ -202,11 +202,10 @@ struct FrazioniTest : ::testing::Test {
 
 TEST_F(FrazioniTest, ISetteTipiVengonoConUgualeFrequenza) {
     SorgenteMescolata sorgente(4711);
-    SostituzioneCasuale sostituzione(sorgente);
     constexpr int volte = 14000;
     std::map<int, int> conteggi;
     for (int i = 0; i < volte; ++i) {
-        ++conteggi[CreaProblemiFrazioni(QStringLiteral("x")).tipo];
+        ++conteggi[CreaProblemiFrazioni(sorgente, QStringLiteral("x")).tipo];
     }
     ASSERT_EQ(conteggi.size(), 7u);
     EXPECT_EQ(conteggi.begin()->first, 1);
@@ -221,7 +220,6 @@ TEST_F(FrazioniTest, ISetteTipiVengonoConUgualeFrequenza) {
 // expression shown, in lowest terms.
 TEST_F(FrazioniTest, OgniDomandaRispettaIlSuoTipoEValeIlRisultatoAtteso) {
     SorgenteMescolata sorgente(99);
-    SostituzioneCasuale sostituzione(sorgente);
     struct Limiti {
         std::int64_t numeratore, denominatore;
         bool inModulo;
@@ -231,7 +229,7 @@ TEST_F(FrazioniTest, OgniDomandaRispettaIlSuoTipoEValeIlRisultatoAtteso) {
         {5, {99, 64, true}},   {6, {99, 63, true}},  {7, {99, 99, true}}};
     std::map<int, std::int64_t> piuNegativo;
     for (int i = 0; i < 20000; ++i) {
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
         const QString testo = Espressione(d);
         SCOPED_TRACE(testo.toStdString());
 
@@ -346,8 +344,7 @@ TEST_F(FrazioniTest, DomandeScritteComeSullaCarta) {
         SCOPED_TRACE(caso.nome);
         ContaTipoFrazione = caso.contaTipo;
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(copione, QStringLiteral("x"));
         EXPECT_EQ(copione.Estratti(), caso.valori.size());
         EXPECT_EQ(Espressione(d), QString::fromUtf8(caso.mostrata));
         EXPECT_EQ(d.segnoAtteso, QString::fromUtf8(caso.segno));
@@ -359,18 +356,17 @@ TEST_F(FrazioniTest, DomandeScritteComeSullaCarta) {
 TEST_F(FrazioniTest, IlProdottoSiScriveConIlSegnoPer) {
     ContaTipoFrazione = 2;
     SorgenteCopione copione(Valori({Tipo(6), Fr(2, 3), Fr(9, 4), Meno, Piu}));
-    SostituzioneCasuale sostituzione(copione);
-    const DomandaFrazioni d = CreaProblemiFrazioni(QString::fromUtf8("×"));
+    const DomandaFrazioni d = CreaProblemiFrazioni(copione, QString::fromUtf8("×"));
     EXPECT_EQ(d.operatori[2], QString::fromUtf8("×"));
 }
 
-TEST_F(FrazioniTest, OgniDomandaRimescolaDallOrologio) {
+TEST_F(FrazioniTest, NessunaDomandaRimescola) {
     ContaTipoFrazione = 2;
     SorgenteCopione copione(Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
-    SostituzioneCasuale sostituzione(copione);
-    CreaProblemiFrazioni(QStringLiteral("x"));
-    // The question, its fraction and its sign.
-    EXPECT_EQ(copione.Rimescolamenti(), 3);
+    CreaProblemiFrazioni(copione, QStringLiteral("x"));
+    // Neither the question nor its fraction nor its sign reseeds the source.
+    EXPECT_TRUE(copione.Esaurito());
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 DomandaFrazioni Attesa(const char* segno, const char* numeratore, const char* denominatore) {
@@ -479,82 +475,95 @@ TEST(FrazioniSegno, SoloUnSegnoEntraNellaCasella) {
 // The panel on the bench, with the real cycle around it.
 struct FrazioniPannelloTest : ::testing::Test {
     FrazioniPannelloTest()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Frazioni ? new PannelloFrazioni(genitore) : nullptr;
           }) {}
 
-    PannelloFrazioni& Pannello() { return banco.Vero<PannelloFrazioni>(4); }
-    template <typename T = QWidget>
-    T* C(const QString& nome) {
-        T* controllo = qobject_cast<T*>(banco.Controllo(nome));
-        EXPECT_NE(controllo, nullptr) << nome.toStdString();
-        return controllo;
+    PannelloFrazioni& Pannello() { return banco.Vero<PannelloFrazioni>(TipoEsercizio::Frazioni); }
+    QLineEdit* CampoSegno() { return Pannello().SegnoRisposta(); }
+    QLineEdit* CampoNumeratore() { return Pannello().NumeratoreRisposta(); }
+    QLineEdit* CampoDenominatore() { return Pannello().DenominatoreRisposta(); }
+    // The answer's boxes in their tab order.
+    std::vector<QLineEdit*> Campi() {
+        return {CampoSegno(), CampoNumeratore(), CampoDenominatore()};
     }
-    QLineEdit* Casella(int i) { return C<QLineEdit>(NomeControllo("txtFrac", i)); }
-    QLabel* Etichetta(const char* nome, int i) { return C<QLabel>(NomeControllo(nome, i)); }
+    // The correct result shown under the question.
+    static constexpr std::size_t Risultato = 4;
 
     // The next draws, from the fraction cycle given.
     void Copione(std::int32_t contaTipo, std::vector<float> valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(std::move(valori));
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(std::move(valori));
         ContaTipoFrazione = contaTipo;
     }
     // Opens the exercise with the scripted draws.
     void Apri(std::int32_t contaTipo, std::vector<float> valori) {
         Copione(contaTipo, std::move(valori));
-        banco.Apri(4);
+        banco.Apri(TipoEsercizio::Frazioni);
     }
 
     // What the panel shows left of "=", read from left to right as written: "(-2/3)^2".
     QString Mostrata() {
-        std::vector<QWidget*> visibili;
-        for (QWidget* w : Pannello().findChildren<QWidget*>()) {
-            const QString nome = w->objectName();
-            const bool domanda = nome.startsWith("lblParentesi(") || nome.startsWith("lblSegno(") ||
-                                 nome.startsWith("lblOperatore(") || nome.startsWith("lblF_Num(") ||
-                                 nome.startsWith("lblF_Esp(");
-            if (domanda && Visibile(w) && w->x() < C("lblOperatore(5)")->x()) {
+        const PannelloFrazioni& pannello = Pannello();
+        // The labels of the question, each with what it writes: a fraction's numerator
+        // writes the whole fraction, with the place it stands in.
+        struct Scritto {
+            QString testo;
+            std::size_t frazione = 0;
+        };
+        std::map<const QWidget*, Scritto> domanda;
+        for (const auto& parentesi : pannello.EtichetteParentesi()) {
+            domanda[parentesi.controllo] = {parentesi.controllo->text()};
+        }
+        for (const QLabel* operatore : pannello.EtichetteOperatore()) {
+            domanda[operatore] = {operatore->text()};
+        }
+        for (std::size_t posto = 1; posto <= Risultato; ++posto) {
+            domanda[pannello.SegnoScritto(posto)] = {pannello.SegnoScritto(posto)->text()};
+            domanda[pannello.NumeratoreScritto(posto)] = {
+                pannello.NumeratoreScritto(posto)->text() + '/' +
+                    pannello.DenominatoreScritto(posto)->text(),
+                posto};
+        }
+        domanda[pannello.EsponenteScritto()] = {'^' + pannello.EsponenteScritto()->text()};
+        std::vector<const QWidget*> visibili;
+        for (const QWidget* w : pannello.findChildren<QWidget*>()) {
+            if (domanda.count(w) && Visibile(w) && w->x() < pannello.Uguale()->x()) {
                 visibili.push_back(w);
             }
         }
         std::stable_sort(visibili.begin(), visibili.end(),
-                         [](QWidget* x, QWidget* y) { return x->x() < y->x(); });
+                         [](const QWidget* x, const QWidget* y) { return x->x() < y->x(); });
         QString testo;
-        for (QWidget* w : visibili) {
-            const QString nome = w->objectName();
-            const QString scritto = static_cast<QLabel*>(w)->text();
-            if (nome.startsWith("lblF_Num(")) {
-                const QString indice = nome.mid(9);
-                auto* denominatore = C<QLabel>("lblF_Denom(" + indice);
-                EXPECT_TRUE(Visibile(denominatore) && Visibile(C("Line2(" + indice)))
-                    << nome.toStdString();
-                testo += scritto + '/' + denominatore->text();
-            } else if (nome.startsWith("lblF_Esp(")) {
-                testo += '^' + scritto;
-            } else {
-                testo += scritto;
+        for (const QWidget* w : visibili) {
+            const Scritto& scritto = domanda[w];
+            if (scritto.frazione) {
+                EXPECT_TRUE(Visibile(pannello.DenominatoreScritto(scritto.frazione)) &&
+                            Visibile(pannello.BarraScritta(scritto.frazione)))
+                    << w->objectName().toStdString();
             }
+            testo += scritto.testo;
         }
         return testo;
     }
 
     void Rispondi(const QString& segno, const QString& numeratore, const QString& denominatore) {
-        Casella(3)->setText(segno);
-        Casella(0)->setText(numeratore);
-        Casella(1)->setText(denominatore);
-        C<QPushButton>("cmdConferma(4)")->click();
+        CampoSegno()->setText(segno);
+        CampoNumeratore()->setText(numeratore);
+        CampoDenominatore()->setText(denominatore);
+        Pannello().Conferma()->click();
     }
 
     bool GruppoDelRisultatoVisibile() {
-        return Visibile(Etichetta("lblSegno", 24)) && Visibile(Etichetta("lblF_Num", 24)) &&
-               Visibile(C("Line2(4)")) && Visibile(Etichetta("lblF_Denom", 24));
+        return Visibile(Pannello().SegnoScritto(Risultato)) &&
+               Visibile(Pannello().NumeratoreScritto(Risultato)) &&
+               Visibile(Pannello().BarraScritta(Risultato)) &&
+               Visibile(Pannello().DenominatoreScritto(Risultato));
     }
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 
@@ -589,10 +598,11 @@ TEST_F(FrazioniPannelloTest, OgniTipoMostraLaSuaEspressione) {
             SenzaIstruzione(DescrizioneAccessibile(&Pannello()), Pannello().Istruzione()->text()),
             QString::fromUtf8(caso.letta));
         // The exponent is raised above the bar of the fractions.
-        EXPECT_LT(Etichetta("lblF_Esp", 23)->geometry().bottom(), C("Line2(3)")->y());
-        for (int i : {3, 0, 1}) {
-            EXPECT_TRUE(Visibile(Casella(i)));
-            EXPECT_EQ(Casella(i)->text(), "");
+        EXPECT_LT(Pannello().EsponenteScritto()->geometry().bottom(),
+                  Pannello().BarraScritta(3)->y());
+        for (const QLineEdit* campo : Campi()) {
+            EXPECT_TRUE(Visibile(campo));
+            EXPECT_EQ(campo->text(), "");
         }
         EXPECT_FALSE(GruppoDelRisultatoVisibile());
     }
@@ -605,34 +615,34 @@ TEST_F(FrazioniPannelloTest, UnaRispostaSbagliataMostraIlRisultatoIntero) {
     ASSERT_EQ(Mostrata(), "(-16/3-16/4)^3");
     banco.stato.RisposteConsecutive = 3;
 
-    QLineEdit* numeratore = Casella(0);
+    QLineEdit* numeratore = CampoNumeratore();
     const int cornice = numeratore->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    for (QLineEdit* campo : {Casella(0), Casella(1)}) {
+    for (QLineEdit* campo : {CampoNumeratore(), CampoDenominatore()}) {
         EXPECT_GE(campo->width() - 2 * cornice - 4,
                   campo->fontMetrics().horizontalAdvance("21952"));
         EXPECT_NEAR(campo->geometry().center().x(), RettangoloTwip(8040, 0, 615, 420).center().x(),
                     1);
-        EXPECT_LE(C("Line2(0)")->x(), campo->x());
-        EXPECT_GE(C("Line2(0)")->geometry().right(), campo->geometry().right());
-        EXPECT_GT(campo->x(), Casella(3)->geometry().right());
+        EXPECT_LE(Pannello().BarraDellaRisposta()->x(), campo->x());
+        EXPECT_GE(Pannello().BarraDellaRisposta()->geometry().right(), campo->geometry().right());
+        EXPECT_GT(campo->x(), CampoSegno()->geometry().right());
     }
 
     Rispondi(QStringLiteral("-"), QStringLiteral("21952"), QStringLiteral("28"));
     EXPECT_TRUE(banco.dialoghi.messaggi.empty());
-    EXPECT_TRUE(Visibile(C("lblRisultato(8)")));
-    EXPECT_EQ(Etichetta("lblRisultato", 8)->text(), "SBAGLIATO");
-    EXPECT_FALSE(Visibile(C("lblRisultato(9)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
     EXPECT_TRUE(GruppoDelRisultatoVisibile());
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
-    EXPECT_FALSE(Visibile(C("cmdConferma(4)")));
-    EXPECT_TRUE(Visibile(C("cmdProssima(4)")));
+    EXPECT_FALSE(Visibile(Pannello().Conferma()));
+    EXPECT_TRUE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(banco.finestra.esercizio, "Esercizi sulle frazioni");
 
-    QLabel* segno = Etichetta("lblSegno", 24);
-    QLabel* num = Etichetta("lblF_Num", 24);
-    QLabel* den = Etichetta("lblF_Denom", 24);
-    QWidget* barra = C("Line2(4)");
+    const QLabel* segno = Pannello().SegnoScritto(Risultato);
+    const QLabel* num = Pannello().NumeratoreScritto(Risultato);
+    const QLabel* den = Pannello().DenominatoreScritto(Risultato);
+    const QFrame* barra = Pannello().BarraScritta(Risultato);
     EXPECT_EQ(segno->text(), "-");
     EXPECT_EQ(num->text(), "21952");
     EXPECT_EQ(den->text(), "27");
@@ -653,12 +663,12 @@ TEST_F(FrazioniPannelloTest, UnaRispostaSbagliataMostraIlRisultatoIntero) {
     // The next question hides the correct result, empties the answer and puts a
     // narrow result back in its place.
     Copione(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
-    C<QPushButton>("cmdProssima(4)")->click();
+    Pannello().Prossima()->click();
     EXPECT_FALSE(GruppoDelRisultatoVisibile());
-    EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
-    EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
-    for (int i : {3, 0, 1}) {
-        EXPECT_EQ(Casella(i)->text(), "");
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    for (const QLineEdit* campo : Campi()) {
+        EXPECT_EQ(campo->text(), "");
     }
     EXPECT_EQ(num->text(), "4");
     EXPECT_EQ(num->geometry(), RettangoloTwip(5880, 4200, 735, 375));
@@ -667,31 +677,34 @@ TEST_F(FrazioniPannelloTest, UnaRispostaSbagliataMostraIlRisultatoIntero) {
 }
 
 TEST_F(FrazioniPannelloTest, LeIstruzioniSiLeggonoIntere) {
-    QLabel* segno = C<QLabel>("Label1(0)");
-    QLabel* frazione = C<QLabel>("Label1(1)");
+    const std::vector<QLabel*> didascalie = Pannello().Didascalie();
+    const std::vector<QFrame*> fili = Pannello().Fili();
+    ASSERT_EQ(didascalie.size(), 2u);
+    ASSERT_EQ(fili.size(), 2u);
+    const QLabel* segno = didascalie[0];
+    const QLabel* frazione = didascalie[1];
     EXPECT_EQ(segno->text(), "Inserire segno  + o -");
     EXPECT_EQ(frazione->text(), "Inserire la frazione ridotta ai minimi termini");
-    for (QLabel* istruzione : {segno, frazione}) {
+    for (const QLabel* istruzione : {segno, frazione}) {
         SCOPED_TRACE(istruzione->objectName().toStdString());
         EXPECT_LE(istruzione->heightForWidth(istruzione->width()), istruzione->height());
     }
     EXPECT_NEAR(segno->geometry().center().x(), RettangoloTwip(7080, 0, 855, 0).center().x(), 1);
     EXPECT_FALSE(segno->geometry().intersects(frazione->geometry()));
     // Each hangs under the box it speaks of.
-    EXPECT_GE(C("Line3(0)")->x(), segno->x());
-    EXPECT_LE(C("Line3(0)")->x(), segno->geometry().right());
-    EXPECT_GE(C("Line3(1)")->x(), frazione->x());
+    EXPECT_GE(fili[0]->x(), segno->x());
+    EXPECT_LE(fili[0]->x(), segno->geometry().right());
+    EXPECT_GE(fili[1]->x(), frazione->x());
 }
 
 TEST_F(FrazioniPannelloTest, LeCaselleDiRispostaDiconoCosaChiedono) {
-    EXPECT_EQ(NomeAccessibile(Casella(3)), "Segno");
-    EXPECT_EQ(NomeAccessibile(Casella(0)), "Numeratore");
-    EXPECT_EQ(NomeAccessibile(Casella(1)), "Denominatore");
+    EXPECT_EQ(NomeAccessibile(CampoSegno()), "Segno");
+    EXPECT_EQ(NomeAccessibile(CampoNumeratore()), "Numeratore");
+    EXPECT_EQ(NomeAccessibile(CampoDenominatore()), "Denominatore");
     // The instructions written beside them are heard on them.
-    EXPECT_EQ(DescrizioneAccessibile(Casella(3)), "Inserire segno + o -.");
-    for (int i : {0, 1}) {
-        EXPECT_EQ(DescrizioneAccessibile(Casella(i)),
-                  "Inserire la frazione ridotta ai minimi termini.");
+    EXPECT_EQ(DescrizioneAccessibile(CampoSegno()), "Inserire segno + o -.");
+    for (QLineEdit* campo : {CampoNumeratore(), CampoDenominatore()}) {
+        EXPECT_EQ(DescrizioneAccessibile(campo), "Inserire la frazione ridotta ai minimi termini.");
     }
 }
 
@@ -700,8 +713,8 @@ TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
         SCOPED_TRACE(segno);
         Apri(2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}));
         Rispondi(QString::fromUtf8(segno), QStringLiteral(" 0"), QStringLiteral("1 "));
-        EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
-        EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
         EXPECT_FALSE(GruppoDelRisultatoVisibile());
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     }
@@ -709,8 +722,8 @@ TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
     Apri(2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}));
     Rispondi(QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_TRUE(GruppoDelRisultatoVisibile());
-    EXPECT_EQ(Etichetta("lblSegno", 24)->text(), "+");
-    EXPECT_EQ(Etichetta("lblF_Num", 24)->text(), "0");
+    EXPECT_EQ(Pannello().SegnoScritto(Risultato)->text(), "+");
+    EXPECT_EQ(Pannello().NumeratoreScritto(Risultato)->text(), "0");
 }
 
 // 8/18 for 4/9: wrong, the verdict says why, whole inside its label, and the correct
@@ -718,7 +731,7 @@ TEST_F(FrazioniPannelloTest, LoZeroEGiustoConTuttiEDueISegni) {
 TEST_F(FrazioniPannelloTest, UnaFrazioneNonRidottaDiceCheVaRidotta) {
     Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
     ASSERT_EQ(Mostrata(), "(-2/3)^2");
-    QLabel* verdetto = Etichetta("lblRisultato", 8);
+    QLabel* verdetto = Pannello().RisultatoSbagliato();
     const QFont progetto = verdetto->font();
     Rispondi(QStringLiteral("+"), QStringLiteral("8"), QStringLiteral("18"));
     EXPECT_TRUE(Visibile(verdetto));
@@ -727,12 +740,12 @@ TEST_F(FrazioniPannelloTest, UnaFrazioneNonRidottaDiceCheVaRidotta) {
     EXPECT_LE(verdetto->fontMetrics().horizontalAdvance("SBAGLIATO:"), verdetto->width());
     EXPECT_GE(verdetto->font().pointSizeF(), 10);
     EXPECT_TRUE(GruppoDelRisultatoVisibile());
-    EXPECT_EQ(Etichetta("lblF_Num", 24)->text(), "4");
-    EXPECT_EQ(Etichetta("lblF_Denom", 24)->text(), "9");
+    EXPECT_EQ(Pannello().NumeratoreScritto(Risultato)->text(), "4");
+    EXPECT_EQ(Pannello().DenominatoreScritto(Risultato)->text(), "9");
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
 
     Copione(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
-    C<QPushButton>("cmdProssima(4)")->click();
+    Pannello().Prossima()->click();
     Rispondi(QStringLiteral("+"), QStringLiteral("4"), QStringLiteral("8"));
     EXPECT_EQ(verdetto->text(), "SBAGLIATO");
     EXPECT_EQ(verdetto->font(), progetto);
@@ -743,7 +756,7 @@ TEST_F(FrazioniPannelloTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
     Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
     banco.stato.RisposteConsecutive = 4;
     banco.stato.RisposteEsatte = 4;
-    const QString esatte = Etichetta("lblPunteggio", 8)->text();
+    const QString esatte = Pannello().PunteggioEsatte()->text();
     for (const auto& [segno, num, den, titolo] : {std::tuple{"", "", "", "Manca il numeratore"},
                                                   std::tuple{"+", "4", "", "Manca il denominatore"},
                                                   std::tuple{"", "4", "9", "Manca il segno"}}) {
@@ -757,18 +770,18 @@ TEST_F(FrazioniPannelloTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
         EXPECT_EQ(banco.stato.EserciziFatti, fatti + 1);
         EXPECT_EQ(banco.stato.RisposteConsecutive, 4);
         EXPECT_EQ(banco.stato.RisposteErrate, 0);
-        EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
-        EXPECT_FALSE(Visibile(C("cmdProssima(4)")));
-        EXPECT_FALSE(Visibile(C("lblRisultato(8)")));
+        EXPECT_TRUE(Visibile(Pannello().Conferma()));
+        EXPECT_FALSE(Visibile(Pannello().Prossima()));
+        EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
         EXPECT_FALSE(GruppoDelRisultatoVisibile());
-        EXPECT_EQ(Etichetta("lblPunteggio", 8)->text(), esatte);
+        EXPECT_EQ(Pannello().PunteggioEsatte()->text(), esatte);
         EXPECT_EQ(banco.finestra.esercizio, "");
     }
 }
 
 TEST_F(FrazioniPannelloTest, NellaCasellaDelSegnoEntraSoloUnSegno) {
     Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
-    QLineEdit* segno = Casella(3);
+    QLineEdit* segno = CampoSegno();
     segno->setFocus();
     QTest::keyClicks(segno, "+");
     EXPECT_EQ(segno->text(), "+");
@@ -783,8 +796,8 @@ TEST_F(FrazioniPannelloTest, NellaCasellaDelSegnoEntraSoloUnSegno) {
     QTest::keyClick(segno, Qt::Key_Return);
     EXPECT_EQ(segno->text(), "+");
     // The other boxes take every key.
-    QTest::keyClicks(Casella(0), "+4a");
-    EXPECT_EQ(Casella(0)->text(), "+4a");
+    QTest::keyClicks(CampoNumeratore(), "+4a");
+    EXPECT_EQ(CampoNumeratore()->text(), "+4a");
 
     // Pasted and dropped text ends as typed.
     for (const auto& [prima, incollato, dopo] :
@@ -811,9 +824,9 @@ TEST_F(FrazioniPannelloTest, NellaCasellaDelSegnoEntraSoloUnSegno) {
     // Emptied by Backspace, the sign is missing.
     segno->setText(QStringLiteral("-"));
     QTest::keyClick(segno, Qt::Key_Backspace);
-    Casella(0)->setText(QStringLiteral("4"));
-    Casella(1)->setText(QStringLiteral("9"));
-    C<QPushButton>("cmdConferma(4)")->click();
+    CampoNumeratore()->setText(QStringLiteral("4"));
+    CampoDenominatore()->setText(QStringLiteral("9"));
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca il segno");
 }
@@ -824,43 +837,40 @@ TEST_F(FrazioniPannelloTest, SiRispondeEPassaOltreConLaSolaTastiera) {
     Apri(2, Valori({Tipo(1), Fr(2, 3), Esp(2), Meno}));
     banco.area->show();
     QApplication::setActiveWindow(banco.area.get());
-    auto fuoco = [] {
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-    };
-    Casella(3)->setFocus();
-    QTest::keyClicks(Casella(3), "+");
+    auto fuoco = [] { return QApplication::focusWidget(); };
+    CampoSegno()->setFocus();
+    QTest::keyClicks(CampoSegno(), "+");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(fuoco(), "txtFrac(0)");
+    EXPECT_EQ(fuoco(), CampoNumeratore());
     QTest::keyClicks(QApplication::focusWidget(), "4");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(fuoco(), "txtFrac(1)");
+    EXPECT_EQ(fuoco(), CampoDenominatore());
     QTest::keyClicks(QApplication::focusWidget(), "9");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(fuoco(), "cmdConferma(4)");
+    EXPECT_EQ(fuoco(), Pannello().Conferma());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
-    EXPECT_EQ(fuoco(), "cmdProssima(4)");
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_EQ(fuoco(), Pannello().Prossima());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(Visibile(C("cmdConferma(4)")));
-    EXPECT_EQ(fuoco(), "txtFrac(3)");
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_EQ(fuoco(), CampoSegno());
 }
 
 TEST_F(FrazioniPannelloTest, DieciRisposteGiusteVinconoLaCoppaDelleFrazioni) {
-    SorgenteMescolata sorgente(31);
-    SostituzioneCasuale seme(sorgente);
-    banco.Apri(4);
+    copione = SorgenteCopione({}, 31);
+    banco.Apri(TipoEsercizio::Frazioni);
     for (int i = 0; i < 10; ++i) {
         const DomandaFrazioni& d = Pannello().Domanda();
         Rispondi(d.segnoAtteso, ' ' + d.numeratoreAtteso + ' ', d.denominatoreAtteso);
-        EXPECT_TRUE(Visibile(C("lblRisultato(9)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
         if (i < 9) {
-            C<QPushButton>("cmdProssima(4)")->click();
+            Pannello().Prossima()->click();
         }
     }
     EXPECT_EQ(banco.stato.RisposteEsatte, 10);
     EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Esercizi sulle frazioni"});
-    EXPECT_EQ(C<QLabel>("lblCommendation")->text(),
+    EXPECT_EQ(banco.premio->Congratulazioni()->text(),
               "Hai fatto 10 esercizi sulle frazioni senza commettere errori.");
     EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::Frazioni);
 }

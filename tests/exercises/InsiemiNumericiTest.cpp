@@ -91,8 +91,7 @@ TEST(InsiemiNumerici, LaDomandaSegueIlCopione) {
     };
     for (const CasoCopione& caso : casi) {
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaInsiemi domanda = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi domanda = CreaProblemiInsiemiAppartenenza(copione);
         EXPECT_EQ(domanda.tipo, caso.tipo) << caso.nome;
         EXPECT_EQ(domanda.numeratore, caso.numeratore) << caso.nome;
         EXPECT_EQ(domanda.denominatore, caso.denominatore) << caso.nome;
@@ -147,7 +146,7 @@ TEST_F(InsiemiNumericiSorteggi, TipiEquiprobabiliEEtichetteVere) {
     int negativi = 0;
     int minimoA = 0, massimoA = 0, massimoB = 0;
     for (int i = 0; i < domande; ++i) {
-        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza(sorgente);
         ++perTipo[d.tipo];
         const NumeroLetto letto = Leggi(d.testo);
         ASSERT_TRUE(letto.letto) << d.testo.toStdString();
@@ -280,25 +279,22 @@ class OrologioCheGuarda : public OrologioFinto {
     std::function<void()> durante;
 };
 
-QString Testo(QWidget* controllo) {
-    return static_cast<QLabel*>(controllo)->text();
-}
-
 // The panel in the real answer cycle, with -42 as its first question.
 struct InsiemiNumericiPannello : ::testing::Test {
     InsiemiNumericiPannello()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::InsiemiNumerici ? new PannelloInsiemiNumerici(genitore)
                                                             : nullptr;
           }) {
-        banco.Apri(3);
+        banco.Apri(TipoEsercizio::InsiemiNumerici);
     }
-    PannelloInsiemiNumerici& Pannello() { return banco.Vero<PannelloInsiemiNumerici>(3); }
-    QCheckBox* Casella(int i) {
-        return static_cast<QCheckBox*>(banco.Controllo(NomeControllo("chkInsieme", i)));
+    PannelloInsiemiNumerici& Pannello() {
+        return banco.Vero<PannelloInsiemiNumerici>(TipoEsercizio::InsiemiNumerici);
     }
-    QWidget* Cornice(int i) { return banco.Controllo(NomeControllo("Shape1", i)); }
-    QPushButton* Conferma() { return static_cast<QPushButton*>(banco.Controllo("cmdConferma(3)")); }
+    QCheckBox* Casella(int i) { return Pannello().Caselle()[static_cast<std::size_t>(i)]; }
+    QWidget* Cornice(int i) { return Pannello().Cornici()[static_cast<std::size_t>(i)]; }
+    QPushButton* Conferma() { return Pannello().Conferma(); }
+    QString Numero() { return Pannello().EtichettaNumero()->text(); }
     void Spunta(std::array<bool, 3> spunte) {
         for (int i = 0; i < 3; ++i) {
             Casella(i)->setChecked(spunte[static_cast<std::size_t>(i)]);
@@ -319,24 +315,23 @@ struct InsiemiNumericiPannello : ::testing::Test {
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     BancoCiclo banco;
 };
 
 TEST_F(InsiemiNumericiPannello, LaDomandaSiScriveNelPannello) {
-    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), "-42");
+    EXPECT_EQ(Numero(), "-42");
     EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
     EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
     EXPECT_TRUE(Visibile(Conferma()));
     EXPECT_TRUE(Conferma()->isEnabled());
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
     EXPECT_EQ(Casella(1)->text(), "Insieme Z  (numeri relativi)");
 }
 
 // The widest numbers the draw can give fit their box, line by line and all three
 // lines together.
 TEST_F(InsiemiNumericiPannello, OgniNumeroSiVedeIntero) {
-    auto* numero = static_cast<QLabel*>(banco.Controllo("txtNumero"));
+    QLabel* numero = Pannello().EtichettaNumero();
     const QFontMetrics metrica(numero->font());
     for (const QString& testo : {TestoConSegno(-100), TestoConSegno(199),
                                  TestoConSegno(30) + "\n_ ___\n" + TestoConSegno(29),
@@ -361,13 +356,13 @@ TEST_F(InsiemiNumericiPannello, SbagliataIncorniciaAspettaEPassaOltre) {
     bool guardato = false;
     orologio.durante = [&] {
         guardato = true;
-        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(7)")));
-        EXPECT_EQ(Testo(banco.Controllo("lblRisultato(7)")), "SBAGLIATO");
-        EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+        EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+        EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
         EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{false, true, true}));
         EXPECT_TRUE(Visibile(Conferma()));
         EXPECT_FALSE(Conferma()->isEnabled());
-        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 0");
+        EXPECT_EQ(Pannello().PunteggioErrate()->text(), "Risposte errate: 0");
     };
     Conferma()->click();
 
@@ -375,16 +370,16 @@ TEST_F(InsiemiNumericiPannello, SbagliataIncorniciaAspettaEPassaOltre) {
     EXPECT_EQ(orologio.attese, std::vector<float>{250});
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
-    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(7)")), "Risposte errate: 1");
+    EXPECT_EQ(Pannello().PunteggioErrate()->text(), "Risposte errate: 1");
     EXPECT_EQ(banco.finestra.esercizio, "Appartenenza agli insiemi");
     // The next question is open already: no verdict, no frame, no tick.
-    EXPECT_NE(Testo(banco.Controllo("txtNumero")), "-42");
-    EXPECT_EQ(Testo(banco.Controllo("txtNumero")), Pannello().Domanda().testo);
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(7)")));
+    EXPECT_NE(Numero(), "-42");
+    EXPECT_EQ(Numero(), Pannello().Domanda().testo);
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
     EXPECT_EQ(Spunte(), (std::array<bool, 3>{}));
     EXPECT_TRUE(Conferma()->isEnabled());
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
 }
 
 TEST_F(InsiemiNumericiPannello, GiustaContaPrimaDelVerdettoEPassaOltre) {
@@ -392,8 +387,8 @@ TEST_F(InsiemiNumericiPannello, GiustaContaPrimaDelVerdettoEPassaOltre) {
     bool guardato = false;
     orologio.durante = [&] {
         guardato = true;
-        EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(6)")));
-        EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(6)")), "Risposte esatte: 1");
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_EQ(Pannello().PunteggioEsatte()->text(), "Risposte esatte: 1");
         EXPECT_EQ(CorniciVisibili(), (std::array<bool, 3>{}));
         EXPECT_FALSE(Conferma()->isEnabled());
     };
@@ -403,9 +398,9 @@ TEST_F(InsiemiNumericiPannello, GiustaContaPrimaDelVerdettoEPassaOltre) {
     EXPECT_EQ(orologio.attese, std::vector<float>{150});
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 1);
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
     EXPECT_TRUE(Conferma()->isEnabled());
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(3)")));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
 }
 
 // The tenth right answer: the award covers the next question, which "CONTINUA"
@@ -419,11 +414,11 @@ TEST_F(InsiemiNumericiPannello, LaCoppaCopreLaDomandaSuccessiva) {
         Conferma()->click();
     }
     EXPECT_TRUE(Visibile(banco.premio));
-    EXPECT_EQ(Testo(banco.Controllo("lblCommendation")),
+    EXPECT_EQ(banco.premio->Congratulazioni()->text(),
               "Hai fatto 10 esercizi sull'appartenenza agli insiemi senza commettere errori.");
     EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{"Appartenenza agli insiemi"});
     EXPECT_TRUE(Conferma()->isEnabled());
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(6)")));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(Visibile(banco.premio));
@@ -443,7 +438,7 @@ TEST_F(InsiemiNumericiPannello, SiRispondeConLaSolaTastiera) {
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
     EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(7)")));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     // -42: Z and Q, confirmed from the box of Z.
     QTest::keyClick(Casella(0), Qt::Key_Tab);
     QTest::keyClick(Casella(1), Qt::Key_Space);
@@ -474,36 +469,39 @@ struct InsiemiNumericiAttesa : ::testing::Test {
         pila->resize(700, 450);
         premio = new PannelloPremio(pila);
         pila->addWidget(premio);
-        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            pannelli[static_cast<std::size_t>(tipo)] =
-                tipo == 3 ? static_cast<PannelloEsercizio*>(new PannelloInsiemiNumerici(pila))
-                          : new PannelloProva(TipoDaIndice(tipo), pila);
-            pila->addWidget(pannelli[static_cast<std::size_t>(tipo)]);
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            const TipoEsercizio tipo = descrittore->Tipo();
+            PannelloEsercizio*& posto = pannelli[static_cast<std::size_t>(Indice(tipo))];
+            if (tipo == TipoEsercizio::InsiemiNumerici) {
+                insiemi = new PannelloInsiemiNumerici(pila);
+                posto = insiemi;
+            } else {
+                posto = new PannelloProva(tipo, pila);
+            }
+            pila->addWidget(posto);
         }
         auto* colonna = new ColonnaCoppe(area.get());
-        ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
-                                                *colonna);
+        ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, copione, finestra, *pila, pannelli,
+                                                *premio, *colonna);
         area->resize(700, 450);
         area->show();
         QApplication::setActiveWindow(area.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(area.get()));
-        ciclo->Esercizio(TipoDaIndice(3));
+        ciclo->Esercizio(TipoEsercizio::InsiemiNumerici);
         QCoreApplication::processEvents();
     }
-    QCheckBox* Casella(int i) {
-        return area->findChild<QCheckBox*>(NomeControllo("chkInsieme", i));
-    }
-    QPushButton* Conferma() { return area->findChild<QPushButton*>("cmdConferma(3)"); }
+    QCheckBox* Casella(int i) { return insiemi->Caselle()[static_cast<std::size_t>(i)]; }
+    QPushButton* Conferma() { return insiemi->Conferma(); }
 
     OrologioCheGuarda orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteCopione copione{{Tipo(2), Valore(-42, -100, 99)}};
-    SostituzioneCasuale sostituzioneCasuale{copione};
     StatoPartita stato;
     DialoghiRegistrati dialoghi;
     std::unique_ptr<QWidget> area;
     FinestraCheAspetta finestra;
     std::array<PannelloEsercizio*, NumeroTipi> pannelli{};
+    PannelloInsiemiNumerici* insiemi = nullptr;
     PannelloPremio* premio = nullptr;
     std::unique_ptr<CicloRisposte> ciclo;
 };
@@ -534,10 +532,9 @@ TEST_F(InsiemiNumericiAttesa, VerdettoECorniciSonoASchermoPrimaDellAttesa) {
     orologio.durante = [&] { schermo = area->screen()->grabWindow(area->winId()).toImage(); };
     Conferma()->click();
     ASSERT_FALSE(schermo.isNull());
-    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("lblRisultato(7)"), RossoSbagliato),
-              200);
-    EXPECT_GT(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(1)"), VerdeGiusto), 200);
-    EXPECT_EQ(PixelDelColore(schermo, area->findChild<QWidget*>("Shape1(0)"), VerdeGiusto), 0);
+    EXPECT_GT(PixelDelColore(schermo, insiemi->RisultatoSbagliato(), RossoSbagliato), 200);
+    EXPECT_GT(PixelDelColore(schermo, insiemi->Cornici()[1], VerdeGiusto), 200);
+    EXPECT_EQ(PixelDelColore(schermo, insiemi->Cornici()[0], VerdeGiusto), 0);
 }
 
 TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
@@ -575,7 +572,7 @@ TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
     EXPECT_FALSE(Casella(2)->isChecked());
     EXPECT_EQ(menuAperto, 0);
     EXPECT_TRUE(Conferma()->isEnabled());
-    EXPECT_FALSE(Visibile(area->findChild<QWidget*>("lblRisultato(7)")));
+    EXPECT_FALSE(Visibile(insiemi->RisultatoSbagliato()));
 
     // Once the wait is over the same input counts again.
     QTest::mouseClick(Casella(0), Qt::LeftButton);

@@ -32,27 +32,23 @@ namespace {
 // what a screen reader is told of the panel's question.
 class BancoLettura : public ::testing::Test {
   protected:
-    BancoLettura() : banco(PannelloDeiNumeri) {}
+    BancoLettura() : banco(sorgente, PannelloDeiNumeri) {}
 
     // The kind opened from the menu, its first question drawn with the seed.
     void Apri(TipoEsercizio tipo, unsigned seme) {
-        sostituzione.reset();
-        sorgente = std::make_unique<SorgenteMescolata>(seme);
-        sostituzione = std::make_unique<SostituzioneCasuale>(*sorgente);
-        banco.Apri(Indice(tipo));
+        sorgente = SorgenteMescolata(seme);
+        banco.Apri(tipo);
     }
     // The question as the description reads it, before the panel's instruction.
     QString Descrizione(TipoEsercizio tipo) {
-        const PannelloEsercizio* pannello = banco.pannelli[static_cast<std::size_t>(Indice(tipo))];
-        return SenzaIstruzione(DescrizioneAccessibile(const_cast<PannelloEsercizio*>(pannello)),
-                               pannello->Istruzione()->text());
+        PannelloEsercizio& pannello = banco.Vero<PannelloEsercizio>(tipo);
+        return SenzaIstruzione(DescrizioneAccessibile(&pannello), pannello.Istruzione()->text());
     }
-    QString Testo(const char* nome) {
-        QWidget* controllo = banco.Controllo(QString::fromLatin1(nome));
-        if (auto* campo = qobject_cast<QLineEdit*>(controllo)) {
+    static QString Testo(const QWidget* controllo) {
+        if (const auto* campo = qobject_cast<const QLineEdit*>(controllo)) {
             return campo->text();
         }
-        return static_cast<QLabel*>(controllo)->text();
+        return static_cast<const QLabel*>(controllo)->text();
     }
 
     struct Caso {
@@ -62,7 +58,7 @@ class BancoLettura : public ::testing::Test {
         const char* letta;     // and as a screen reader reads it
     };
     // Every question of the table, shown in the label and described to a screen reader.
-    void Leggi(TipoEsercizio tipo, const char* etichetta, std::initializer_list<Caso> casi,
+    void Leggi(TipoEsercizio tipo, const QWidget* etichetta, std::initializer_list<Caso> casi,
                const std::function<void(int)>& scegli = {}) {
         for (const Caso& caso : casi) {
             SCOPED_TRACE(caso.mostrata);
@@ -77,8 +73,8 @@ class BancoLettura : public ::testing::Test {
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteMescolata> sorgente;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's seed is written into it.
+    SorgenteMescolata sorgente;
     BancoCiclo banco;
 };
 
@@ -95,29 +91,33 @@ TEST_F(TabellineLettura, LaDescrizioneSegueOgniDomanda) {
     Apri(TipoEsercizio::Tabelline, 1);
     const std::pair<const char*, const char*> domande[] = {
         {"6  x  7", "6 per 7"}, {"8  x  5", "8 per 5"}, {"10  x  8", "10 per 8"}};
+    auto& pannello = banco.Vero<PannelloTabelline>(TipoEsercizio::Tabelline);
     for (const auto& [mostrata, letta] : domande) {
-        EXPECT_EQ(Testo("lblmcm(7)"), mostrata);
+        EXPECT_EQ(Testo(pannello.EtichettaDomanda()), mostrata);
         EXPECT_EQ(Descrizione(TipoEsercizio::Tabelline), letta);
-        auto* campo = static_cast<QLineEdit*>(banco.Controllo("txtTabelline"));
+        QLineEdit* campo = pannello.CampoRisposta();
         campo->setText(QStringLiteral("0"));
         QTest::keyClick(campo, Qt::Key_Return);
-        static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+        pannello.Prossima()->click();
     }
     EXPECT_EQ(banco.stato.RisposteErrate, 3);
 }
 
 TEST_F(MinimoMassimoLettura, LaDescrizioneLeggeOgniDomanda) {
-    Leggi(TipoEsercizio::MinimoComuneMultiplo, "lblmcm(1)",
-          {{0, 1, "36          18", "minimo comune multiplo di 36 e 18"},
-           {0, 31337, "44          11", "minimo comune multiplo di 44 e 11"}});
-    Leggi(TipoEsercizio::MassimoComunDivisore, "lblmcm(4)",
-          {{0, 1, "44          36", "massimo comun divisore di 44 e 36"},
-           {0, 555, "30          14", "massimo comun divisore di 30 e 14"}});
+    Leggi(TipoEsercizio::MinimoComuneMultiplo,
+          banco.Vero<PannelloMinimoMassimo>(TipoEsercizio::MinimoComuneMultiplo).EtichettaDomanda(),
+          {{0, 122, "36          18", "minimo comune multiplo di 36 e 18"},
+           {0, 7, "44          11", "minimo comune multiplo di 44 e 11"}});
+    Leggi(TipoEsercizio::MassimoComunDivisore,
+          banco.Vero<PannelloMinimoMassimo>(TipoEsercizio::MassimoComunDivisore).EtichettaDomanda(),
+          {{0, 601, "44          36", "massimo comun divisore di 44 e 36"},
+           {0, 701, "30          14", "massimo comun divisore di 30 e 14"}});
 }
 
 TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
     const char* const operazioni[] = {"S", "D", "M", "Q", "P", ""};
-    Leggi(TipoEsercizio::NumeriRelativi, "lblmcm(13)",
+    Leggi(TipoEsercizio::NumeriRelativi,
+          banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi).EtichettaDomanda(),
           {{0, 7, "(-3)   +   (-10)", "meno 3 più meno 10"},
            {1, 1, "(1)   -   (-3)", "1 meno meno 3"},
            {2, 42, "(4)   x   (-9)", "4 per meno 9"},
@@ -133,19 +133,21 @@ TEST_F(NumeriRelativiLettura, LaDescrizioneLeggeOgniOperazione) {
 }
 
 TEST_F(EquivalenzeLettura, LaDescrizioneLeggeOgniMisura) {
-    Leggi(TipoEsercizio::Equivalenze, "lblmcm(11)",
-          {{Misura::Metro, 1, "    680 mm =  _ _ _ _ _ _ _ _  km", "680 millimetri in chilometri"},
-           {Misura::Grammo, 31337, "    0,005 dag =  _ _ _ _ _ _ _ _  cg",
-            "0,005 decagrammi in centigrammi"},
-           {Misura::Litro, 7, "    0,42 l =  _ _ _ _ _ _ _ _  hl", "0,42 litri in ettolitri"},
-           {Misura::MetroQuadrato, 1, "    1 hm² =  _ _ _ _ _ _ _ _  cm²",
-            "1 ettometro quadrato in centimetri quadrati"},
-           {Misura::MetroCubo, 20240917, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
-            "21 decimetri cubi in ettometri cubi"}},
-          [&](int misura) {
-              banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze)
-                  .ScegliMisura(static_cast<Misura::Unita>(misura));
-          });
+    Leggi(
+        TipoEsercizio::Equivalenze,
+        banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze).EtichettaDomanda(),
+        {{Misura::Metro, 339, "    680 mm =  _ _ _ _ _ _ _ _  km", "680 millimetri in chilometri"},
+         {Misura::Grammo, 56234, "    0,005 dag =  _ _ _ _ _ _ _ _  cg",
+          "0,005 decagrammi in centigrammi"},
+         {Misura::Litro, 3413, "    0,42 l =  _ _ _ _ _ _ _ _  hl", "0,42 litri in ettolitri"},
+         {Misura::MetroQuadrato, 14958, "    1 hm² =  _ _ _ _ _ _ _ _  cm²",
+          "1 ettometro quadrato in centimetri quadrati"},
+         {Misura::MetroCubo, 252, "    21 dm³ =  _ _ _ _ _ _ _ _  hm³",
+          "21 decimetri cubi in ettometri cubi"}},
+        [&](int misura) {
+            banco.Vero<PannelloEquivalenze>(TipoEsercizio::Equivalenze)
+                .ScegliMisura(static_cast<Misura::Unita>(misura));
+        });
 }
 
 // The unit of the quantity in the singular for 1 alone; an unknown unit is read as
@@ -176,7 +178,8 @@ TEST(EquivalenzeLetturaUnita, SingolareSoloPerUno) {
 }
 
 TEST_F(InsiemiNumericiLettura, LaDescrizioneLeggeOgniNumero) {
-    Leggi(TipoEsercizio::InsiemiNumerici, "txtNumero",
+    Leggi(TipoEsercizio::InsiemiNumerici,
+          banco.Vero<PannelloInsiemiNumerici>(TipoEsercizio::InsiemiNumerici).EtichettaNumero(),
           {{0, 20240917, " 42", "42"},
            {0, 7, "-97", "meno 97"},
            {0, 1234, " 5\n___\n 7", "5 settimi"},
@@ -185,15 +188,18 @@ TEST_F(InsiemiNumericiLettura, LaDescrizioneLeggeOgniNumero) {
 }
 
 TEST_F(CriteriDivisibilitaLettura, IlNumeroSiLeggeSenzaPuntoDelleMigliaia) {
-    Leggi(TipoEsercizio::CriteriDivisibilita, "txtNumDividendo",
-          {{0, 1, "21.208", "21208"}, {0, 7, "590", "590"}});
+    Leggi(TipoEsercizio::CriteriDivisibilita,
+          banco.Vero<PannelloCriteriDivisibilita>(TipoEsercizio::CriteriDivisibilita).CampoNumero(),
+          {{0, 515, "21.208", "21208"}, {0, 1922, "590", "590"}});
 }
 
 // Each box says what ticking it means, not its bare divisor.
 TEST_F(CriteriDivisibilitaLettura, OgniCasellaDiceIlSuoDivisore) {
     Apri(TipoEsercizio::CriteriDivisibilita, 1);
+    const auto& caselle =
+        banco.Vero<PannelloCriteriDivisibilita>(TipoEsercizio::CriteriDivisibilita).Caselle();
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
-        QWidget* casella = banco.Controllo(NomeControllo("chkNumDivisibile", static_cast<int>(i)));
+        QWidget* casella = caselle[i];
         EXPECT_EQ(NomeAccessibile(casella),
                   QStringLiteral("Divisibile per %1").arg(DivisoriCriteri[i]));
     }

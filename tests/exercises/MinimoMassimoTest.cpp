@@ -35,7 +35,7 @@ float Quanti(int q) {
     return Valore(q, 5);
 }
 
-// The same values over and over; reseeds change nothing.
+// The same values over and over.
 class SorgenteCiclica : public SorgenteCasuale {
   public:
     explicit SorgenteCiclica(std::vector<float> valori) : valori_(std::move(valori)) {}
@@ -51,9 +51,9 @@ using MinimoMassimoTest = ConSorgenteFissa;
 
 enum class Calcolo { Mcm, Mcd };
 
-DomandaMinimoMassimo Crea(MinimoMassimo& esercizio, Calcolo calcolo) {
-    return calcolo == Calcolo::Mcm ? esercizio.CreaProblemi_m_c_m()
-                                   : esercizio.CreaProblemi_Mas_C_D();
+DomandaMinimoMassimo Crea(SorgenteCasuale& sorgente, MinimoMassimo& esercizio, Calcolo calcolo) {
+    return calcolo == Calcolo::Mcm ? esercizio.CreaProblemi_m_c_m(sorgente)
+                                   : esercizio.CreaProblemi_Mas_C_D(sorgente);
 }
 
 // Over many runs of twenty questions each: what every question shows and expects,
@@ -62,7 +62,6 @@ TEST_F(MinimoMassimoTest, LeDomandeDiMoltePartiteRispettanoLeFasi) {
     for (const Calcolo calcolo : {Calcolo::Mcm, Calcolo::Mcd}) {
         SCOPED_TRACE(calcolo == Calcolo::Mcm ? "m.c.m." : "M.C.D.");
         SorgenteMescolata sorgente(calcolo == Calcolo::Mcm ? 31 : 32);
-        SostituzioneCasuale sostituzione(sorgente);
         // quanti[fase][numbers]: phases 1..5, 6..11, 12..20.
         std::array<std::map<std::size_t, int>, 3> quanti;
         int tripleSopraCento = 0;
@@ -70,7 +69,7 @@ TEST_F(MinimoMassimoTest, LeDomandeDiMoltePartiteRispettanoLeFasi) {
         for (int partita = 0; partita < partite; ++partita) {
             MinimoMassimo esercizio;
             for (int domanda = 1; domanda <= 20; ++domanda) {
-                const DomandaMinimoMassimo d = Crea(esercizio, calcolo);
+                const DomandaMinimoMassimo d = Crea(sorgente, esercizio, calcolo);
                 const auto& n = d.numeri;
                 ASSERT_GE(n.size(), 2u);
                 ASSERT_LE(n.size(), 4u);
@@ -125,7 +124,7 @@ TEST_F(MinimoMassimoTest, LeDomandeDiMoltePartiteRispettanoLeFasi) {
 }
 
 // The draws in order: the count q (0 and 4 drawn again), then five numbers per
-// attempt, each through a reseed; an attempt over the limit is drawn again whole.
+// attempt, none of them reseeding; an attempt over the limit is drawn again whole.
 TEST_F(MinimoMassimoTest, IValoriEstrattiDiventanoLaDomanda) {
     struct Caso {
         const char* nome;
@@ -134,7 +133,6 @@ TEST_F(MinimoMassimoTest, IValoriEstrattiDiventanoLaDomanda) {
         std::vector<float> copione;
         const char* testo;
         const char* atteso;
-        int rimescolamenti;
     };
     const QString d10(10, QLatin1Char(' '));
     const std::vector<float> quattro = {Numero(8), Numero(12), Numero(16), Numero(24), Numero(10)};
@@ -144,25 +142,24 @@ TEST_F(MinimoMassimoTest, IValoriEstrattiDiventanoLaDomanda) {
     };
     const Caso casi[] = {
         {"quattro numeri dalla dodicesima", Calcolo::Mcm, 12,
-         dopo({Quanti(0), Quanti(4), Quanti(3)}, quattro), "8%1 12%1 16%1 24", "48", 5},
+         dopo({Quanti(0), Quanti(4), Quanti(3)}, quattro), "8%1 12%1 16%1 24", "48"},
         {"tre al posto di quattro", Calcolo::Mcm, 6, dopo({Quanti(3)}, quattro), "8%1 12%1 16",
-         "48", 5},
-        {"due nelle prime cinque", Calcolo::Mcm, 1, dopo({Quanti(3)}, quattro), "8%1 12", "24", 5},
+         "48"},
+        {"due nelle prime cinque", Calcolo::Mcm, 1, dopo({Quanti(3)}, quattro), "8%1 12", "24"},
         // 47 and 43 have the multiple 2021: over 50, so five more numbers are drawn.
         {"un tentativo scartato", Calcolo::Mcm, 1,
          dopo({Quanti(1), Numero(47), Numero(43), Numero(9), Numero(11), Numero(13)}, quattro),
-         "8%1 12", "24", 10},
+         "8%1 12", "24"},
         // A second element equal to the first is drawn again by itself.
         {"un doppione estratto di nuovo",
          Calcolo::Mcd,
          12,
          {Quanti(1), Numero(30), Numero(30), Numero(45), Numero(8), Numero(9), Numero(10)},
          "30%1 45",
-         "15",
-         6},
+         "15"},
         {"divisore 1 scartato", Calcolo::Mcd, 1,
          dopo({Quanti(2), Numero(9), Numero(10), Numero(11), Numero(13), Numero(14)}, quattro),
-         "8%1 12", "4", 10},
+         "8%1 12", "4"},
         // Questions 6 to 11: three numbers drawn keep the limit 500, four drawn become
         // three under the limit 100, where 8, 12 and 20 with their multiple 120 fail.
         {"tre numeri con limite 500",
@@ -170,37 +167,33 @@ TEST_F(MinimoMassimoTest, IValoriEstrattiDiventanoLaDomanda) {
          6,
          {Quanti(2), Numero(8), Numero(12), Numero(20), Numero(9), Numero(10)},
          "8%1 12%1 20",
-         "120",
-         5},
+         "120"},
         {"tre numeri con limite 100", Calcolo::Mcm, 6,
          dopo({Quanti(3), Numero(8), Numero(12), Numero(20), Numero(9), Numero(10)}, quattro),
-         "8%1 12%1 16", "48", 10},
+         "8%1 12%1 16", "48"},
         {"tre numeri al posto di quattro",
          Calcolo::Mcd,
          11,
          {Quanti(3), Numero(8), Numero(16), Numero(24), Numero(32), Numero(9)},
          "8%1 16%1 24",
-         "8",
-         5},
+         "8"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
         MinimoMassimo esercizio;
         {
             SorgenteMescolata prima(5);
-            SostituzioneCasuale sostituzione(prima);
             for (int i = 1; i < caso.primaDomanda; ++i) {
-                Crea(esercizio, caso.calcolo);
+                Crea(prima, esercizio, caso.calcolo);
             }
         }
         SorgenteCopione copione(caso.copione);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaMinimoMassimo d = Crea(esercizio, caso.calcolo);
+        const DomandaMinimoMassimo d = Crea(copione, esercizio, caso.calcolo);
         EXPECT_EQ(d.testo, QString::fromLatin1(caso.testo).replace(QStringLiteral("%1 "), d10));
         EXPECT_EQ(d.atteso, QString::fromLatin1(caso.atteso));
         EXPECT_TRUE(copione.Esaurito());
         EXPECT_EQ(copione.Estratti(), caso.copione.size());
-        EXPECT_EQ(copione.Rimescolamenti(), caso.rimescolamenti);
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
     }
 }
 
@@ -209,16 +202,15 @@ TEST_F(MinimoMassimoTest, IValoriEstrattiDiventanoLaDomanda) {
 TEST_F(MinimoMassimoTest, IContatoriNonRicominciano) {
     SorgenteCiclica sorgente(
         {Quanti(3), Numero(8), Numero(12), Numero(16), Numero(24), Numero(10)});
-    SostituzioneCasuale sostituzione(sorgente);
     MinimoMassimo esercizio;
     for (int i = 0; i < 32767 + 5; ++i) {
-        esercizio.CreaProblemi_m_c_m();
+        esercizio.CreaProblemi_m_c_m(sorgente);
     }
     EXPECT_EQ(esercizio.ContaDomandeMCM(), 32767);
     EXPECT_EQ(esercizio.ContaDomandeMCD(), 0);
-    EXPECT_EQ(esercizio.CreaProblemi_m_c_m().numeri.size(), 4u);
+    EXPECT_EQ(esercizio.CreaProblemi_m_c_m(sorgente).numeri.size(), 4u);
     // The other kind keeps its own count.
-    EXPECT_EQ(esercizio.CreaProblemi_Mas_C_D().numeri.size(), 2u);
+    EXPECT_EQ(esercizio.CreaProblemi_Mas_C_D(sorgente).numeri.size(), 2u);
     EXPECT_EQ(esercizio.ContaDomandeMCD(), 1);
 }
 
@@ -247,27 +239,13 @@ TEST_F(MinimoMassimoTest, LaRispostaSiConfrontaComeTesto) {
 struct PannelloMinimoMassimoTest : ConSorgenteFissa {
     struct Nomi {
         TipoEsercizio tipo;
-        const char* domanda;
-        const char* campo;
-        const char* giusto;
-        const char* sbagliato;
         const char* nomeEsercizio;
     };
-    static constexpr Nomi mcm{TipoEsercizio::MinimoComuneMultiplo,
-                              "lblmcm(1)",
-                              "txtmcm",
-                              "lblRisultato(2)",
-                              "lblRisultato(3)",
-                              "Minimo comune multiplo"};
-    static constexpr Nomi mcd{TipoEsercizio::MassimoComunDivisore,
-                              "lblmcm(4)",
-                              "txtMCD",
-                              "lblRisultato(4)",
-                              "lblRisultato(5)",
-                              "Massimo comun divisore"};
+    static constexpr Nomi mcm{TipoEsercizio::MinimoComuneMultiplo, "Minimo comune multiplo"};
+    static constexpr Nomi mcd{TipoEsercizio::MassimoComunDivisore, "Massimo comun divisore"};
 
     PannelloMinimoMassimoTest()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               if (tipo == TipoEsercizio::MinimoComuneMultiplo ||
                   tipo == TipoEsercizio::MassimoComunDivisore) {
                   return new PannelloMinimoMassimo(tipo, genitore);
@@ -275,20 +253,16 @@ struct PannelloMinimoMassimoTest : ConSorgenteFissa {
               return nullptr;
           }) {}
 
-    QLineEdit* Campo(const Nomi& n) {
-        return static_cast<QLineEdit*>(banco.Controllo(QString::fromLatin1(n.campo)));
+    PannelloMinimoMassimo& Pannello(const Nomi& n) {
+        return banco.Vero<PannelloMinimoMassimo>(n.tipo);
     }
-    QLabel* Etichetta(const char* nome) {
-        return static_cast<QLabel*>(banco.Controllo(QString::fromLatin1(nome)));
-    }
-    QPushButton* Pulsante(const char* nome, const Nomi& n) {
-        return static_cast<QPushButton*>(banco.Controllo(NomeControllo(nome, Indice(n.tipo))));
-    }
+    QLineEdit* Campo(const Nomi& n) { return Pannello(n).CampoRisposta(); }
+    QLabel* Domanda(const Nomi& n) { return Pannello(n).EtichettaDomanda(); }
     // The result worked out from the numbers the question shows.
     QString Atteso(const Nomi& n) {
         int risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo ? 1 : 0;
         for (const QString& numero :
-             Etichetta(n.domanda)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+             Domanda(n)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             risultato = n.tipo == TipoEsercizio::MinimoComuneMultiplo
                             ? std::lcm(risultato, numero.toInt())
                             : std::gcd(risultato, numero.toInt());
@@ -301,45 +275,45 @@ struct PannelloMinimoMassimoTest : ConSorgenteFissa {
 
 TEST_F(PannelloMinimoMassimoTest, IlCampoRestaBloccatoFinoAllaProssimaDomanda) {
     for (const Nomi& n : {mcm, mcd}) {
-        SCOPED_TRACE(n.campo);
-        banco.Apri(Indice(n.tipo));
+        SCOPED_TRACE(n.nomeEsercizio);
+        banco.Apri(n.tipo);
         const QString atteso = Atteso(n);
         Campo(n)->setText(QStringLiteral(" 0") + atteso);
-        Pulsante("cmdConferma", n)->click();
+        Pannello(n).Conferma()->click();
         EXPECT_EQ(banco.stato.RisposteErrate, 1);
-        EXPECT_TRUE(Visibile(Etichetta(n.sbagliato)));
-        EXPECT_EQ(Etichetta(n.sbagliato)->text(), "SBAGLIATO: " + atteso);
+        EXPECT_TRUE(Visibile(Pannello(n).RisultatoSbagliato()));
+        EXPECT_EQ(Pannello(n).RisultatoSbagliato()->text(), "SBAGLIATO: " + atteso);
         EXPECT_EQ(banco.finestra.esercizio, QString::fromLatin1(n.nomeEsercizio));
         // Locked: what the pupil types now is lost, and the verdict stays true.
         QTest::keyClicks(Campo(n), QStringLiteral("9"));
         EXPECT_EQ(Campo(n)->text(), " 0" + atteso);
 
-        const QString primaDomanda = Etichetta(n.domanda)->text();
-        Pulsante("cmdProssima", n)->click();
+        const QString primaDomanda = Domanda(n)->text();
+        Pannello(n).Prossima()->click();
         EXPECT_EQ(Campo(n)->text(), "");
         EXPECT_FALSE(Campo(n)->isReadOnly());
         QTest::keyClicks(Campo(n), Atteso(n) + QStringLiteral("  "));
-        Pulsante("cmdConferma", n)->click();
+        Pannello(n).Conferma()->click();
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_TRUE(Visibile(Etichetta(n.giusto)));
-        EXPECT_FALSE(Visibile(Etichetta(n.sbagliato)));
+        EXPECT_TRUE(Visibile(Pannello(n).RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(Pannello(n).RisultatoSbagliato()));
         EXPECT_TRUE(Campo(n)->isReadOnly());
         // Both questions count for the run; the other kind keeps its own count.
-        const auto& contatori = banco.Vero<PannelloMinimoMassimo>(Indice(n.tipo)).Contatori();
+        const auto& contatori = Pannello(n).Contatori();
         EXPECT_EQ(n.tipo == TipoEsercizio::MinimoComuneMultiplo ? contatori.ContaDomandeMCM()
                                                                 : contatori.ContaDomandeMCD(),
                   2);
-        EXPECT_NE(Etichetta(n.domanda)->text(), primaDomanda);
+        EXPECT_NE(Domanda(n)->text(), primaDomanda);
     }
 }
 
-// Types keys into whatever has the focus and names where the focus is then.
-QString Premi(Qt::Key tasto, const QString& testo = {}) {
+// Types keys into whatever has the focus and says where the focus is then.
+QWidget* Premi(Qt::Key tasto, const QString& testo = {}) {
     if (!testo.isEmpty()) {
         QTest::keyClicks(QApplication::focusWidget(), testo);
     }
     QTest::keyClick(QApplication::focusWidget(), tasto);
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    return QApplication::focusWidget();
 }
 
 // Enter in the field confirms, as in every kind with one typed answer; the answer
@@ -354,30 +328,29 @@ TEST_F(PannelloMinimoMassimoTest, LaTastieraPassaPerIPulsanti) {
     };
     for (const Caso& caso : {Caso{mcm, Qt::Key_Tab}, Caso{mcd, Qt::Key_Backtab}}) {
         const Nomi& n = caso.n;
-        SCOPED_TRACE(n.campo);
+        SCOPED_TRACE(n.nomeEsercizio);
         banco.stato.EserciziFatti = 0;
         banco.stato.RisposteEsatte = 0;
-        banco.Apri(Indice(n.tipo));
-        const QString campo = QString::fromLatin1(n.campo);
+        banco.Apri(n.tipo);
         ASSERT_EQ(QApplication::focusWidget(), Campo(n));
-        EXPECT_EQ(Premi(caso.versoConferma), Pulsante("cmdConferma", n)->objectName());
+        EXPECT_EQ(Premi(caso.versoConferma), Pannello(n).Conferma());
         Campo(n)->setFocus();
 
-        EXPECT_EQ(Premi(Qt::Key_Return, Atteso(n)), Pulsante("cmdProssima", n)->objectName());
+        EXPECT_EQ(Premi(Qt::Key_Return, Atteso(n)), Pannello(n).Prossima());
         EXPECT_EQ(banco.stato.EserciziFatti, 1);
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_EQ(Premi(Qt::Key_Return), campo);
-        EXPECT_TRUE(Visibile(Pulsante("cmdConferma", n)));
+        EXPECT_EQ(Premi(Qt::Key_Return), Campo(n));
+        EXPECT_TRUE(Visibile(Pannello(n).Conferma()));
     }
 }
 
 // Four numbers, and the wrong verdict with the largest result, show whole.
 TEST_F(PannelloMinimoMassimoTest, ITestiPiuLarghiSiVedonoInteri) {
     for (const Nomi& n : {mcm, mcd}) {
-        SCOPED_TRACE(n.campo);
-        banco.Apri(Indice(n.tipo));
-        QLabel* domanda = Etichetta(n.domanda);
-        QLabel* sbagliato = Etichetta(n.sbagliato);
+        SCOPED_TRACE(n.nomeEsercizio);
+        banco.Apri(n.tipo);
+        QLabel* domanda = Domanda(n);
+        QLabel* sbagliato = Pannello(n).RisultatoSbagliato();
         std::size_t piuNumeri = 0;
         for (int i = 0; i < 300; ++i) {
             banco.ciclo->ProssimaDomanda(n.tipo);

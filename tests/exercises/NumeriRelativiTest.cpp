@@ -69,7 +69,6 @@ std::optional<long long> Calcola(const DomandaRelativi& d) {
 // the second number is negative, and every value of the ranges turns up.
 TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
     SorgenteMescolata sorgente(44);
-    SostituzioneCasuale sostituzione(sorgente);
     std::set<int> tutti;
     for (int i = -10; i <= 9; ++i) {
         tutti.insert(i);
@@ -92,7 +91,7 @@ TEST(NumeriRelativi, LeDomandeDiOgniOperazione) {
         std::set<std::pair<int, int>> potenze;
         for (int prova = 0; prova < 3000; ++prova) {
             const DomandaRelativi d =
-                CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+                CreaProblemi_NumRelativiSomme(sorgente, QString::fromLatin1(caso.lettera));
             visteX.insert(d.x);
             visteY.insert(d.y);
             const std::optional<long long> valore = Calcola(d);
@@ -146,8 +145,8 @@ TEST(NumeriRelativi, IlTestoDellaDomanda) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.testo);
         SorgenteCopione copione(caso.copione);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaRelativi d = CreaProblemi_NumRelativiSomme(QString::fromLatin1(caso.lettera));
+        const DomandaRelativi d =
+            CreaProblemi_NumRelativiSomme(copione, QString::fromLatin1(caso.lettera));
         EXPECT_EQ(d.testo, QString::fromLatin1(caso.testo));
         EXPECT_EQ(d.esponente, QString::fromLatin1(caso.esponente));
         EXPECT_EQ(d.atteso, QString::fromLatin1(caso.atteso));
@@ -206,16 +205,18 @@ struct PannelloNumeriRelativiTest : ConSorgenteFissa {
               return tipo == TipoEsercizio::NumeriRelativi ? new PannelloNumeriRelativi(genitore)
                                                            : nullptr;
           }) {}
+    PannelloNumeriRelativi& Pannello() {
+        return banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi);
+    }
     void Apri(const char* operazione) {
         banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi)
             .ScegliOperazione(operazione[0]
                                   ? static_cast<OperazioneRelativi::Operazione>(operazione[0])
                                   : OperazioneRelativi::Operazione{});
-        banco.Apri(Indice(TipoEsercizio::NumeriRelativi));
+        banco.Apri(TipoEsercizio::NumeriRelativi);
     }
-    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtNumRelativi")); }
-    QWidget* C(const char* nome) { return banco.Controllo(QString::fromLatin1(nome)); }
-    QString Domanda() { return static_cast<QLabel*>(C("lblmcm(13)"))->text(); }
+    QLineEdit* Campo() { return Pannello().CampoRisposta(); }
+    QString Domanda() { return Pannello().EtichettaDomanda()->text(); }
     // The result worked out from the question shown.
     long long Atteso() { return Calcola(Domanda()).value_or(1000); }
     void Scrivi(const QString& testo) {
@@ -239,14 +240,14 @@ TEST_F(PannelloNumeriRelativiTest, InvioConfermaUnaVolta) {
         QTest::keyClick(Campo(), Qt::Key_Return);
         EXPECT_EQ(banco.stato.EserciziFatti, 1);
         EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-        EXPECT_TRUE(Visibile(C("lblRisultato(19)")));
-        EXPECT_FALSE(Visibile(C("cmdConferma(9)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(Pannello().Conferma()));
         EXPECT_EQ(banco.finestra.esercizio, "Numeri relativi  ");
         // "Prossima domanda" empties the field for a new question of the same operation.
-        static_cast<QPushButton*>(C("cmdProssima(9)"))->click();
+        Pannello().Prossima()->click();
         EXPECT_EQ(Campo()->text(), "");
         EXPECT_TRUE(Calcola(Domanda()));
-        EXPECT_FALSE(Visibile(C("lblRisultato(19)")));
+        EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
     }
 }
 
@@ -256,9 +257,8 @@ TEST_F(PannelloNumeriRelativiTest, UnTestoCheNonENumeroESbagliato) {
     Scrivi(QStringLiteral("abc"));
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
-    EXPECT_EQ(static_cast<QLabel*>(C("lblRisultato(18)"))->text(),
-              "SBAGLIATO: " + QString::number(Atteso()));
-    EXPECT_TRUE(Visibile(C("lblRisultato(18)")));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO: " + QString::number(Atteso()));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
     // The field stays open; Enter no longer confirms.
     EXPECT_FALSE(Campo()->isReadOnly());
     QTest::keyClick(Campo(), Qt::Key_Return);
@@ -270,9 +270,9 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     QApplication::setActiveWindow(banco.area.get());
     Apri("M");
     const QString domanda = Domanda();
-    static_cast<QPushButton*>(C("cmdConferma(9)"))->setFocus();
+    Pannello().Conferma()->setFocus();
     Campo()->setText(QStringLiteral("  "));
-    static_cast<QPushButton*>(C("cmdConferma(9)"))->click();
+    Pannello().Conferma()->click();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     const auto& box = banco.dialoghi.messaggi.front();
     EXPECT_EQ(box.testo, "Inserire una risposta e poi premere conferma");
@@ -280,8 +280,8 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     EXPECT_EQ(box.icona, IconaMessaggio::Informazione);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
-    EXPECT_TRUE(Visibile(C("cmdConferma(9)")));
-    EXPECT_FALSE(Visibile(C("lblRisultato(18)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(banco.finestra.esercizio, "");
     EXPECT_EQ(Domanda(), domanda);
     EXPECT_EQ(QApplication::focusWidget(), Campo());
@@ -290,9 +290,8 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
 // A screen reader names the question by what it is: a power by its reading, as it is
 // announced, not by its plain text "(-4)2"; any other operation by its text.
 TEST_F(PannelloNumeriRelativiTest, LaPotenzaSiChiamaComeSiLegge) {
-    PannelloNumeriRelativi& pannello =
-        banco.Vero<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi);
-    auto* domanda = static_cast<QLabel*>(C("lblmcm(13)"));
+    PannelloNumeriRelativi& pannello = Pannello();
+    auto* domanda = const_cast<QLabel*>(pannello.EtichettaDomanda());
     ASSERT_TRUE(pannello.PoniDomanda({TipoEsercizio::NumeriRelativi, OperazioneRelativi::Potenze,
                                       QJsonObject{{"base", -4}, {"esponente", 2}}}));
     // The pause keeps the base's sign under the power: (−4)², not −4².
@@ -308,8 +307,8 @@ TEST_F(PannelloNumeriRelativiTest, LaPotenzaSiChiamaComeSiLegge) {
 // Every question of every operation, its result typed into the field and the wrong
 // verdict that names it show whole.
 TEST_F(PannelloNumeriRelativiTest, ITestiPiuLarghiSiVedonoInteri) {
-    auto* domanda = static_cast<QLabel*>(C("lblmcm(13)"));
-    auto* sbagliato = static_cast<QLabel*>(C("lblRisultato(18)"));
+    const QLabel* domanda = Pannello().EtichettaDomanda();
+    QLabel* sbagliato = Pannello().RisultatoSbagliato();
     for (const char* operazione : {"S", "D", "M", "Q", "P"}) {
         Apri(operazione);
         for (int i = 0; i < 500; ++i) {

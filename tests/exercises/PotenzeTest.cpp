@@ -118,12 +118,12 @@ struct PotenzeTest : ::testing::Test {
 
 TEST_F(PotenzeTest, OgniLivelloHaLeSueFormeConUgualeFrequenza) {
     SorgenteMescolata sorgente(2024);
-    SostituzioneCasuale sostituzione(sorgente);
     for (const auto& [avanzate, forme, volte] :
          {std::tuple{false, 5, 6000}, std::tuple{true, 10, 20000}}) {
         std::map<int, int> conteggi;
         for (int i = 0; i < volte; ++i) {
-            ++conteggi[CreaProblemiProprietaPotenze(avanzate, QStringLiteral("x")).schema];
+            ++conteggi[CreaProblemiProprietaPotenze(sorgente, avanzate, QStringLiteral("x"))
+                           .schema];
         }
         ASSERT_EQ(conteggi.size(), static_cast<std::size_t>(forme)) << avanzate;
         EXPECT_EQ(conteggi.begin()->first, 1);
@@ -139,7 +139,6 @@ TEST_F(PotenzeTest, OgniLivelloHaLeSueFormeConUgualeFrequenza) {
 // power equal in value to the expression shown.
 TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
     SorgenteMescolata sorgente(77);
-    SostituzioneCasuale sostituzione(sorgente);
     struct Limiti {
         int baseMin, baseMax, espMin, espMax;
     };
@@ -148,7 +147,7 @@ TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
         {5, {2, 5, 0, 11}},  {6, {1, 19, 1, 21}}, {7, {1, 19, 1, 10}},  {8, {2, 10, 1, 21}},
         {9, {2, 10, 1, 21}}, {10, {1, 19, 1, 10}}};
     for (int i = 0; i < 20000; ++i) {
-        const DomandaPotenze d = CreaProblemiProprietaPotenze(true, QStringLiteral("x"));
+        const DomandaPotenze d = CreaProblemiProprietaPotenze(sorgente, true, QStringLiteral("x"));
         const QString testo = Espressione(d);
         SCOPED_TRACE(testo.toStdString());
         const int base = d.baseAttesa.toInt();
@@ -203,12 +202,12 @@ TEST_F(PotenzeTest, LeCondizioniDelleFormeValgonoSempre) {
     }
 }
 
-TEST_F(PotenzeTest, OgniDomandaRimescolaDallOrologio) {
+TEST_F(PotenzeTest, NessunaDomandaRimescola) {
     SorgenteCopione copione({});
-    SostituzioneCasuale sostituzione(copione);
-    CreaProblemiProprietaPotenze(false, QStringLiteral("x"));
-    CreaProblemiProprietaPotenze(true, QStringLiteral("x"));
-    EXPECT_EQ(copione.Rimescolamenti(), 2);
+    CreaProblemiProprietaPotenze(copione, false, QStringLiteral("x"));
+    CreaProblemiProprietaPotenze(copione, true, QStringLiteral("x"));
+    EXPECT_GT(copione.Estratti(), 0u);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST(VerificaPotenze, SoloGliSpaziEsterniNonContano) {
@@ -257,69 +256,68 @@ TEST(VerificaPotenze, LaBaseMancanteSiDicePerPrima) {
 // The panel on the bench, with the real cycle around it.
 struct PannelloPotenzeTest : ::testing::Test {
     PannelloPotenzeTest()
-        : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+        : banco(copione, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::ProprietaPotenze ? new PannelloPotenze(genitore)
                                                              : nullptr;
           }) {}
 
-    PannelloPotenze& Pannello() { return banco.Vero<PannelloPotenze>(0); }
-    template <typename T = QWidget>
-    T* C(const QString& nome) {
-        T* controllo = qobject_cast<T*>(banco.Controllo(nome));
-        EXPECT_NE(controllo, nullptr) << nome.toStdString();
-        return controllo;
+    PannelloPotenze& Pannello() {
+        return banco.Vero<PannelloPotenze>(TipoEsercizio::ProprietaPotenze);
     }
-    QLineEdit* Campo(const char* nome, int i) { return C<QLineEdit>(NomeControllo(nome, i)); }
+    // The base and the exponent of the answer (0) or of a power of the question.
+    QLineEdit* CampoBase(std::size_t i) { return Pannello().CampiBase()[i]; }
+    QLineEdit* CampoEsponente(std::size_t i) { return Pannello().CampiEsponente()[i]; }
+    QLabel* PotenzaGiusta(std::size_t i) { return Pannello().EtichettePotenzaGiusta()[i]; }
 
     // Opens the exercise at the level with the scripted draws.
     void Apri(bool avanzate, std::vector<float> valori) {
-        sostituzione.reset();
-        copione = std::make_unique<SorgenteCopione>(std::move(valori));
-        sostituzione = std::make_unique<SostituzioneCasuale>(*copione);
+        copione = SorgenteCopione(std::move(valori));
         Pannello().ScegliLivello(avanzate ? LivelloPotenze::Avanzato : LivelloPotenze::Base);
-        banco.Apri(0);
+        banco.Apri(TipoEsercizio::ProprietaPotenze);
     }
 
     // What the panel shows left of "=", read from left to right as written.
     QString Mostrata() {
-        std::vector<QWidget*> visibili;
-        for (QWidget* w : Pannello().findChildren<QWidget*>()) {
-            const QString nome = w->objectName();
-            const bool domanda = nome.startsWith("txtBase(") || nome.startsWith("txtEsp(") ||
-                                 nome.startsWith("lblParentesi(") ||
-                                 nome.startsWith("lblOperatore(");
-            if (domanda && Visibile(w) && w->x() < C("lblOperatore(0)")->x()) {
-                visibili.push_back(w);
+        const PannelloPotenze& pannello = Pannello();
+        const int uguale = pannello.EtichetteOperatore()[0]->x();
+        // Each control of the question that shows, with what it adds to the writing.
+        std::vector<std::pair<const QWidget*, QString>> visibili;
+        auto aggiungi = [&](const QWidget* w, const QString& scritto) {
+            if (Visibile(w) && w->x() < uguale) {
+                visibili.emplace_back(w, scritto);
             }
+        };
+        for (const QLineEdit* base : pannello.CampiBase()) {
+            aggiungi(base, base->text());
+        }
+        for (const QLineEdit* esponente : pannello.CampiEsponente()) {
+            aggiungi(esponente, '^' + esponente->text());
+        }
+        for (const auto& parentesi : pannello.EtichetteParentesi()) {
+            aggiungi(parentesi.controllo, parentesi.controllo->text());
+        }
+        for (const QLabel* operatore : pannello.EtichetteOperatore()) {
+            aggiungi(operatore, ' ' + operatore->text() + ' ');
         }
         std::sort(visibili.begin(), visibili.end(),
-                  [](QWidget* x, QWidget* y) { return x->x() < y->x(); });
+                  [](const auto& x, const auto& y) { return x.first->x() < y.first->x(); });
         QString testo;
-        for (QWidget* w : visibili) {
-            const QString nome = w->objectName();
-            if (nome.startsWith("txtBase(")) {
-                testo += static_cast<QLineEdit*>(w)->text();
-            } else if (nome.startsWith("txtEsp(")) {
-                testo += '^' + static_cast<QLineEdit*>(w)->text();
-            } else if (nome.startsWith("lblOperatore(")) {
-                testo += ' ' + static_cast<QLabel*>(w)->text() + ' ';
-            } else {
-                testo += static_cast<QLabel*>(w)->text();
-            }
+        for (const auto& [w, scritto] : visibili) {
+            testo += scritto;
         }
         return testo;
     }
 
     void Rispondi(const QString& base, const QString& esponente) {
-        Campo("txtBase", 0)->setText(base);
-        Campo("txtEsp", 0)->setText(esponente);
-        C<QPushButton>("cmdConferma(0)")->click();
+        CampoBase(0)->setText(base);
+        CampoEsponente(0)->setText(esponente);
+        Pannello().Conferma()->click();
     }
 
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    std::unique_ptr<SorgenteCopione> copione;
-    std::unique_ptr<SostituzioneCasuale> sostituzione;
+    // The source the cycle draws from: each question's script is written into it.
+    SorgenteCopione copione{{}};
     BancoCiclo banco;
 };
 
@@ -377,8 +375,8 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.mostrata);
         Apri(caso.avanzate, caso.valori);
-        EXPECT_EQ(copione->Estratti(), caso.valori.size());
-        EXPECT_EQ(copione->Rimescolamenti(), 1);
+        EXPECT_EQ(copione.Estratti(), caso.valori.size());
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
         EXPECT_EQ(Mostrata(), caso.mostrata);
         EXPECT_EQ(Espressione(Pannello().Domanda()), caso.mostrata);
         EXPECT_EQ(Pannello().Domanda().baseAttesa, caso.base);
@@ -387,22 +385,21 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
             SenzaIstruzione(DescrizioneAccessibile(&Pannello()), Pannello().Istruzione()->text()),
             QString::fromUtf8(caso.letta));
 
-        Campo("txtBase", 0)->setText(QString::fromUtf8(caso.base));
-        Campo("txtEsp", 0)->setText(QString::fromUtf8(caso.esponente));
+        CampoBase(0)->setText(QString::fromUtf8(caso.base));
+        CampoEsponente(0)->setText(QString::fromUtf8(caso.esponente));
         EXPECT_TRUE(Pannello().Verifica().Giusta());
     }
 }
 
 TEST_F(PannelloPotenzeTest, LaPrimaDomandaSegueIlLivelloScelto) {
-    SorgenteMescolata sorgente(5);
-    SostituzioneCasuale seme(sorgente);
+    copione = SorgenteCopione({}, 5);
     bool avanzateViste = false;
     for (int i = 0; i < 100; ++i) {
         Pannello().ScegliLivello(LivelloPotenze::Avanzato);
-        banco.Apri(0);
+        banco.Apri(TipoEsercizio::ProprietaPotenze);
         avanzateViste = avanzateViste || Pannello().Domanda().schema > 5;
         Pannello().ScegliLivello(LivelloPotenze::Base);
-        banco.Apri(0);
+        banco.Apri(TipoEsercizio::ProprietaPotenze);
         EXPECT_LE(Pannello().Domanda().schema, 5);
     }
     EXPECT_TRUE(avanzateViste);
@@ -412,8 +409,8 @@ TEST_F(PannelloPotenzeTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
     Apri(false, Valori({Comune(3, 4, 2, 3, 5), Base(1)}));
     banco.stato.RisposteConsecutive = 4;
     banco.stato.RisposteEsatte = 4;
-    const QString esatte = C<QLabel>("lblPunteggio(0)")->text();
-    const QString errate = C<QLabel>("lblPunteggio(1)")->text();
+    const QString esatte = Pannello().PunteggioEsatte()->text();
+    const QString errate = Pannello().PunteggioErrate()->text();
     for (const auto& [base, esponente, titolo] :
          {std::tuple{"", "", "Manca la base"}, std::tuple{" ", "5", "Manca la base"},
           std::tuple{"3", "", "Manca l'esponente"}}) {
@@ -428,14 +425,15 @@ TEST_F(PannelloPotenzeTest, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
         EXPECT_EQ(banco.stato.RisposteConsecutive, 4);
         EXPECT_EQ(banco.stato.RisposteEsatte, 4);
         EXPECT_EQ(banco.stato.RisposteErrate, 0);
-        EXPECT_TRUE(Visibile(C("cmdConferma(0)")));
-        EXPECT_FALSE(Visibile(C("cmdProssima(0)")));
-        for (const char* nome :
-             {"lblRisultato(0)", "lblRisultato(1)", "lblProprPot(0)", "lblProprPot(1)"}) {
-            EXPECT_FALSE(Visibile(C(nome))) << nome;
+        EXPECT_TRUE(Visibile(Pannello().Conferma()));
+        EXPECT_FALSE(Visibile(Pannello().Prossima()));
+        for (const QLabel* etichetta :
+             {Pannello().RisultatoGiusto(), Pannello().RisultatoSbagliato(), PotenzaGiusta(0),
+              PotenzaGiusta(1)}) {
+            EXPECT_FALSE(Visibile(etichetta)) << etichetta->objectName().toStdString();
         }
-        EXPECT_EQ(C<QLabel>("lblPunteggio(0)")->text(), esatte);
-        EXPECT_EQ(C<QLabel>("lblPunteggio(1)")->text(), errate);
+        EXPECT_EQ(Pannello().PunteggioEsatte()->text(), esatte);
+        EXPECT_EQ(Pannello().PunteggioErrate()->text(), errate);
         EXPECT_EQ(banco.finestra.esercizio, "");
         EXPECT_EQ(Mostrata(), "3^2 x 3^3");
     }
@@ -453,50 +451,49 @@ TEST_F(PannelloPotenzeTest, UnaRispostaSbagliataMostraLaPotenzaGiusta) {
         SCOPED_TRACE(caso.esponenteMostrato);
         Apri(false, caso.valori);
         banco.stato.RisposteConsecutive = 3;
-        EXPECT_FALSE(Visibile(C("lblProprPot(0)")));
+        EXPECT_FALSE(Visibile(PotenzaGiusta(0)));
         Rispondi(QStringLiteral("5"), QStringLiteral("3"));
         EXPECT_TRUE(banco.dialoghi.messaggi.empty());
-        EXPECT_TRUE(Visibile(C("lblRisultato(1)")));
-        EXPECT_EQ(C<QLabel>("lblRisultato(1)")->text(), "SBAGLIATO");
-        EXPECT_FALSE(Visibile(C("lblRisultato(0)")));
-        EXPECT_EQ(C<QLabel>("lblProprPot(0)")->text(), Pannello().Domanda().baseAttesa);
-        EXPECT_EQ(C<QLabel>("lblProprPot(1)")->text(), caso.esponenteMostrato);
-        EXPECT_TRUE(Visibile(C("lblProprPot(0)")));
-        EXPECT_TRUE(Visibile(C("lblProprPot(1)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
+        EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO");
+        EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_EQ(PotenzaGiusta(0)->text(), Pannello().Domanda().baseAttesa);
+        EXPECT_EQ(PotenzaGiusta(1)->text(), caso.esponenteMostrato);
+        EXPECT_TRUE(Visibile(PotenzaGiusta(0)));
+        EXPECT_TRUE(Visibile(PotenzaGiusta(1)));
         EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
-        EXPECT_FALSE(Visibile(C("cmdConferma(0)")));
-        EXPECT_TRUE(Visibile(C("cmdProssima(0)")));
+        EXPECT_FALSE(Visibile(Pannello().Conferma()));
+        EXPECT_TRUE(Visibile(Pannello().Prossima()));
         EXPECT_EQ(banco.finestra.esercizio, QString::fromUtf8("Proprietà delle potenze"));
 
         // The next question hides the correct result and empties the answer.
-        C<QPushButton>("cmdProssima(0)")->click();
-        EXPECT_FALSE(Visibile(C("lblProprPot(0)")));
-        EXPECT_FALSE(Visibile(C("lblProprPot(1)")));
-        EXPECT_FALSE(Visibile(C("lblRisultato(1)")));
-        EXPECT_TRUE(Visibile(C("cmdConferma(0)")));
-        EXPECT_EQ(Campo("txtBase", 0)->text(), "");
-        EXPECT_EQ(Campo("txtEsp", 0)->text(), "");
+        Pannello().Prossima()->click();
+        EXPECT_FALSE(Visibile(PotenzaGiusta(0)));
+        EXPECT_FALSE(Visibile(PotenzaGiusta(1)));
+        EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+        EXPECT_TRUE(Visibile(Pannello().Conferma()));
+        EXPECT_EQ(CampoBase(0)->text(), "");
+        EXPECT_EQ(CampoEsponente(0)->text(), "");
     }
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
 }
 
 TEST_F(PannelloPotenzeTest, DieciRisposteGiusteVinconoLaCoppaDellePotenze) {
-    SorgenteMescolata sorgente(11);
-    SostituzioneCasuale seme(sorgente);
-    banco.Apri(0);
+    copione = SorgenteCopione({}, 11);
+    banco.Apri(TipoEsercizio::ProprietaPotenze);
     for (int i = 0; i < 10; ++i) {
         const DomandaPotenze& d = Pannello().Domanda();
         Rispondi(' ' + d.baseAttesa, d.esponenteAttesa + ' ');
-        EXPECT_TRUE(Visibile(C("lblRisultato(0)")));
-        EXPECT_FALSE(Visibile(C("lblProprPot(0)")));
+        EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+        EXPECT_FALSE(Visibile(PotenzaGiusta(0)));
         if (i < 9) {
-            C<QPushButton>("cmdProssima(0)")->click();
+            Pannello().Prossima()->click();
         }
     }
     EXPECT_EQ(banco.stato.RisposteEsatte, 10);
     EXPECT_EQ(banco.stato.CoppeVinte, 1);
     EXPECT_EQ(banco.stato.ElencoCoppe, QStringList{QString::fromUtf8("Proprietà delle potenze")});
-    EXPECT_EQ(C<QLabel>("lblCommendation")->text(),
+    EXPECT_EQ(banco.premio->Congratulazioni()->text(),
               QString::fromUtf8("Hai fatto 10 esercizi  sulle proprietà delle potenze senza "
                                 "commettere errori."));
     EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::ProprietaPotenze);
@@ -509,39 +506,40 @@ TEST_F(PannelloPotenzeTest, InvioPassaAlCampoSeguente) {
     QApplication::setActiveWindow(banco.area.get());
     auto premiInvio = [] {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        return QApplication::focusWidget();
     };
 
     // The fields of the question only show it: Tab never stops on them.
-    for (const char* domanda : {"txtBase(1)", "txtBase(2)", "txtEsp(1)", "txtEsp(2)"}) {
-        EXPECT_EQ(C(domanda)->focusPolicy(), Qt::NoFocus) << domanda;
+    for (const QLineEdit* domanda :
+         {CampoBase(1), CampoBase(2), CampoEsponente(1), CampoEsponente(2)}) {
+        EXPECT_EQ(domanda->focusPolicy(), Qt::NoFocus) << domanda->objectName().toStdString();
     }
     EXPECT_EQ(Mostrata(), "3^2 x 3^3");
 
-    Campo("txtBase", 0)->setText(QStringLiteral("3"));
-    Campo("txtEsp", 0)->setText(QStringLiteral("5"));
-    Campo("txtBase", 0)->setFocus();
-    EXPECT_EQ(premiInvio(), "txtEsp(0)");
+    CampoBase(0)->setText(QStringLiteral("3"));
+    CampoEsponente(0)->setText(QStringLiteral("5"));
+    CampoBase(0)->setFocus();
+    EXPECT_EQ(premiInvio(), CampoEsponente(0));
     EXPECT_EQ(banco.stato.EserciziFatti, 0);
-    EXPECT_EQ(Campo("txtBase", 0)->text(), "3");
+    EXPECT_EQ(CampoBase(0)->text(), "3");
 
     premiInvio();
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    EXPECT_TRUE(Visibile(C("lblRisultato(0)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
     // The answer confirmed, Enter again brings the next question, ready to type.
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "cmdProssima(0)");
+    EXPECT_EQ(QApplication::focusWidget(), Pannello().Prossima());
     premiInvio();
-    EXPECT_TRUE(Visibile(C("cmdConferma(0)")));
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), "txtBase(0)");
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_EQ(QApplication::focusWidget(), CampoBase(0));
 }
 
 TEST_F(PannelloPotenzeTest, ICampiDiRispostaHannoUnNomeAccessibile) {
-    EXPECT_EQ(Campo("txtBase", 0)->accessibleName(), "Base del risultato");
-    EXPECT_EQ(Campo("txtEsp", 0)->accessibleName(), "Esponente del risultato");
-    EXPECT_FALSE(Campo("txtBase", 0)->isReadOnly());
-    EXPECT_TRUE(Campo("txtBase", 1)->isReadOnly());
-    EXPECT_TRUE(Campo("txtEsp", 4)->isReadOnly());
+    EXPECT_EQ(CampoBase(0)->accessibleName(), "Base del risultato");
+    EXPECT_EQ(CampoEsponente(0)->accessibleName(), "Esponente del risultato");
+    EXPECT_FALSE(CampoBase(0)->isReadOnly());
+    EXPECT_TRUE(CampoBase(1)->isReadOnly());
+    EXPECT_TRUE(CampoEsponente(4)->isReadOnly());
 }
 
 }  // namespace

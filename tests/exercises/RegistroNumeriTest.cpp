@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "DomandeRifiutate.h"
 #include "exercises/MinimoMassimo.h"
 #include "exercises/NumeriRelativi.h"
 #include "exercises/Potenze.h"
@@ -108,7 +109,6 @@ TEST(RegistroNumeri, LaDomandaPostaSiMostraComeQuellaEstratta) {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio(orologio);
     SorgenteMescolata casuale(21);
-    SostituzioneCasuale sostituzione(casuale);
     ServiziRegistrati servizi;
     for (const TipoEsercizio tipo :
          {TipoEsercizio::ProprietaPotenze, TipoEsercizio::NumeriRelativi,
@@ -343,33 +343,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RispostaData{Mcm36, {"036"}, Esito::Tipo::Sbagliata},
                     RispostaData{Mcm36, {" 36 "}, Esito::Tipo::Giusta}));
 
-// Records that could not have been drawn, each refused with its reason.
-struct RecordRotto {
-    const char* json;
-    const char* motivo;  // a piece of the reason
-};
-
-class DomandeNumericheRifiutate : public testing::TestWithParam<RecordRotto> {};
-
-TEST_P(DomandeNumericheRifiutate, ConIlSuoMotivo) {
-    QJsonParseError errore;
-    const QJsonDocument documento = QJsonDocument::fromJson(QByteArray(GetParam().json), &errore);
-    ASSERT_EQ(errore.error, QJsonParseError::NoError) << GetParam().json;
-    QString motivo;
-    EXPECT_FALSE(LeggiDomanda(documento.object(), &motivo).has_value()) << GetParam().json;
-    EXPECT_TRUE(motivo.contains(QString::fromUtf8(GetParam().motivo)))
-        << GetParam().json << " -> " << motivo.toStdString();
-}
-
-void PrintTo(const RecordRotto& caso, std::ostream* uscita) {
-    *uscita << caso.json;
-}
-
 #define POTENZE(sottotipo, numeri) \
     R"({"formato":1,"tipo":"potenze","sottotipo":)" #sottotipo R"(,"numeri":{)" numeri "}}"
 
 INSTANTIATE_TEST_SUITE_P(
-    Potenze, DomandeNumericheRifiutate,
+    Potenze, DomandeRifiutate,
     testing::Values(
         RecordRotto{POTENZE(0, R"("schema":7,"a":2,"b":3,"m":5,"n":2,"p":0)"),
                     "«schema» vale 7, fuori da 1…5"},
@@ -418,7 +396,7 @@ INSTANTIATE_TEST_SUITE_P(
     "}"
 
 INSTANTIATE_TEST_SUITE_P(
-    NumeriRelativi, DomandeNumericheRifiutate,
+    NumeriRelativi, DomandeRifiutate,
     testing::Values(
         RecordRotto{RELATIVI(83, R"("primo":0,"secondo":-3)"), "il primo numero è 0"},
         RecordRotto{RELATIVI(68, R"("primo":10,"secondo":-3)"), "«primo» vale 10, fuori da -10…9"},
@@ -440,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
     R"({"formato":1,"tipo":")" tipo R"(","sottotipo":0,"numeri":{"elenco":)" elenco "}}"
 
 INSTANTIATE_TEST_SUITE_P(
-    MinimoMassimo, DomandeNumericheRifiutate,
+    MinimoMassimo, DomandeRifiutate,
     testing::Values(RecordRotto{ELENCO("mcm", "[12]"), "«elenco» ha 1 numeri, non da 2 a 4"},
                     RecordRotto{ELENCO("mcd", "[12,18,24,30,36]"), "«elenco» ha 5 numeri"},
                     RecordRotto{ELENCO("mcm", "[7,12]"), "fuori da 8…50"},

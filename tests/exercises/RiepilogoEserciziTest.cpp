@@ -31,18 +31,14 @@ using enum TipoEsercizio;
 // drawn from a seeded source: what the summary keeps of a wrong answer, kind by kind.
 class RiepilogoDeiTipi : public ::testing::Test {
   protected:
-    RiepilogoDeiTipi() : banco(PannelloDeiNumeri) {}
+    RiepilogoDeiTipi() : banco(sorgente, PannelloDeiNumeri) {}
 
     template <typename T>
     T& Pannello(TipoEsercizio tipo) {
         return banco.Vero<T>(tipo);
     }
-    void Scrivi(const char* campo, const QString& testo) {
-        static_cast<QLineEdit*>(banco.Controllo(QString::fromLatin1(campo)))->setText(testo);
-    }
-    void Spunta(const QString& casella) {
-        static_cast<QCheckBox*>(banco.Controllo(casella))->setChecked(true);
-    }
+    static void Scrivi(QLineEdit* campo, const QString& testo) { campo->setText(testo); }
+    static void Spunta(QCheckBox* casella) { casella->setChecked(true); }
     // The kind opened, a wrong answer given and confirmed: the entry of the list, the
     // question as read before the answer.
     struct Voce {
@@ -51,8 +47,7 @@ class RiepilogoDeiTipi : public ::testing::Test {
     };
     Voce Sbaglia(TipoEsercizio tipo, const std::function<void()>& rispondi) {
         banco.Apri(tipo);
-        const QString lettura =
-            banco.pannelli[static_cast<std::size_t>(Indice(tipo))]->LetturaDomanda();
+        const QString lettura = banco.Vero<PannelloEsercizio>(tipo).LetturaDomanda();
         rispondi();
         const int errate = banco.stato.RisposteErrate;
         banco.ciclo->Conferma(tipo);
@@ -64,7 +59,6 @@ class RiepilogoDeiTipi : public ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteMescolata sorgente{11};
-    SostituzioneCasuale sostituzione{sorgente};
     BancoCiclo banco;
 };
 
@@ -72,14 +66,17 @@ class RiepilogoDeiTipi : public ::testing::Test {
 // conversions give it with its unit; each row is its kind's sub-kind.
 TEST_F(RiepilogoDeiTipi, UnNumeroScrittoELaRispostaAttesa) {
     const Voce tabellina = Sbaglia(Tabelline, [&] {
-        Scrivi("txtTabelline", Pannello<PannelloTabelline>(Tabelline).Domanda().atteso + "0");
+        Scrivi(Pannello<PannelloTabelline>(Tabelline).CampoRisposta(),
+               Pannello<PannelloTabelline>(Tabelline).Domanda().atteso + "0");
     });
     const DomandaTabellina& domandaTabellina = Pannello<PannelloTabelline>(Tabelline).Domanda();
     EXPECT_EQ(tabellina.errore.sbagliata.domanda, LetturaTabellina(domandaTabellina));
     EXPECT_EQ(tabellina.errore.sbagliata.risposta, domandaTabellina.atteso + "0");
     EXPECT_EQ(tabellina.errore.sbagliata.giusta, domandaTabellina.atteso);
 
-    const Voce mcm = Sbaglia(MinimoComuneMultiplo, [&] { Scrivi("txtmcm", "1"); });
+    const Voce mcm = Sbaglia(MinimoComuneMultiplo, [&] {
+        Scrivi(Pannello<PannelloMinimoMassimo>(MinimoComuneMultiplo).CampoRisposta(), "1");
+    });
     EXPECT_EQ(mcm.errore.sbagliata.domanda, mcm.lettura);
     EXPECT_TRUE(mcm.lettura.startsWith("minimo comune multiplo di ")) << mcm.lettura.toStdString();
     EXPECT_EQ(mcm.errore.sbagliata.risposta, "1");
@@ -87,14 +84,18 @@ TEST_F(RiepilogoDeiTipi, UnNumeroScrittoELaRispostaAttesa) {
               Pannello<PannelloMinimoMassimo>(MinimoComuneMultiplo).Domanda().atteso);
 
     Pannello<PannelloNumeriRelativi>(NumeriRelativi).ScegliOperazione(OperazioneRelativi::Somme);
-    const Voce relativi = Sbaglia(NumeriRelativi, [&] { Scrivi("txtNumRelativi", "999"); });
+    const Voce relativi = Sbaglia(NumeriRelativi, [&] {
+        Scrivi(Pannello<PannelloNumeriRelativi>(NumeriRelativi).CampoRisposta(), "999");
+    });
     EXPECT_EQ(relativi.errore.sbagliata.risposta, "999");
     EXPECT_EQ(relativi.errore.sbagliata.giusta,
               Pannello<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso);
     EXPECT_EQ(relativi.errore.voce, (VoceEsercizio{NumeriRelativi, OperazioneRelativi::Somme}));
 
     Pannello<PannelloEquivalenze>(Equivalenze).ScegliMisura(Misura::Grammo);
-    const Voce grammi = Sbaglia(Equivalenze, [&] { Scrivi("txtConversione", "-1"); });
+    const Voce grammi = Sbaglia(Equivalenze, [&] {
+        Scrivi(Pannello<PannelloEquivalenze>(Equivalenze).CampoRisposta(), "-1");
+    });
     const DomandaConversione& conversione = Pannello<PannelloEquivalenze>(Equivalenze).Domanda();
     EXPECT_EQ(grammi.errore.sbagliata.domanda, LetturaConversione(conversione));
     EXPECT_EQ(grammi.errore.sbagliata.giusta, conversione.rispostaConUnita);
@@ -112,8 +113,8 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
     Pannello<PannelloPotenze>(ProprietaPotenze).ScegliLivello(LivelloPotenze::Avanzato);
     // No base of the questions is 0.
     const Voce potenze = Sbaglia(ProprietaPotenze, [&] {
-        Scrivi("txtBase(0)", " 0");
-        Scrivi("txtEsp(0)", "12 ");
+        Scrivi(Pannello<PannelloPotenze>(ProprietaPotenze).CampiBase()[0], " 0");
+        Scrivi(Pannello<PannelloPotenze>(ProprietaPotenze).CampiEsponente()[0], "12 ");
     });
     const DomandaPotenze& potenza = Pannello<PannelloPotenze>(ProprietaPotenze).Domanda();
     EXPECT_EQ(potenze.errore.sbagliata.domanda, potenze.lettura);
@@ -128,12 +129,13 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
 
     QString numeratore;
     const Voce frazioni = Sbaglia(Frazioni, [&] {
-        const DomandaFrazioni& d = Pannello<PannelloFrazioni>(Frazioni).Domanda();
+        const PannelloFrazioni& pannello = Pannello<PannelloFrazioni>(Frazioni);
+        const DomandaFrazioni& d = pannello.Domanda();
         // A sign other than the right one, or a wrong numerator for a zero result.
         numeratore = d.numeratoreAtteso == "0" ? "5" : "2";
-        Scrivi("txtFrac(3)", d.segnoAtteso == "-" ? "+" : "-");
-        Scrivi("txtFrac(0)", numeratore);
-        Scrivi("txtFrac(1)", "3");
+        Scrivi(pannello.SegnoRisposta(), d.segnoAtteso == "-" ? "+" : "-");
+        Scrivi(pannello.NumeratoreRisposta(), numeratore);
+        Scrivi(pannello.DenominatoreRisposta(), "3");
     });
     const DomandaFrazioni& frazione = Pannello<PannelloFrazioni>(Frazioni).Domanda();
     const QString segnoDato = frazione.segnoAtteso == "-" ? "più " : "meno ";
@@ -151,8 +153,9 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
 TEST_F(RiepilogoDeiTipi, LeCaselleSpuntatePerNome) {
     // A number divisible by 2 and 25 is divisible by 5 and 10 as well: always wrong.
     const Voce criteri = Sbaglia(CriteriDivisibilita, [&] {
-        Spunta("chkNumDivisibile(0)");
-        Spunta("chkNumDivisibile(7)");
+        const auto& caselle = Pannello<PannelloCriteriDivisibilita>(CriteriDivisibilita).Caselle();
+        Spunta(caselle[0]);
+        Spunta(caselle[7]);
     });
     const DomandaCriteri& numero =
         Pannello<PannelloCriteriDivisibilita>(CriteriDivisibilita).Domanda();
@@ -173,7 +176,7 @@ TEST_F(RiepilogoDeiTipi, LeCaselleSpuntatePerNome) {
             giudicata = Pannello<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda();
             // A fraction is not in N; any whole number is in Z as well as in Q.
             const bool frazione = giudicata.attesi[1] != "S";
-            Spunta(frazione ? "chkInsieme(0)" : "chkInsieme(2)");
+            Spunta(Pannello<PannelloInsiemiNumerici>(InsiemiNumerici).Caselle()[frazione ? 0 : 2]);
         });
         SCOPED_TRACE(insiemi.lettura.toStdString());
         const bool frazione = giudicata.attesi[1] != "S";

@@ -54,7 +54,7 @@ class CriteriDivisibilitaSoluzione : public ConSorgenteFissa {};
 TEST_F(CriteriDivisibilitaSoluzione, OgniPassaggioTornaSuDiecimilaDomande) {
     std::set<std::pair<int, bool>> verdetti;
     for (int n = 0; n < 10000; ++n) {
-        const DomandaCriteri domanda = CreaProblemiCriteridiDivisibilita();
+        const DomandaCriteri domanda = CreaProblemiCriteridiDivisibilita(sorgente);
         const int numero = domanda.numero;
         SCOPED_TRACE(numero);
         const std::vector<int> cifre = Cifre(numero);
@@ -127,8 +127,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OgniPassaggioTornaSuDiecimilaDomande) {
 DomandaCriteri Domanda(int fattore, int volte) {
     const std::map<int, int> posto = {{22, 0}, {99, 1}, {20, 2}, {1, 3}};
     SorgenteCopione copione({Valore(posto.at(fattore), 4), Valore(volte - 1, 1000)});
-    SostituzioneCasuale sostituzione(copione);
-    return CreaProblemiCriteridiDivisibilita();
+    return CreaProblemiCriteridiDivisibilita(copione);
 }
 
 TEST_F(CriteriDivisibilitaSoluzione, OttoCriteriProvatiSulNumero) {

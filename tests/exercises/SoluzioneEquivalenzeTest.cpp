@@ -62,7 +62,7 @@ TEST_P(EquivalenzeSoluzionePerMisura, OgniPassaggioTornaSuDiecimilaDomande) {
     Equivalenze equivalenze;
     std::set<bool> versi;
     for (int n = 0; n < 10000; ++n) {
-        const DomandaConversione d = equivalenze.CreaEsercizioConversioneUnita(misura);
+        const DomandaConversione d = equivalenze.CreaEsercizioConversioneUnita(sorgente, misura);
         SCOPED_TRACE(d.testo.toStdString());
         const PassiConversione p = PassiDellaConversione(d);
         const int passo = passi[misura];

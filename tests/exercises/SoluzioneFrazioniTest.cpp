@@ -314,7 +314,7 @@ TEST_F(FrazioniSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
     std::set<Op> operazioni;
     int zeri = 0;
     for (int i = 0; i < 10000; ++i) {
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
         const PassiFrazioni p = SvolgimentoFrazioni(d);
         ++tipi[d.tipo];
         ControllaLetture(p.soluzione);
@@ -568,8 +568,7 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
         SCOPED_TRACE(caso.titolo.toStdString());
         ContaTipoFrazione = caso.contaTipo;
         SorgenteCopione copione(caso.copione);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(copione, QStringLiteral("x"));
         EXPECT_TRUE(copione.Esaurito());
         ControllaTesti(SoluzioneFrazioni(d), caso.titolo, caso.passi);
     }

@@ -26,7 +26,7 @@ TEST_F(InsiemiSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
     std::set<std::array<bool, NumeroInsiemi>> risposte;
     int semplificate = 0;
     for (int i = 0; i < 10000; ++i) {
-        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza();
+        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza(sorgente);
         const PassiInsiemi p = SvolgimentoInsiemi(d);
         ControllaLetture(p.soluzione);
         const std::int64_t a = d.numeratore;

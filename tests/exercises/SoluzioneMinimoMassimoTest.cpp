@@ -62,8 +62,8 @@ TEST_F(MinimoMassimoSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
         for (int partita = 0; partita < 500; ++partita) {
             MinimoMassimo esercizio;
             for (int domanda = 0; domanda < 20; ++domanda) {
-                const DomandaMinimoMassimo d =
-                    minimo ? esercizio.CreaProblemi_m_c_m() : esercizio.CreaProblemi_Mas_C_D();
+                const DomandaMinimoMassimo d = minimo ? esercizio.CreaProblemi_m_c_m(sorgente)
+                                                      : esercizio.CreaProblemi_Mas_C_D(sorgente);
                 const PassiMinimoMassimo p = SvolgimentoMinimoMassimo(d, minimo);
                 ControllaLetture(p.soluzione);
                 ASSERT_EQ(p.scomposizioni.size(), d.numeri.size());

@@ -42,7 +42,7 @@ TEST_F(NumeriRelativiSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
         std::map<RegolaSegni, int> regole;
         int opposti = 0;
         for (int i = 0; i < 10000; ++i) {
-            const DomandaRelativi d = CreaProblemi_NumRelativiSomme(operazione);
+            const DomandaRelativi d = CreaProblemi_NumRelativiSomme(sorgente, operazione);
             const PassiRelativi p = SvolgimentoNumeriRelativi(d);
             ControllaLetture(p.soluzione);
             // A power with exponent 0 has no sign rule.
@@ -229,7 +229,7 @@ TEST_F(NumeriRelativiSoluzione, OttoQuestioniLetteDaUnInsegnante) {
 
 // A letter the menu never sets gives an empty question whose result is 0.
 TEST_F(NumeriRelativiSoluzione, UnOperazioneSconosciutaDaZero) {
-    const PassiRelativi p = SvolgimentoNumeriRelativi(CreaProblemi_NumRelativiSomme("X"));
+    const PassiRelativi p = SvolgimentoNumeriRelativi(CreaProblemi_NumRelativiSomme(sorgente, "X"));
     EXPECT_EQ(p.calcolo, CalcoloRelativi::Nessuno);
     EXPECT_EQ(p.risultato, 0);
     ASSERT_EQ(p.soluzione.passaggi.size(), 1u);

@@ -120,7 +120,7 @@ TEST_P(PotenzeSoluzionePerLivello, OgniPassaggioTornaSuDiecimilaDomande) {
     std::set<int> schemi;
     std::set<ProprietaPotenze> proprieta;
     for (int n = 0; n < 10000; ++n) {
-        const DomandaPotenze domanda = CreaProblemiProprietaPotenze(avanzate, "x");
+        const DomandaPotenze domanda = CreaProblemiProprietaPotenze(sorgente, avanzate, "x");
         schemi.insert(domanda.schema);
         const std::vector<PassoPotenze> passi = PassiPotenze(domanda);
         // One operation, one property; two operations, two.
@@ -237,8 +237,7 @@ TEST_F(PotenzeSoluzione, OgniProprietaComeSullaLavagna) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.titolo);
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
-        const DomandaPotenze domanda = CreaProblemiProprietaPotenze(caso.avanzate, "x");
+        const DomandaPotenze domanda = CreaProblemiProprietaPotenze(copione, caso.avanzate, "x");
         ASSERT_TRUE(copione.Esaurito());
         const Soluzione soluzione = SoluzionePotenze(domanda);
         EXPECT_EQ(soluzione.titolo, QString::fromUtf8(caso.titolo));
@@ -248,8 +247,7 @@ TEST_F(PotenzeSoluzione, OgniProprietaComeSullaLavagna) {
 
 TEST_F(PotenzeSoluzione, LaLetturaDiceLaRegolaEIlConto) {
     SorgenteCopione copione(Valori({Comune(3, 4, 2, 3, 5), Avanzato(8), Comune(2, 3, 5, 2, 4)}));
-    SostituzioneCasuale sostituzione(copione);
-    const Soluzione avanzata = SoluzionePotenze(CreaProblemiProprietaPotenze(true, "x"));
+    const Soluzione avanzata = SoluzionePotenze(CreaProblemiProprietaPotenze(copione, true, "x"));
     EXPECT_EQ(avanzata.letturaTitolo,
               "Scrivi come una sola potenza: 2 alla quinta per, tra parentesi, 6 "
               "al quadrato diviso 3 al quadrato");
@@ -264,8 +262,7 @@ TEST_F(PotenzeSoluzione, LaLetturaDiceLaRegolaEIlConto) {
                   "perché 5 più 2 uguale 7"}));
 
     SorgenteCopione altro(Valori({Comune(7, 2, 3, 0, 5), Base(3)}));
-    SostituzioneCasuale sostituzioneAltro(altro);
-    EXPECT_EQ(Letture(SoluzionePotenze(CreaProblemiProprietaPotenze(false, "x"))),
+    EXPECT_EQ(Letture(SoluzionePotenze(CreaProblemiProprietaPotenze(altro, false, "x"))),
               (std::vector<QString>{
                   "Potenza di una potenza: si lascia la base e si moltiplicano gli esponenti. 7 "
                   "al cubo, tutto elevato alla 0 uguale 7 elevato alla 0, perché 3 per 0 "

@@ -19,12 +19,11 @@ namespace {
 // holds.
 TEST(TabellineSoluzione, OgniPassaggioTornaSuDiecimilaDomande) {
     SorgenteMescolata sorgente(24);
-    SostituzioneCasuale sostituzione(sorgente);
     Tabelline tabelline;
     const QRegularExpression fattori(QStringLiteral("^(\\d+)  x  (\\d+)$"));
     std::set<ViaTabellina> vie;
     for (int n = 0; n < 10000; ++n) {
-        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline();
+        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline(sorgente);
         const auto letti = fattori.match(domanda.testo);
         ASSERT_TRUE(letti.hasMatch()) << domanda.testo.toStdString();
         const PassiTabellina p = PassiDellaTabellina(domanda);

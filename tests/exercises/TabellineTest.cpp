@@ -17,11 +17,10 @@ namespace {
 
 TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
     SorgenteMescolata sorgente(7);
-    SostituzioneCasuale sostituzione(sorgente);
     Tabelline tabelline;
     QSet<QString> viste;
     for (int n = 1; n <= 100; ++n) {
-        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline();
+        const DomandaTabellina domanda = tabelline.CreaEserciziTabelline(sorgente);
         EXPECT_EQ(tabelline.NumeroTabellina(), n);
         viste.insert(domanda.testo);
     }
@@ -33,7 +32,7 @@ TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
     }
 
     const auto primoOrdine = tabelline.DomandeTabelline();
-    const DomandaTabellina centunesima = tabelline.CreaEserciziTabelline();
+    const DomandaTabellina centunesima = tabelline.CreaEserciziTabelline(sorgente);
     EXPECT_EQ(tabelline.NumeroTabellina(), 1);
     EXPECT_NE(tabelline.DomandeTabelline(), primoOrdine);
     EXPECT_EQ(centunesima.testo, tabelline.DomandeTabelline()[1]);
@@ -43,15 +42,13 @@ TEST(Tabelline, CentoDomandeDiverseCopronoTutteLeTabelline) {
 // 1 always takes the last one left, 0 the first.
 TEST(Tabelline, LOrdineSegueLaSorgente) {
     SorgenteCopione sempreUltima(std::vector<float>(100, 0.9999f));
-    SostituzioneCasuale sostituzione(sempreUltima);
     Tabelline tabelline;
-    EXPECT_EQ(tabelline.CreaEserciziTabelline().testo, "10  x  10");
+    EXPECT_EQ(tabelline.CreaEserciziTabelline(sempreUltima).testo, "10  x  10");
     EXPECT_EQ(tabelline.DomandeTabelline()[100], "1  x  1");
 
     SorgenteCopione semprePrima(std::vector<float>(100, 0.0f));
-    SostituzioneCasuale altra(semprePrima);
     Tabelline inOrdine;
-    EXPECT_EQ(inOrdine.CreaEserciziTabelline().testo, "1  x  1");
+    EXPECT_EQ(inOrdine.CreaEserciziTabelline(semprePrima).testo, "1  x  1");
     EXPECT_EQ(inOrdine.DomandeTabelline()[100], "10  x  10");
 }
 
@@ -71,10 +68,13 @@ struct PannelloTabellineTest : ::testing::Test {
         : banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
               return tipo == TipoEsercizio::Tabelline ? new PannelloTabelline(genitore) : nullptr;
           }) {
-        banco.Apri(7);
+        banco.Apri(TipoEsercizio::Tabelline);
     }
-    QLineEdit* Campo() { return static_cast<QLineEdit*>(banco.Controllo("txtTabelline")); }
-    QString Domanda() { return static_cast<QLabel*>(banco.Controllo("lblmcm(7)"))->text(); }
+    PannelloTabelline& Pannello() {
+        return banco.Vero<PannelloTabelline>(TipoEsercizio::Tabelline);
+    }
+    QLineEdit* Campo() { return Pannello().CampoRisposta(); }
+    QString Domanda() { return Pannello().EtichettaDomanda()->text(); }
     QString Atteso() { return ProdottoDellaDomanda(Domanda()); }
     void Scrivi(const QString& testo) {
         Campo()->setText(testo);
@@ -95,7 +95,7 @@ TEST_F(PannelloTabellineTest, IlTestoSiConfrontaCarattereDopoCarattere) {
           Caso{atteso + ".0", false}, Caso{atteso + ",0", false}, Caso{"x" + atteso, false}}) {
         SCOPED_TRACE(caso.risposta.toStdString());
         Campo()->setText(caso.risposta);
-        const Esito esito = banco.pannelli[7]->Verifica();
+        const Esito esito = Pannello().Verifica();
         EXPECT_EQ(esito.tipo, caso.giusta ? Esito::Tipo::Giusta : Esito::Tipo::Sbagliata);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(PannelloTabellineTest, QuelloCheNonSiVedeIntornoAllaRispostaNonConta) {
             QTest::keyClick(Campo(), Qt::Key_Return);
             EXPECT_EQ(banco.stato.RisposteEsatte, ++giuste) << Campo()->text().toStdString();
             EXPECT_EQ(banco.stato.RisposteErrate, 0);
-            static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+            Pannello().Prossima()->click();
         }
     }
 }
@@ -122,9 +122,8 @@ TEST_F(PannelloTabellineTest, UnaRispostaSbagliataMostraIlProdotto) {
     banco.stato.RisposteConsecutive = 5;
     const QString atteso = Atteso();
     Scrivi("0" + atteso);
-    EXPECT_EQ(static_cast<QLabel*>(banco.Controllo("lblRisultato(15)"))->text(),
-              "SBAGLIATO: " + atteso);
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(15)")));
+    EXPECT_EQ(Pannello().RisultatoSbagliato()->text(), "SBAGLIATO: " + atteso);
+    EXPECT_TRUE(Visibile(Pannello().RisultatoSbagliato()));
     EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
     EXPECT_EQ(banco.stato.RisposteErrate, 1);
     EXPECT_TRUE(Campo()->isEnabled());
@@ -137,7 +136,7 @@ TEST_F(PannelloTabellineTest, DueInvioConfermanoUnaVolta) {
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     // The Enter never reaches the field.
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
 }
 
 // A question opened again from the menu is a new, open question: no verdict of the
@@ -146,31 +145,31 @@ TEST_F(PannelloTabellineTest, RiaprireDalMenuApreUnaDomandaNuova) {
     const QString primaDomanda = Domanda();
     Scrivi(Atteso() + QStringLiteral("0"));
     Campo()->setText(QStringLiteral("12"));
-    banco.Apri(7);
+    banco.Apri(TipoEsercizio::Tabelline);
     EXPECT_NE(Domanda(), primaDomanda);
     EXPECT_EQ(Campo()->text(), "");
-    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(7)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(7)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(15)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().Prossima()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
 }
 
 TEST_F(PannelloTabellineTest, UnaDomandaRispostaAttendeProssimaDomanda) {
     Scrivi(Atteso());
     Campo()->setText(QStringLiteral("12"));
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdConferma(7)")));
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
+    EXPECT_FALSE(Visibile(Pannello().Conferma()));
+    EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
     // Enter is dropped while the question is answered.
     QTest::keyClick(Campo(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
 
     // "Prossima domanda" empties the field, reopens the panel and, pressed from the
     // keyboard, hands the focus to the field.
-    banco.Controllo("cmdProssima(7)")->setFocus();
-    static_cast<QPushButton*>(banco.Controllo("cmdProssima(7)"))->click();
+    Pannello().Prossima()->setFocus();
+    Pannello().Prossima()->click();
     EXPECT_EQ(banco.area->focusWidget(), Campo());
     EXPECT_EQ(Campo()->text(), "");
-    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(7)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(14)")));
+    EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
 }
 
 TEST_F(PannelloTabellineTest, IlCampoHaUnNomeAccessibile) {

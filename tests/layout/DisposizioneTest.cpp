@@ -247,9 +247,9 @@ TEST(Costruttore, RigheDaUnaRegolaEOpzioni) {
                                    "txtProva(5)", "lblProva(6)"}));
 
     const RigaControllo domanda[] = {
-        {.nome = "txtDomanda", .tipo = TipoControllo::Testo, .opzioni = SolaLettura}};
-    CostruisciControlli(&contenitore, domanda);
-    EXPECT_EQ(Controllo(&contenitore, "txtDomanda")->focusPolicy(), Qt::NoFocus);
+        {.nome = "txtDomanda", .tipo = TipoControllo::Testo, .opzioni = SolaLettura, .chiave = 0}};
+    EXPECT_EQ(CostruisciControlli(&contenitore, domanda).Di<QLineEdit>(0)->focusPolicy(),
+              Qt::NoFocus);
 }
 
 // A label of the Annuncio option is a notification to screen readers, which read out
@@ -257,14 +257,21 @@ TEST(Costruttore, RigheDaUnaRegolaEOpzioni) {
 // an answer field by its row.
 TEST(Costruttore, UnAnnuncioEUnaNotificaCheSiLeggeQuandoAppare) {
     QWidget contenitore;
+    enum { ChiaveVerdetto, ChiaveTesto, ChiaveRisposta };
     const RigaControllo righe[] = {
-        {.nome = "lblVerdetto", .testo = "GIUSTO", .opzioni = Nascosto | Annuncio},
-        {.nome = "lblTesto", .testo = "Risposta:"},
-        {.nome = "txtRisposta", .tipo = TipoControllo::Testo, .accessibile = "Base del risultato"},
+        {.nome = "lblVerdetto",
+         .testo = "GIUSTO",
+         .opzioni = Nascosto | Annuncio,
+         .chiave = ChiaveVerdetto},
+        {.nome = "lblTesto", .testo = "Risposta:", .chiave = ChiaveTesto},
+        {.nome = "txtRisposta",
+         .tipo = TipoControllo::Testo,
+         .accessibile = "Base del risultato",
+         .chiave = ChiaveRisposta},
     };
-    CostruisciControlli(&contenitore, righe);
+    const ControlliCostruiti controlli = CostruisciControlli(&contenitore, righe);
     contenitore.show();
-    auto* verdetto = Controllo<QLabel>(&contenitore, "lblVerdetto");
+    auto* verdetto = controlli.Di<QLabel>(ChiaveVerdetto);
     QAccessibleInterface* annuncio = QAccessible::queryAccessibleInterface(verdetto);
     ASSERT_NE(annuncio, nullptr);
     EXPECT_EQ(annuncio->role(), QAccessible::Notification);
@@ -277,10 +284,10 @@ TEST(Costruttore, UnAnnuncioEUnaNotificaCheSiLeggeQuandoAppare) {
     EXPECT_EQ(annuncio->text(QAccessible::Name), "SBAGLIATO: 56");
 
     QAccessibleInterface* testo =
-        QAccessible::queryAccessibleInterface(Controllo(&contenitore, "lblTesto"));
+        QAccessible::queryAccessibleInterface(controlli.Di<QLabel>(ChiaveTesto));
     EXPECT_EQ(testo->role(), QAccessible::StaticText);
     EXPECT_EQ(testo->text(QAccessible::Name), "Risposta:");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Controllo(&contenitore, "txtRisposta"))
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(controlli.Di<QLineEdit>(ChiaveRisposta))
                   ->text(QAccessible::Name),
               "Base del risultato");
 }

@@ -91,7 +91,7 @@ TEST_F(AnnunciDelCiclo, LaCoppaSiAnnunciaConIComplimenti) {
     EXPECT_EQ(annunci[0], "di progetto");
     EXPECT_EQ(annunci[1], "CONGRATULAZIONI!!! Hai fatto 10" +
                               QString::fromUtf8(InfoDelTipo(tipo).fineComplimento));
-    EXPECT_EQ(banco.area->focusWidget()->objectName(), "cmdContinua");
+    EXPECT_EQ(banco.area->focusWidget(), banco.premio->PulsanteContinua());
     EXPECT_GT(registro.Ultimo(RegistroAccessibile::Tipo::Annuncio),
               registro.Ultimo(RegistroAccessibile::Tipo::Fuoco));
 }

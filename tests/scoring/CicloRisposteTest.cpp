@@ -9,24 +9,23 @@
 
 namespace {
 
-QString Testo(QWidget* controllo) {
-    return static_cast<QLabel*>(controllo)->text();
-}
+using enum TipoEsercizio;
 
 TEST(CicloRisposte, UnaRispostaGiustaContaEChiudeLaDomanda) {
     BancoCiclo banco;
-    banco.Pannello(7).prossimoEsito = Esito::Giudica(true, QStringLiteral("56"));
-    banco.ciclo->Conferma(TipoDaIndice(7));
+    PannelloProva& pannello = banco.Pannello(Tabelline);
+    pannello.prossimoEsito = Esito::Giudica(true, QStringLiteral("56"));
+    banco.ciclo->Conferma(Tabelline);
 
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 1);
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
-    EXPECT_TRUE(Visibile(banco.Controllo("lblRisultato(14)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(15)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdConferma(7)")));
-    EXPECT_TRUE(Visibile(banco.Controllo("cmdProssima(7)")));
-    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(14)")), "Risposte esatte: 1");
-    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(15)")), "Risposte errate: 0");
+    EXPECT_TRUE(Visibile(pannello.RisultatoGiusto()));
+    EXPECT_FALSE(Visibile(pannello.RisultatoSbagliato()));
+    EXPECT_FALSE(Visibile(pannello.Conferma()));
+    EXPECT_TRUE(Visibile(pannello.Prossima()));
+    EXPECT_EQ(pannello.PunteggioEsatte()->text(), "Risposte esatte: 1");
+    EXPECT_EQ(pannello.PunteggioErrate()->text(), "Risposte errate: 0");
     EXPECT_EQ(banco.finestra.esercizio, "Tabelline");
 }
 
@@ -34,39 +33,40 @@ TEST(CicloRisposte, UnaRispostaGiustaContaEChiudeLaDomanda) {
 // a plain "SBAGLIATO", or the label's own caption.
 TEST(CicloRisposte, LaRispostaSbagliataScriveIlVerdettoDelTipo) {
     struct Caso {
-        int tipo;
-        const char* etichetta;
+        TipoEsercizio tipo;
         const char* didascalia;
     };
     for (const Caso& caso :
-         {Caso{7, "lblRisultato(15)", "SBAGLIATO: 42"}, Caso{1, "lblRisultato(3)", "SBAGLIATO: 42"},
-          Caso{9, "lblRisultato(18)", "SBAGLIATO: 42"}, Caso{6, "lblRisultato(12)", "SBAGLIATO"},
-          Caso{8, "lblRisultato(17)", "SBAGLIATO"}, Caso{0, "lblRisultato(1)", "di progetto"},
-          Caso{4, "lblRisultato(8)", "di progetto"}}) {
-        SCOPED_TRACE(caso.tipo);
+         {Caso{Tabelline, "SBAGLIATO: 42"}, Caso{MinimoComuneMultiplo, "SBAGLIATO: 42"},
+          Caso{NumeriRelativi, "SBAGLIATO: 42"}, Caso{CriteriDivisibilita, "SBAGLIATO"},
+          Caso{Equivalenze, "SBAGLIATO"}, Caso{ProprietaPotenze, "di progetto"},
+          Caso{Frazioni, "di progetto"}}) {
+        SCOPED_TRACE(DescrittoreDel(caso.tipo).chiave);
         BancoCiclo banco;
         banco.stato.RisposteConsecutive = 4;
-        banco.Pannello(caso.tipo).prossimoEsito = Esito::Giudica(false, QStringLiteral("42"));
-        banco.ciclo->Conferma(TipoDaIndice(caso.tipo));
-        EXPECT_EQ(Testo(banco.Controllo(caso.etichetta)), caso.didascalia);
-        EXPECT_TRUE(Visibile(banco.Controllo(caso.etichetta)));
+        PannelloProva& pannello = banco.Pannello(caso.tipo);
+        pannello.prossimoEsito = Esito::Giudica(false, QStringLiteral("42"));
+        banco.ciclo->Conferma(caso.tipo);
+        EXPECT_EQ(pannello.RisultatoSbagliato()->text(), caso.didascalia);
+        EXPECT_TRUE(Visibile(pannello.RisultatoSbagliato()));
         EXPECT_EQ(banco.stato.RisposteConsecutive, 0);
         EXPECT_EQ(banco.stato.RisposteErrate, 1);
         EXPECT_EQ(banco.finestra.esercizio,
-                  QString::fromUtf8(InfoDelTipo(TipoDaIndice(caso.tipo)).nomeEsercizio));
+                  QString::fromUtf8(InfoDelTipo(caso.tipo).nomeEsercizio));
     }
 }
 
 TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
     BancoCiclo banco;
-    banco.Rispondi(0, true, 3);
+    banco.Rispondi(ProprietaPotenze, true, 3);
     banco.finestra.esercizio = QStringLiteral("stato di prima");
     const QString avvisoPrima = banco.finestra.avviso;
-    banco.Pannello(0).prossimoEsito =
+    PannelloProva& pannello = banco.Pannello(ProprietaPotenze);
+    pannello.prossimoEsito =
         Esito::Mancante(QStringLiteral("Attenzione"), QStringLiteral("Manca la base"),
                         IconaMessaggio::Informazione);
 
-    banco.ciclo->Conferma(TipoDaIndice(0));
+    banco.ciclo->Conferma(ProprietaPotenze);
 
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la base");
@@ -74,32 +74,34 @@ TEST(CicloRisposte, UnaRispostaMancanteCambiaSoloGliEserciziFatti) {
     EXPECT_EQ(banco.stato.EserciziFatti, 4);
     EXPECT_EQ(banco.stato.RisposteEsatte, 3);
     EXPECT_EQ(banco.stato.RisposteConsecutive, 3);
-    EXPECT_EQ(Testo(banco.Controllo("lblPunteggio(0)")), "Risposte esatte: 3");
+    EXPECT_EQ(pannello.PunteggioEsatte()->text(), "Risposte esatte: 3");
     EXPECT_EQ(banco.finestra.esercizio, "stato di prima");
     EXPECT_EQ(banco.finestra.avviso, avvisoPrima);
-    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(0)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(0)")));
+    EXPECT_TRUE(Visibile(pannello.Conferma()));
+    EXPECT_FALSE(Visibile(pannello.Prossima()));
 }
 
 TEST(CicloRisposte, ProssimaDomandaRiapreIlPannelloEChiedeUnaDomanda) {
     BancoCiclo banco;
-    banco.Pannello(2).prossimoEsito = Esito::Giudica(false);
-    banco.ciclo->Conferma(TipoDaIndice(2));
-    banco.ciclo->ProssimaDomanda(TipoDaIndice(2));
+    PannelloProva& pannello = banco.Pannello(MassimoComunDivisore);
+    pannello.prossimoEsito = Esito::Giudica(false);
+    banco.ciclo->Conferma(MassimoComunDivisore);
+    banco.ciclo->ProssimaDomanda(MassimoComunDivisore);
 
-    EXPECT_EQ(banco.Pannello(2).domande, 1);
-    EXPECT_TRUE(Visibile(banco.Controllo("cmdConferma(2)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("cmdProssima(2)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(4)")));
-    EXPECT_FALSE(Visibile(banco.Controllo("lblRisultato(5)")));
+    EXPECT_EQ(pannello.domande, 1);
+    EXPECT_TRUE(Visibile(pannello.Conferma()));
+    EXPECT_FALSE(Visibile(pannello.Prossima()));
+    EXPECT_FALSE(Visibile(pannello.RisultatoGiusto()));
+    EXPECT_FALSE(Visibile(pannello.RisultatoSbagliato()));
 }
 
 TEST(CicloRisposte, IlPulsanteConfermaPassaDalCiclo) {
     BancoCiclo banco;
-    static_cast<QPushButton*>(banco.Controllo("cmdConferma(3)"))->click();
+    PannelloProva& pannello = banco.Pannello(InsiemiNumerici);
+    pannello.Conferma()->click();
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
-    static_cast<QPushButton*>(banco.Controllo("cmdProssima(3)"))->click();
-    EXPECT_EQ(banco.Pannello(3).domande, 1);
+    pannello.Prossima()->click();
+    EXPECT_EQ(pannello.domande, 1);
 }
 
 // A kind outside 0..9 still counts the press and writes the (empty) exercise name.
@@ -116,7 +118,7 @@ TEST(CicloRisposte, UnTipoInesistenteContaSoloLaPressione) {
 TEST(CicloRisposte, GliEserciziFattiSiFermanoAlLimite) {
     BancoCiclo banco;
     banco.stato.EserciziFatti = 32766;
-    banco.Rispondi(7, true, 3);
+    banco.Rispondi(Tabelline, true, 3);
     EXPECT_EQ(banco.stato.EserciziFatti, 32767);
     EXPECT_EQ(banco.stato.RisposteEsatte, 3);
     EXPECT_TRUE(banco.finestra.avviso.endsWith("Esercizi fatti: 32767"));
@@ -146,19 +148,20 @@ class PannelloCheProsegue : public PannelloProva {
 
 // Whatever its index, a kind gets the same services: the cycle knows no kind by number.
 TEST(CicloRisposte, UnTipoUsaIServiziDelCicloNelSuoVerdetto) {
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        SCOPED_TRACE(tipo);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        const TipoEsercizio tipo = descrittore->Tipo();
+        SCOPED_TRACE(descrittore->chiave);
         OrologioFinto orologio;
         SostituzioneOrologio sostituzione(orologio);
         BancoCiclo banco([tipo](TipoEsercizio t, QWidget* genitore) -> PannelloEsercizio* {
-            return Indice(t) == tipo ? new PannelloCheProsegue(t, genitore) : nullptr;
+            return t == tipo ? new PannelloCheProsegue(t, genitore) : nullptr;
         });
         banco.Apri(tipo);
         auto& pannello = banco.Vero<PannelloCheProsegue>(tipo);
         const int domandePrima = pannello.domande;
         pannello.prossimoEsito = Esito::Giudica(false);
 
-        banco.ciclo->Conferma(TipoDaIndice(tipo));
+        banco.ciclo->Conferma(tipo);
 
         EXPECT_EQ(pannello.punteggioDuranteIlVerdetto, "Risposte errate: 1");
         // With no streak and no cup the cycle leaves the notice band to the kind.

@@ -35,8 +35,9 @@ auto Conti(const StatoPartita& s) {
 // keeps it open), shown with every verdict, right or wrong, hidden again by the next
 // question and by the kind opened anew from the menu. Nothing is built until asked.
 TEST(ComeSiFa, SiVedeDopoOgniVerdettoFinoAllaProssimaDomanda) {
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        SCOPED_TRACE(tipo);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        const TipoEsercizio tipo = descrittore->Tipo();
+        SCOPED_TRACE(descrittore->chiave);
         BancoCiclo banco;
         PannelloProva& pannello = banco.Pannello(tipo);
         pannello.conSoluzione = true;
@@ -44,20 +45,20 @@ TEST(ComeSiFa, SiVedeDopoOgniVerdettoFinoAllaProssimaDomanda) {
         EXPECT_FALSE(SiVede(pannello));
 
         pannello.prossimoEsito = Mancante;
-        banco.ciclo->Conferma(TipoDaIndice(tipo));
+        banco.ciclo->Conferma(tipo);
         EXPECT_FALSE(SiVede(pannello));
 
         for (const bool giusta : {false, true}) {
             pannello.prossimoEsito = Esito::Giudica(giusta, QStringLiteral("42"));
-            banco.ciclo->Conferma(TipoDaIndice(tipo));
+            banco.ciclo->Conferma(tipo);
             EXPECT_TRUE(SiVede(pannello)) << giusta;
             EXPECT_TRUE(Visibile(pannello.Prossima()));
-            banco.ciclo->ProssimaDomanda(TipoDaIndice(tipo));
+            banco.ciclo->ProssimaDomanda(tipo);
             EXPECT_FALSE(SiVede(pannello)) << giusta;
             EXPECT_FALSE(pannello.SoluzioneGiudicata());
         }
 
-        banco.ciclo->Conferma(TipoDaIndice(tipo));
+        banco.ciclo->Conferma(tipo);
         ASSERT_TRUE(SiVede(pannello));
         banco.Apri(tipo);
         EXPECT_FALSE(SiVede(pannello));

@@ -9,20 +9,19 @@
 
 namespace {
 
+using enum TipoEsercizio;
+
 struct Coppe : ::testing::Test {
-    bool Mostrato(const QString& nome) const { return Visibile(banco.Controllo(nome)); }
-    QString Testo(const QString& nome) const {
-        return static_cast<QLabel*>(banco.Controllo(nome))->text();
-    }
     // Which of the three big pictures the award panel shows.
     int CoppaMostrata() const {
         for (int i = 0; i < 3; ++i) {
-            if (Mostrato(NomeControllo("imCoppa", i))) {
+            if (Visibile(banco.premio->Immagini()[static_cast<std::size_t>(i)])) {
                 return i;
             }
         }
         return -1;
     }
+    bool OroMostrata(std::size_t i) const { return Visibile(banco.colonna->ImmaginiOro()[i]); }
 
     BancoCiclo banco;
 };
@@ -41,17 +40,17 @@ TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
     int fatte = 0;
     for (const Premio& premio : premi) {
         SCOPED_TRACE(premio.risposte);
-        banco.Rispondi(7, true, premio.risposte - fatte - 1);
-        EXPECT_FALSE(Mostrato("Pct(0)"));
-        banco.Rispondi(7, true);
+        banco.Rispondi(Tabelline, true, premio.risposte - fatte - 1);
+        EXPECT_FALSE(Visibile(banco.premio));
+        banco.Rispondi(Tabelline, true);
         fatte = premio.risposte;
-        EXPECT_TRUE(Mostrato("Pct(0)"));
+        EXPECT_TRUE(Visibile(banco.premio));
         EXPECT_EQ(CoppaMostrata(), premio.coppa);
-        EXPECT_EQ(Testo("lblNomeCoppa"), premio.titolo);
-        EXPECT_EQ(Testo("lblCommendation"),
+        EXPECT_EQ(banco.premio->Titolo()->text(), premio.titolo);
+        EXPECT_EQ(banco.premio->Congratulazioni()->text(),
                   QStringLiteral("Hai fatto %1 esercizi su tabelline senza commettere errori.")
                       .arg(premio.risposte));
-        static_cast<QPushButton*>(banco.Controllo("cmdContinua"))->click();
+        banco.premio->PulsanteContinua()->click();
     }
     const StatoPartita& stato = banco.stato;
     EXPECT_EQ(stato.RisposteConsecutive, 0);
@@ -60,38 +59,39 @@ TEST_F(Coppe, CinquantaRisposteGiusteVinconoLaCoppaDelMondo) {
     EXPECT_EQ(stato.SuperCoppe, 1);
     EXPECT_EQ(stato.CoppeDelMondo, 1);
     EXPECT_EQ(stato.ElencoCoppe, QStringList(5, QStringLiteral("Tabelline")));
-    EXPECT_TRUE(Mostrato("pictureCups"));
-    EXPECT_TRUE(Mostrato("imCup(0)") && Mostrato("imCup(1)") && Mostrato("imCup(2)"));
-    EXPECT_FALSE(Mostrato("imCup(3)"));
-    EXPECT_TRUE(Mostrato("imCup(10)") && Mostrato("imCup(11)"));
-    EXPECT_EQ(banco.Controllo("imCup(10)")->toolTip(), "Coppa del Mondo");
-    EXPECT_EQ(banco.Controllo("imCup(11)")->toolTip(), "SuperCoppa");
-    EXPECT_EQ(Testo("lblNumSCup"), "");
-    EXPECT_EQ(Testo("lblSumWCup"), "");
+    const ColonnaCoppe& colonna = *banco.colonna;
+    EXPECT_TRUE(Visibile(&colonna));
+    EXPECT_TRUE(OroMostrata(0) && OroMostrata(1) && OroMostrata(2));
+    EXPECT_FALSE(OroMostrata(3));
+    EXPECT_TRUE(Visibile(colonna.ImmagineMondo()) && Visibile(colonna.ImmagineSuper()));
+    EXPECT_EQ(colonna.ImmagineMondo()->toolTip(), "Coppa del Mondo");
+    EXPECT_EQ(colonna.ImmagineSuper()->toolTip(), "SuperCoppa");
+    EXPECT_EQ(colonna.NumeroSuper()->text(), "");
+    EXPECT_EQ(colonna.NumeroMondo()->text(), "");
 
     // The streak starts again: the next ten right answers win a gold cup.
-    banco.Rispondi(7, true, 10);
+    banco.Rispondi(Tabelline, true, 10);
     EXPECT_EQ(stato.CoppeOro, 4);
     EXPECT_EQ(CoppaMostrata(), 0);
 }
 
 TEST_F(Coppe, UnErroreANoveRicominciaLaSerie) {
-    banco.Rispondi(7, true, 9);
-    banco.Rispondi(7, false);
-    banco.Rispondi(7, true, 9);
+    banco.Rispondi(Tabelline, true, 9);
+    banco.Rispondi(Tabelline, false);
+    banco.Rispondi(Tabelline, true, 9);
     EXPECT_EQ(banco.stato.CoppeVinte, 0);
-    EXPECT_FALSE(Mostrato("pictureCups"));
-    banco.Rispondi(7, true);
+    EXPECT_FALSE(Visibile(banco.colonna));
+    banco.Rispondi(Tabelline, true);
     EXPECT_EQ(banco.stato.CoppeVinte, 1);
 }
 
 // Two gold cups in one kind, two in another, and ten right answers in a third.
 TEST_F(Coppe, LaQuintaCoppaEUnaSuperCoppa) {
-    banco.Rispondi(7, true, 20);
+    banco.Rispondi(Tabelline, true, 20);
     banco.NuovoEsercizio();
-    banco.Rispondi(1, true, 20);
+    banco.Rispondi(MinimoComuneMultiplo, true, 20);
     banco.NuovoEsercizio();
-    banco.Rispondi(2, true, 10);
+    banco.Rispondi(MassimoComunDivisore, true, 10);
     EXPECT_EQ(banco.stato.SuperCoppe, 1);
     EXPECT_EQ(banco.stato.CoppeOro, 4);
     EXPECT_EQ(CoppaMostrata(), 1);
@@ -114,19 +114,19 @@ TEST(RegoleCoppe, DopoUnaCoppaDelMondoLaQuintaEOro) {
 }
 
 TEST_F(Coppe, LaSecondaSuperCoppaMostraIlNumero) {
-    banco.Rispondi(7, true, 30);  // gold, gold, Super Coppa
-    EXPECT_EQ(Testo("lblNumSCup"), "");
+    banco.Rispondi(Tabelline, true, 30);  // gold, gold, Super Coppa
+    EXPECT_EQ(banco.colonna->NumeroSuper()->text(), "");
     banco.NuovoEsercizio();
-    banco.Rispondi(7, true, 20);  // gold, then the fifth cup
+    banco.Rispondi(Tabelline, true, 20);  // gold, then the fifth cup
     EXPECT_EQ(banco.stato.SuperCoppe, 2);
-    EXPECT_EQ(Testo("lblNumSCup"), "2");
+    EXPECT_EQ(banco.colonna->NumeroSuper()->text(), "2");
 }
 
 TEST_F(Coppe, UnConteggioDiDueCifreSiVedeIntero) {
     banco.stato.CoppeVinte = 9;
     banco.stato.SuperCoppe = 9;
-    banco.Rispondi(7, true, 30);
-    QLabel* conteggio = static_cast<QLabel*>(banco.Controllo("lblNumSCup"));
+    banco.Rispondi(Tabelline, true, 30);
+    const QLabel* conteggio = banco.colonna->NumeroSuper();
     EXPECT_EQ(conteggio->text(), "10");
     EXPECT_GE(conteggio->width(), conteggio->sizeHint().width());
     EXPECT_LE(conteggio->geometry().right(), banco.colonna->width());
@@ -136,12 +136,12 @@ TEST_F(Coppe, UnConteggioDiDueCifreSiVedeIntero) {
 TEST_F(Coppe, LeCoppeOltreLOttavaImmagineContanoLoStesso) {
     while (banco.stato.CoppeVinte < 10) {
         banco.NuovoEsercizio();
-        banco.Rispondi(7, true, 20);
+        banco.Rispondi(Tabelline, true, 20);
     }
     // The fifth cup of the run was a Super Coppa; gold cups 1-4 and 6-8 have pictures.
     EXPECT_EQ(banco.stato.CoppeOro, 9);
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(Mostrato(NomeControllo("imCup", i)), i < 7) << i;
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(OroMostrata(i), i < 7) << i;
     }
     EXPECT_EQ(banco.stato.ElencoCoppe.size(), 10);
     EXPECT_TRUE(TestoElencoCoppe(banco.stato).endsWith("10) Coppa d'oro: Tabelline\r\n"));
@@ -150,26 +150,27 @@ TEST_F(Coppe, LeCoppeOltreLOttavaImmagineContanoLoStesso) {
 }
 
 TEST_F(Coppe, ContinuaTornaAlPannelloDelTipoVincente) {
-    banco.Pannello(4).show();
-    banco.Pannello(4).prossimoEsito = Esito::Giudica(true);
+    PannelloProva& pannello = banco.Pannello(Frazioni);
+    pannello.show();
+    pannello.prossimoEsito = Esito::Giudica(true);
     for (int i = 0; i < 10; ++i) {
-        banco.ciclo->Conferma(TipoDaIndice(4));
+        banco.ciclo->Conferma(Frazioni);
         if (i < 9) {
-            banco.ciclo->ProssimaDomanda(TipoDaIndice(4));
+            banco.ciclo->ProssimaDomanda(Frazioni);
         }
     }
-    ASSERT_TRUE(Mostrato("Pct(0)"));
-    EXPECT_EQ(banco.area->focusWidget(), banco.Controllo("cmdContinua"));
+    ASSERT_TRUE(Visibile(banco.premio));
+    EXPECT_EQ(banco.area->focusWidget(), banco.premio->PulsanteContinua());
     EXPECT_EQ(banco.premio->Ritorno(), TipoEsercizio::Frazioni);
-    banco.Pannello(4).hide();
+    pannello.hide();
 
-    static_cast<QPushButton*>(banco.Controllo("cmdContinua"))->click();
+    banco.premio->PulsanteContinua()->click();
 
-    EXPECT_FALSE(Mostrato("Pct(0)"));
-    EXPECT_TRUE(Visibile(&banco.Pannello(4)));
-    EXPECT_TRUE(Mostrato("lblRisultato(9)"));
-    EXPECT_TRUE(Mostrato("cmdProssima(4)"));
-    EXPECT_EQ(banco.area->focusWidget(), banco.Controllo("cmdProssima(4)"));
+    EXPECT_FALSE(Visibile(banco.premio));
+    EXPECT_TRUE(Visibile(&pannello));
+    EXPECT_TRUE(Visibile(pannello.RisultatoGiusto()));
+    EXPECT_TRUE(Visibile(pannello.Prossima()));
+    EXPECT_EQ(banco.area->focusWidget(), pannello.Prossima());
 }
 
 TEST(Punteggio, LAvvisoDiAvanzamentoHaTreForme) {
@@ -210,9 +211,9 @@ TEST(Punteggio, LAvvisoDiAvanzamentoHaTreForme) {
 
 TEST_F(Coppe, SenzaCoppeUnErroreLasciaLaFasciaComEra) {
     banco.finestra.avviso = QStringLiteral("Inizio esercizio sul m.c.m.");
-    banco.Rispondi(1, false);
+    banco.Rispondi(MinimoComuneMultiplo, false);
     EXPECT_EQ(banco.finestra.avviso, "Inizio esercizio sul m.c.m.");
-    banco.Rispondi(1, true);
+    banco.Rispondi(MinimoComuneMultiplo, true);
     EXPECT_TRUE(banco.finestra.avviso.startsWith("Non è stata conquistata nessuna coppa finora."));
 }
 

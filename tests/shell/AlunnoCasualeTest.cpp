@@ -34,6 +34,7 @@
 #include "exercises/PannelloTabelline.h"
 #include "scoring/Punteggio.h"
 #include "shell/Avvio.h"
+#include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
 #include "shell/frmRiepilogo.h"
 #include "support/Accessibile.h"
@@ -284,16 +285,16 @@ class AlunnoCasuale {
     frmOrbeda& Finestra() { return *finestra_; }
 
     void Costruisci() {
-        controlli_.clear();
+        azioni_.clear();
         finestra_.reset();
         dialoghi_.testiDaDare = {QStringLiteral("anna")};
-        finestra_ = Main(dialoghi_);
+        finestra_ = Main(dialoghi_, sorgente_);
         ASSERT_TRUE(finestra_);
         QApplication::setActiveWindow(finestra_.get());
         coppe_ = {};
         verdettiFinestra_ = 0;
-        tipo_ = -1;
-        premiato_ = -1;
+        tipo_.reset();
+        premiato_.reset();
         serie_ = 0;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
         for (const VoceMenu& voce : VociMenu()) {
@@ -310,30 +311,46 @@ class AlunnoCasuale {
         }
     }
 
-    // A control of the window by its name; found once for each window built.
-    template <typename T>
-    T* C(const QString& nome) {
-        QObject*& trovato = controlli_[nome];
-        if (!trovato) {
-            trovato = Controllo<QObject>(finestra_.get(), nome);
+    // An entry of the menu by its name; found once for each window built.
+    QAction* Azione(const QString& nome) {
+        QAction*& trovata = azioni_[nome];
+        if (!trovata) {
+            trovata = Controllo<QAction>(finestra_.get(), nome);
         }
-        return qobject_cast<T*>(trovato);
+        return trovata;
     }
-    PannelloEsercizio* Pannello(int tipo) { return Finestra().PannelloDelTipo(TipoDaIndice(tipo)); }
+    PannelloEsercizio* Pannello(TipoEsercizio tipo) { return Finestra().PannelloDelTipo(tipo); }
     template <typename P>
     P& Di(TipoEsercizio tipo) {
         return Finestra().Pannello<P>(tipo);
     }
-    // The kind whose panel is in front, or -1 (the start page, the award panel).
-    int TipoDavanti() {
-        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            if (Finestra().Pila()->currentWidget() == Pannello(tipo)) {
-                return tipo;
+    PannelloPremio* Premio() { return Finestra().PannelloDelPremio(); }
+    static QString Nome(std::optional<TipoEsercizio> tipo) {
+        return tipo ? QString::fromLatin1(DescrittoreDel(*tipo).chiave) : QStringLiteral("nessuno");
+    }
+    // The kind whose panel is in front; none for the start page and the award panel.
+    std::optional<TipoEsercizio> TipoDavanti() {
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            if (Finestra().Pila()->currentWidget() == Pannello(descrittore->Tipo())) {
+                return descrittore->Tipo();
             }
         }
-        return -1;
+        return std::nullopt;
     }
-    bool Aperta(int tipo) {
+    // "Conferma" or "Prossima domanda" of a kind, or "CONTINUA".
+    bool DelCiclo(const QWidget* controllo) {
+        if (controllo == Premio()->PulsanteContinua()) {
+            return true;
+        }
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            const PannelloEsercizio* pannello = Pannello(descrittore->Tipo());
+            if (controllo == pannello->Conferma() || controllo == pannello->Prossima()) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool Aperta(TipoEsercizio tipo) {
         const PannelloEsercizio* p = Pannello(tipo);
         return p->Conferma() && Visibile(p->Conferma()) && p->Conferma()->isEnabled();
     }
@@ -360,16 +377,16 @@ class AlunnoCasuale {
 
     // "Come si fa?" of the panel in front, when it shows: a worked solution is shown
     // and nothing of the run changes.
-    void ComeSiFa(int davanti) {
-        if (davanti < 0 || !Pannello(davanti)->ComeSiFa() ||
-            !Pannello(davanti)->ComeSiFa()->isVisible()) {
+    void ComeSiFa(std::optional<TipoEsercizio> davanti) {
+        if (!davanti || !Pannello(*davanti)->ComeSiFa() ||
+            !Pannello(*davanti)->ComeSiFa()->isVisible()) {
             Clicca();
             return;
         }
         Annota(QStringLiteral("Come si fa?"));
         const std::size_t mostrate = dialoghi_.soluzioni.size();
         const StatoPartita prima = Finestra().Stato();
-        Pannello(davanti)->ComeSiFa()->click();
+        Pannello(*davanti)->ComeSiFa()->click();
         ++cifre_.soluzioni;
         const StatoPartita& dopo = Finestra().Stato();
         if (dialoghi_.soluzioni.size() != mostrate + 1 ||
@@ -388,7 +405,7 @@ class AlunnoCasuale {
     // and closed with its button or Esc.
     void Riepilogo() {
         Annota(QStringLiteral("menu Riepilogo della sessione"));
-        C<QAction>(QStringLiteral("mnuRiepilogo"))->trigger();
+        Azione(QStringLiteral("mnuRiepilogo"))->trigger();
         ++cifre_.riepiloghi;
         frmRiepilogo* riepilogo = Finestra().FinestraRiepilogo();
         if (!riepilogo || !riepilogo->isVisible()) {
@@ -438,15 +455,15 @@ class AlunnoCasuale {
             AvantiNellaSerie();
             return;
         }
-        const int davanti = TipoDavanti();
-        if (davanti >= 0 && Caso(500)) {
+        const std::optional<TipoEsercizio> davanti = TipoDavanti();
+        if (davanti && Caso(500)) {
             // Long enough, now and then, for a Coppa del Mondo.
             serie_ = Caso(3) ? 50 - Finestra().Stato().RisposteConsecutive + Tra(0, 4) : Tra(5, 30);
             Annota(QStringLiteral("serie di %1 risposte giuste").arg(serie_));
             AvantiNellaSerie();
             return;
         }
-        if (davanti == Indice(InsiemiNumerici) && Aperta(davanti) &&
+        if (davanti == InsiemiNumerici && Aperta(*davanti) &&
             cifre_.eventi - ultimaAttesaVera_ >= 4000) {
             ultimaAttesaVera_ = cifre_.eventi;
             AttesaVera();
@@ -462,8 +479,8 @@ class AlunnoCasuale {
             ScegliDalMenu();
         } else if (scelta < 65) {
             MenuDaTastiera();
-        } else if (scelta < 185 && davanti >= 0 && Aperta(davanti)) {
-            RispostaMirata(davanti, !Caso(3));
+        } else if (scelta < 185 && davanti && Aperta(*davanti)) {
+            RispostaMirata(*davanti, !Caso(3));
         } else if (scelta < 470) {
             PremiTasto();
         } else if (scelta < 500) {
@@ -478,10 +495,10 @@ class AlunnoCasuale {
             Riepilogo();
         } else if (scelta < 990) {
             Annota(QStringLiteral("menu Visualizza coppe conquistate"));
-            C<QAction>(QStringLiteral("mnuCoppe"))->trigger();
+            Azione(QStringLiteral("mnuCoppe"))->trigger();
         } else if (scelta < 995) {
             Annota(QStringLiteral("menu Info"));
-            C<QAction>(QStringLiteral("mnuI"))->trigger();
+            Azione(QStringLiteral("mnuI"))->trigger();
         } else {
             const bool si = Caso(8);
             Annota(si ? QStringLiteral("chiusura, risposta Sì")
@@ -511,7 +528,7 @@ class AlunnoCasuale {
         const VoceMenu* voce = Uno(esercizi);
         sceltaDalMenu_ = voce;
         Annota(QStringLiteral("menu ") + QString::fromLatin1(voce->nome));
-        C<QAction>(QString::fromLatin1(voce->nome))->trigger();
+        Azione(QString::fromLatin1(voce->nome))->trigger();
     }
 
     // An access key of the menu bar; the menu that opens is then walked with the keys.
@@ -656,24 +673,19 @@ class AlunnoCasuale {
         // The buttons of the cycle come up more often than a random control would.
         QWidget* bersaglio = Uno(bersagli);
         for (QWidget* controllo : bersagli) {
-            const QString nome = controllo->objectName();
-            if (Caso(4) && (nome.startsWith(QLatin1String("cmdConferma")) ||
-                            nome.startsWith(QLatin1String("cmdProssima")) ||
-                            nome == QLatin1String("cmdContinua"))) {
+            if (Caso(4) && DelCiclo(controllo)) {
                 bersaglio = controllo;
                 break;
             }
         }
         Annota(QStringLiteral("clic su ") + bersaglio->objectName());
-        if (bersaglio->objectName() == QLatin1String("cmdContinua")) {
+        if (bersaglio == Premio()->PulsanteContinua()) {
             ++cifre_.continua;
         }
         ClicVero(bersaglio);
     }
 
     // ---- answers on purpose ------------------------------------------------------
-
-    QLineEdit* Campo(const char* nome) { return C<QLineEdit>(QString::fromLatin1(nome)); }
 
     // A whole number in one of the writings every reading of it takes.
     QString ScritturaIntero(const QString& numero) {
@@ -722,62 +734,66 @@ class AlunnoCasuale {
         return QString::number(n == 0 || Caso(2) ? n + 1 : n - 1);
     }
 
-    std::optional<Compilazione> Risposta(int tipo, bool giusta) {
+    std::optional<Compilazione> Risposta(TipoEsercizio tipo, bool giusta) {
         Compilazione c;
-        switch (TipoDaIndice(tipo)) {
+        switch (tipo) {
             case Tabelline: {
-                const QString atteso = Di<PannelloTabelline>(Tabelline).Domanda().atteso;
+                const auto& pannello = Di<PannelloTabelline>(Tabelline);
+                const QString atteso = pannello.Domanda().atteso;
                 c.testi = {
-                    {Campo("txtTabelline"), giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
-                c.invio = Campo("txtTabelline");
+                    {pannello.CampoRisposta(), giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
+                c.invio = pannello.CampoRisposta();
                 break;
             }
             case MinimoComuneMultiplo:
             case MassimoComunDivisore: {
-                const QString atteso =
-                    Di<PannelloMinimoMassimo>(TipoDaIndice(tipo)).Domanda().atteso;
-                c.testi = {{Campo(tipo == 1 ? "txtmcm" : "txtMCD"),
-                            giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
+                const auto& pannello = Di<PannelloMinimoMassimo>(tipo);
+                const QString atteso = pannello.Domanda().atteso;
+                c.testi = {
+                    {pannello.CampoRisposta(), giusta ? ScritturaIntero(atteso) : Vicino(atteso)}};
                 break;
             }
             case NumeriRelativi: {
-                const QString atteso = Di<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso;
+                const auto& pannello = Di<PannelloNumeriRelativi>(NumeriRelativi);
+                const QString atteso = pannello.Domanda().atteso;
                 QString testo = ScritturaValore(atteso);
                 if (!giusta) {
                     testo = atteso != QLatin1String("0") && Caso(2)
                                 ? QString::number(-atteso.toLongLong())
                                 : Vicino(atteso);
                 }
-                c.testi = {{Campo("txtNumRelativi"), testo}};
-                c.invio = Campo("txtNumRelativi");
+                c.testi = {{pannello.CampoRisposta(), testo}};
+                c.invio = pannello.CampoRisposta();
                 break;
             }
             case Equivalenze: {
-                const QString valore =
-                    SenzaEsponente(Di<PannelloEquivalenze>(Equivalenze).Domanda().atteso);
+                const auto& pannello = Di<PannelloEquivalenze>(Equivalenze);
+                const QString valore = SenzaEsponente(pannello.Domanda().atteso);
                 QString testo = ScritturaValore(valore);
                 if (!giusta) {
                     testo = valore != QLatin1String("0") && Caso(2) ? QLatin1Char('-') + valore
                                                                     : UnoInPiu(valore);
                 }
-                c.testi = {{Campo("txtConversione"), testo}};
-                c.invio = Campo("txtConversione");
+                c.testi = {{pannello.CampoRisposta(), testo}};
+                c.invio = pannello.CampoRisposta();
                 break;
             }
             case ProprietaPotenze: {
-                const DomandaPotenze& d = Di<PannelloPotenze>(ProprietaPotenze).Domanda();
+                const auto& pannello = Di<PannelloPotenze>(ProprietaPotenze);
+                const DomandaPotenze& d = pannello.Domanda();
                 QString base = d.baseAttesa;
                 QString esponente = d.esponenteAttesa;
                 if (!giusta) {
                     QString& cambiato = Caso(2) ? esponente : base;
                     cambiato = QString::number(cambiato.toInt() + 1);
                 }
-                c.testi = {{Campo("txtBase(0)"), ScritturaIntero(base)},
-                           {Campo("txtEsp(0)"), ScritturaIntero(esponente)}};
+                c.testi = {{pannello.CampiBase()[0], ScritturaIntero(base)},
+                           {pannello.CampiEsponente()[0], ScritturaIntero(esponente)}};
                 break;
             }
             case Frazioni: {
-                const DomandaFrazioni& d = Di<PannelloFrazioni>(Frazioni).Domanda();
+                const auto& pannello = Di<PannelloFrazioni>(Frazioni);
+                const DomandaFrazioni& d = pannello.Domanda();
                 QString segno = d.segnoAtteso;
                 QString numeratore = d.numeratoreAtteso;
                 QString denominatore = d.denominatoreAtteso;
@@ -797,23 +813,23 @@ class AlunnoCasuale {
                         numeratore = QString::number(numeratore.toInt() + 1);
                     }
                 }
-                c.testi = {{Campo("txtFrac(3)"), segno},
-                           {Campo("txtFrac(0)"), ScritturaIntero(numeratore)},
-                           {Campo("txtFrac(1)"), ScritturaIntero(denominatore)}};
+                c.testi = {{pannello.SegnoRisposta(), segno},
+                           {pannello.NumeratoreRisposta(), ScritturaIntero(numeratore)},
+                           {pannello.DenominatoreRisposta(), ScritturaIntero(denominatore)}};
                 break;
             }
-            case InsiemiNumerici:
+            case InsiemiNumerici: {
                 // Never Q, every number's set: the only tick of a fraction taken away
                 // would be no answer at all.
-                Spunte(c, "chkInsieme",
-                       Di<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi, giusta,
-                       NumeroInsiemi - 1);
+                const auto& pannello = Di<PannelloInsiemiNumerici>(InsiemiNumerici);
+                Spunte(c, pannello.Caselle(), pannello.Domanda().attesi, giusta, NumeroInsiemi - 1);
                 break;
-            case CriteriDivisibilita:
-                Spunte(c, "chkNumDivisibile",
-                       Di<PannelloCriteriDivisibilita>(CriteriDivisibilita).Domanda().attesi,
-                       giusta);
+            }
+            case CriteriDivisibilita: {
+                const auto& pannello = Di<PannelloCriteriDivisibilita>(CriteriDivisibilita);
+                Spunte(c, pannello.Caselle(), pannello.Domanda().attesi, giusta);
                 break;
+            }
             case Monomi:
                 if (!RispostaMonomi(c, giusta)) {
                     return std::nullopt;
@@ -832,13 +848,13 @@ class AlunnoCasuale {
     }
 
     template <std::size_t N>
-    void Spunte(Compilazione& c, const char* nome, const std::array<QString, N>& attesi,
-                bool giusta, int cambiabili = int(N)) {
+    void Spunte(Compilazione& c, const std::array<QCheckBox*, N>& caselle,
+                const std::array<QString, N>& attesi, bool giusta, int cambiabili = int(N)) {
         const int diversa = giusta ? -1 : Tra(0, cambiabili - 1);
         for (int i = 0; i < int(N); ++i) {
             const bool spunta =
                 (attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) != (i == diversa);
-            c.spunte.push_back({C<QCheckBox>(NomeControllo(nome, i)), spunta});
+            c.spunte.push_back({caselle[static_cast<std::size_t>(i)], spunta});
         }
     }
 
@@ -848,7 +864,7 @@ class AlunnoCasuale {
     bool RispostaMonomi(Compilazione& c, bool giusta) {
         auto& pannello = Di<PannelloMonomi>(Monomi);
         const DomandaMonomi& d = pannello.Domanda();
-        auto casella = [&](int i) { return C<QLineEdit>(NomeControllo("txtMonRisultato", i)); };
+        auto casella = [&](int i) { return pannello.Caselle()[static_cast<std::size_t>(i)]; };
         for (int i = 1; i <= NumeroCaselle; ++i) {
             if (casella(i)->isVisibleTo(&pannello)) {
                 c.testi.push_back({casella(i), QString()});
@@ -938,7 +954,7 @@ class AlunnoCasuale {
 
     // Types the answer into the panel in front with real keys and clicks, confirms it,
     // and says whether it was right. Nothing when the kind's answer cannot be given.
-    std::optional<bool> RispostaMirata(int tipo, bool giusta) {
+    std::optional<bool> RispostaMirata(TipoEsercizio tipo, bool giusta) {
         const std::optional<Compilazione> compilazione = Risposta(tipo, giusta);
         if (!compilazione) {
             return std::nullopt;
@@ -977,7 +993,7 @@ class AlunnoCasuale {
         mirata_ = giusta;
         mirataTipo_ = tipo;
         const QString testo =
-            QStringLiteral("risposta %1 a %2").arg(compilazione->descrizione).arg(tipo);
+            QStringLiteral("risposta %1 a %2").arg(compilazione->descrizione, Nome(tipo));
         if (compilazione->invio && Caso(2)) {
             Annota(testo + QStringLiteral(", Invio"));
             QTest::keyClick(compilazione->invio, Qt::Key_Return);
@@ -992,24 +1008,24 @@ class AlunnoCasuale {
     // A streak: every event answers right, goes to the next question or back from the
     // award.
     void AvantiNellaSerie() {
-        if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
+        if (Finestra().Pila()->currentWidget() == Premio()) {
             Annota(QStringLiteral("serie: CONTINUA"));
             ++cifre_.continua;
-            QTest::keyClick(C<QWidget>(QStringLiteral("cmdContinua")), Qt::Key_Space);
+            QTest::keyClick(Premio()->PulsanteContinua(), Qt::Key_Space);
             return;
         }
-        const int tipo = TipoDavanti();
-        if (tipo < 0) {
+        const std::optional<TipoEsercizio> tipo = TipoDavanti();
+        if (!tipo) {
             serie_ = 0;
             return;
         }
-        PannelloEsercizio* pannello = Pannello(tipo);
+        PannelloEsercizio* pannello = Pannello(*tipo);
         if (pannello->Prossima() && Visibile(pannello->Prossima())) {
             Annota(QStringLiteral("serie: Prossima domanda"));
             QTest::mouseClick(pannello->Prossima(), Qt::LeftButton);
             return;
         }
-        if (!Aperta(tipo) || !RispostaMirata(tipo, true)) {
+        if (!Aperta(*tipo) || !RispostaMirata(*tipo, true)) {
             serie_ = 0;
             return;
         }
@@ -1074,17 +1090,17 @@ class AlunnoCasuale {
     // window: nothing may change.
     void PremiSottoLaScatola(int scatole) {
         std::vector<QObject*> bersagli;
-        const int tipo = TipoDavanti();
-        if (tipo >= 0) {
-            bersagli.push_back(Pannello(tipo)->Conferma());
-            if (Pannello(tipo)->Prossima()) {
-                bersagli.push_back(Pannello(tipo)->Prossima());
+        const std::optional<TipoEsercizio> tipo = TipoDavanti();
+        if (tipo) {
+            bersagli.push_back(Pannello(*tipo)->Conferma());
+            if (Pannello(*tipo)->Prossima()) {
+                bersagli.push_back(Pannello(*tipo)->Prossima());
             }
         }
-        bersagli.push_back(C<QObject>(QStringLiteral("cmdContinua")));
+        bersagli.push_back(Premio()->PulsanteContinua());
         for (const VoceMenu& voce : VociMenu()) {
             if (voce.tipo || voce.comando != Comando::Nessuno) {
-                bersagli.push_back(C<QAction>(QString::fromLatin1(voce.nome)));
+                bersagli.push_back(Azione(QString::fromLatin1(voce.nome)));
             }
         }
         QObject* bersaglio = Uno(bersagli);
@@ -1117,11 +1133,11 @@ class AlunnoCasuale {
         switch (quale) {
             case 0:
                 Annota(QStringLiteral("scatola vera: Visualizza coppe conquistate"));
-                C<QAction>(QStringLiteral("mnuCoppe"))->trigger();
+                Azione(QStringLiteral("mnuCoppe"))->trigger();
                 break;
             case 1:
                 Annota(QStringLiteral("scatola vera: Info"));
-                C<QAction>(QStringLiteral("mnuI"))->trigger();
+                Azione(QStringLiteral("mnuI"))->trigger();
                 break;
             default:
                 Annota(si ? QStringLiteral("scatola vera: chiusura, Sì")
@@ -1151,14 +1167,18 @@ class AlunnoCasuale {
         Annota(QStringLiteral("attesa vera%1")
                    .arg(chiude ? si ? ", chiusura, Sì" : ", chiusura, No" : ""));
         std::vector<std::function<void()>> gesti = {
-            [this] { ClicVero(C<QWidget>(NomeControllo("chkInsieme", Tra(0, 2)))); },
-            [this] { ClicVero(Pannello(3)->Conferma()); },
+            [this] {
+                ClicVero(Di<PannelloInsiemiNumerici>(InsiemiNumerici)
+                             .Caselle()[static_cast<std::size_t>(Tra(0, 2))]);
+            },
+            [this] { ClicVero(Pannello(InsiemiNumerici)->Conferma()); },
             [this] { TastoVero(&Finestra(), Qt::Key_Space); },
             [this] { TastoVero(&Finestra(), Qt::Key_Return); },
             [this] { QTest::keyClick(Finestra().windowHandle(), Qt::Key_E, Qt::AltModifier); },
             [this] { QTest::keyClick(Finestra().windowHandle(), Qt::Key_F, Qt::AltModifier); },
             [this] {
-                QTest::mouseClick(C<QWidget>(NomeControllo("chkInsieme", 0)), Qt::LeftButton);
+                QTest::mouseClick(Di<PannelloInsiemiNumerici>(InsiemiNumerici).Caselle()[0],
+                                  Qt::LeftButton);
             },
         };
         // The timers go with this event, and act only while the wait runs: a machine
@@ -1189,7 +1209,7 @@ class AlunnoCasuale {
         dialoghi_.veri = true;
         spia_.arrivati = 0;
         const int attese = orologio_.atteseVere;
-        RispostaMirata(Indice(InsiemiNumerici), Caso(2));
+        RispostaMirata(InsiemiNumerici, Caso(2));
         orologio_.vero = false;
         dialoghi_.veri = false;
         if (orologio_.atteseVere != attese + 1) {
@@ -1205,7 +1225,7 @@ class AlunnoCasuale {
                      std::to_string(domande) + ", chiuse a forza " +
                      std::to_string(sentinella.senzaRisposta) + ")");
         }
-        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(Indice(InsiemiNumerici))) {
+        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(InsiemiNumerici)) {
             Fallisci("dopo No la domanda successiva non e' aperta");
         }
     }
@@ -1223,7 +1243,7 @@ class AlunnoCasuale {
         mirata_.reset();
         chiusura_.reset();
         davantiPrima_ = TipoDavanti();
-        premioPrima_ = Finestra().Pila()->currentWidget() == Finestra().Pct(0);
+        premioPrima_ = Finestra().Pila()->currentWidget() == Premio();
         dialoghi_.messaggi.clear();
         dialoghi_.risposteDaDare.clear();
     }
@@ -1284,17 +1304,18 @@ class AlunnoCasuale {
         if (stato.RisposteConsecutive > stato.RisposteEsatte) {
             Fallisci("una serie piu' lunga delle risposte esatte");
         }
-        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-            PannelloEsercizio* pannello = Pannello(tipo);
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            PannelloEsercizio* pannello = Pannello(descrittore->Tipo());
             if (pannello->Conferma() && Visibile(pannello->Conferma()) &&
                 Visibile(pannello->Prossima())) {
-                Fallisci("pannello " + std::to_string(tipo) + " aperto e risposto insieme");
+                Fallisci("pannello " + std::string(descrittore->chiave) +
+                         " aperto e risposto insieme");
             }
         }
         VerificaRisultatiMostrati();
         VerificaColonna();
-        if (tipo_ >= 0) {
-            PannelloEsercizio* pannello = Pannello(tipo_);
+        if (tipo_) {
+            PannelloEsercizio* pannello = Pannello(*tipo_);
             if (pannello->PunteggioEsatte() &&
                 (pannello->PunteggioEsatte()->text() != TestoRisposteEsatte(stato) ||
                  pannello->PunteggioErrate()->text() != TestoRisposteErrate(stato))) {
@@ -1310,11 +1331,11 @@ class AlunnoCasuale {
         }
     }
 
-    QString Avviso() { return C<QLabel>(QStringLiteral("lblAvviso"))->text(); }
-    QString RigaEsercizio() { return C<QLabel>(QStringLiteral("lblEsercizio"))->text(); }
+    QString Avviso() { return Finestra().EtichettaAvviso()->text(); }
+    QString RigaEsercizio() { return Finestra().EtichettaEsercizio()->text(); }
 
     void DopoLaScelta(const VoceMenu& voce) {
-        tipo_ = Indice(*voce.tipo);
+        tipo_ = *voce.tipo;
         serie_ = 0;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
         const StatoPartita& stato = Finestra().Stato();
@@ -1326,7 +1347,7 @@ class AlunnoCasuale {
             Fallisci("la scelta del menu non porta davanti il suo pannello");
         }
         const QString riga =
-            voce.stato ? QString::fromUtf8(voce.stato) : Pannello(tipo_)->NomeEsercizio();
+            voce.stato ? QString::fromUtf8(voce.stato) : Pannello(*tipo_)->NomeEsercizio();
         if (RigaEsercizio() != riga) {
             Fallisci("la riga di stato dopo la scelta e' \"" + RigaEsercizio().toStdString() +
                      "\"");
@@ -1339,7 +1360,7 @@ class AlunnoCasuale {
             giusto =
                 avviso == QString::fromUtf8(voce.avviso) +
                               QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa...");
-        } else if (tipo_ == Indice(CriteriDivisibilita)) {
+        } else if (tipo_ == CriteriDivisibilita) {
             giusto = avviso.startsWith(QString::fromUtf8("Per quali numeri è divisibile: "));
         } else if (coppe_.vinte == 0) {
             giusto = avviso.isEmpty();
@@ -1371,7 +1392,7 @@ class AlunnoCasuale {
                                   : "una risposta quasi giusta non e' stata contata sbagliata");
                 return;
             }
-            VerificaVerdettoMostrato(mirataTipo_, *mirata_);
+            VerificaVerdettoMostrato(*mirataTipo_, *mirata_);
         }
         if (esatte + errate == 0) {
             if (stato.RisposteConsecutive != prima_.RisposteConsecutive ||
@@ -1382,12 +1403,12 @@ class AlunnoCasuale {
         }
         ++cifre_.verdetti;
         ++verdettiFinestra_;
-        const int giudicato = davantiPrima_;
-        if (giudicato < 0) {
+        const std::optional<TipoEsercizio> giudicato = davantiPrima_;
+        if (!giudicato) {
             Fallisci("un verdetto senza un pannello davanti");
             return;
         }
-        const QString nome = Pannello(giudicato)->NomeEsercizio();
+        const QString nome = Pannello(*giudicato)->NomeEsercizio();
         if (RigaEsercizio() != nome) {
             Fallisci("la riga di stato dopo il verdetto e' \"" + RigaEsercizio().toStdString() +
                      "\" invece di \"" + nome.toStdString() + "\"");
@@ -1408,8 +1429,8 @@ class AlunnoCasuale {
         }
         if (coppa != Coppa::Nessuna) {
             premiato_ = giudicato;
-            VerificaPremio(coppa, prima_.RisposteConsecutive + 1, giudicato);
-        } else if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
+            VerificaPremio(coppa, prima_.RisposteConsecutive + 1, *giudicato);
+        } else if (Finestra().Pila()->currentWidget() == Premio()) {
             Fallisci("il premio e' davanti senza una coppa");
         }
     }
@@ -1417,23 +1438,22 @@ class AlunnoCasuale {
     // "CONTINUA" brings back the kind that won, as it was: answered, or, for the number
     // sets, with the next question open.
     void DopoIlPremio() {
-        const int tipo = TipoDavanti();
-        if (!premioPrima_ || tipo < 0) {
+        const std::optional<TipoEsercizio> tipo = TipoDavanti();
+        if (!premioPrima_ || !tipo) {
             return;
         }
-        const bool comeEra =
-            tipo == Indice(InsiemiNumerici)
-                ? Aperta(tipo)
-                : Pannello(tipo)->Prossima() && Visibile(Pannello(tipo)->Prossima());
+        const bool comeEra = tipo == InsiemiNumerici ? Aperta(*tipo)
+                                                     : Pannello(*tipo)->Prossima() &&
+                                                           Visibile(Pannello(*tipo)->Prossima());
         if (tipo != premiato_ || !comeEra) {
-            Fallisci("CONTINUA ha riportato il pannello " + std::to_string(tipo) + " invece del " +
-                     std::to_string(premiato_) + " come era");
+            Fallisci("CONTINUA ha riportato il pannello " + Nome(tipo).toStdString() +
+                     " invece del " + Nome(premiato_).toStdString() + " come era");
         }
     }
 
-    void VerificaVerdettoMostrato(int tipo, bool giusta) {
+    void VerificaVerdettoMostrato(TipoEsercizio tipo, bool giusta) {
         PannelloEsercizio* pannello = Pannello(tipo);
-        if (tipo == Indice(InsiemiNumerici)) {
+        if (tipo == InsiemiNumerici) {
             // The verdict showed for its while; the next question is open.
             if (Visibile(pannello->RisultatoGiusto()) || Visibile(pannello->RisultatoSbagliato()) ||
                 !Aperta(tipo)) {
@@ -1447,15 +1467,15 @@ class AlunnoCasuale {
         }
     }
 
-    void VerificaPremio(Coppa coppa, int serie, int tipo) {
+    void VerificaPremio(Coppa coppa, int serie, TipoEsercizio tipo) {
         ++(coppa == Coppa::Oro ? cifre_.oro : coppa == Coppa::Super ? cifre_.super : cifre_.mondo);
-        if (Finestra().Pila()->currentWidget() != Finestra().Pct(0)) {
+        if (Finestra().Pila()->currentWidget() != Premio()) {
             Fallisci("una coppa vinta senza il pannello del premio davanti");
             return;
         }
         const int immagine = coppa == Coppa::Oro ? 0 : coppa == Coppa::Super ? 1 : 2;
         for (int i = 0; i < 3; ++i) {
-            if (Visibile(C<QWidget>(NomeControllo("imCoppa", i))) != (i == immagine)) {
+            if (Visibile(Premio()->Immagini()[static_cast<std::size_t>(i)]) != (i == immagine)) {
                 Fallisci("il premio mostra la coppa sbagliata");
             }
         }
@@ -1465,28 +1485,26 @@ class AlunnoCasuale {
                                     : QStringLiteral("Sei Campione del Mondo!!");
         const QString complimento =
             QStringLiteral("Hai fatto %1").arg(serie) + Pannello(tipo)->FineComplimento();
-        if (C<QLabel>(QStringLiteral("lblNomeCoppa"))->text() != titolo ||
-            C<QLabel>(QStringLiteral("lblCommendation"))->text() != complimento) {
-            Fallisci("il premio dice \"" +
-                     C<QLabel>(QStringLiteral("lblNomeCoppa"))->text().toStdString() + "\", \"" +
-                     C<QLabel>(QStringLiteral("lblCommendation"))->text().toStdString() + "\"");
+        if (Premio()->Titolo()->text() != titolo ||
+            Premio()->Congratulazioni()->text() != complimento) {
+            Fallisci("il premio dice \"" + Premio()->Titolo()->text().toStdString() + "\", \"" +
+                     Premio()->Congratulazioni()->text().toStdString() + "\"");
         }
     }
 
     // The column of the cups shows those of the run.
     void VerificaColonna() {
-        const bool colonna = C<QWidget>(QStringLiteral("pictureCups"))->isVisible();
-        bool giusta = colonna == (coppe_.vinte > 0);
+        const ColonnaCoppe& colonna = *Finestra().Colonna();
+        bool giusta = colonna.isVisible() == (coppe_.vinte > 0);
         for (int i = 0; i < 8; ++i) {
-            giusta = giusta &&
-                     Visibile(C<QWidget>(NomeControllo("imCup", i))) == (i < coppe_.immaginiOro);
+            giusta = giusta && Visibile(colonna.ImmaginiOro()[static_cast<std::size_t>(i)]) ==
+                                   (i < coppe_.immaginiOro);
         }
-        giusta = giusta &&
-                 Visibile(C<QWidget>(QStringLiteral("imCup(10)"))) == (coppe_.mondo > 0) &&
-                 Visibile(C<QWidget>(QStringLiteral("imCup(11)"))) == (coppe_.super > 0) &&
-                 C<QLabel>(QStringLiteral("lblNumSCup"))->text() ==
+        giusta = giusta && Visibile(colonna.ImmagineMondo()) == (coppe_.mondo > 0) &&
+                 Visibile(colonna.ImmagineSuper()) == (coppe_.super > 0) &&
+                 colonna.NumeroSuper()->text() ==
                      (coppe_.super > 1 ? QString::number(coppe_.super) : QString()) &&
-                 C<QLabel>(QStringLiteral("lblSumWCup"))->text() ==
+                 colonna.NumeroMondo()->text() ==
                      (coppe_.mondo > 1 ? QString::number(coppe_.mondo) : QString());
         if (!giusta) {
             Fallisci("la colonna delle coppe non mostra quelle vinte");
@@ -1494,51 +1512,50 @@ class AlunnoCasuale {
     }
 
     // A label that shows, shows what the question's record holds.
-    void Concorda(const QString& nome, const QString& atteso) {
-        auto* etichetta = C<QLabel>(nome);
+    void Concorda(const QLabel* etichetta, const QString& atteso) {
         if (etichetta->isVisible() && etichetta->text() != atteso) {
-            Fallisci(nome.toStdString() + " mostra \"" + etichetta->text().toStdString() +
-                     "\" invece di \"" + atteso.toStdString() + "\"");
+            Fallisci(etichetta->objectName().toStdString() + " mostra \"" +
+                     etichetta->text().toStdString() + "\" invece di \"" + atteso.toStdString() +
+                     "\"");
         }
+    }
+    template <typename P>
+    void ConcordaSbagliato(TipoEsercizio tipo) {
+        Concorda(Pannello(tipo)->RisultatoSbagliato(),
+                 QStringLiteral("SBAGLIATO: ") + Di<P>(tipo).Domanda().atteso);
     }
 
     void VerificaRisultatiMostrati() {
-        const QString sbagliato = QStringLiteral("SBAGLIATO: ");
-        Concorda(QStringLiteral("lblRisultato(15)"),
-                 sbagliato + Di<PannelloTabelline>(Tabelline).Domanda().atteso);
-        Concorda(QStringLiteral("lblRisultato(3)"),
-                 sbagliato + Di<PannelloMinimoMassimo>(MinimoComuneMultiplo).Domanda().atteso);
-        Concorda(QStringLiteral("lblRisultato(5)"),
-                 sbagliato + Di<PannelloMinimoMassimo>(MassimoComunDivisore).Domanda().atteso);
-        Concorda(QStringLiteral("lblRisultato(18)"),
-                 sbagliato + Di<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso);
-        Concorda(QStringLiteral("lblmcm(10)"),
-                 Di<PannelloEquivalenze>(Equivalenze).Domanda().rispostaConUnita);
-        Concorda(QStringLiteral("lblProprPot(0)"),
-                 Di<PannelloPotenze>(ProprietaPotenze).Domanda().baseAttesa);
-        const DomandaFrazioni& frazione = Di<PannelloFrazioni>(Frazioni).Domanda();
-        Concorda(QStringLiteral("lblF_Num(24)"), frazione.numeratoreAtteso);
-        Concorda(QStringLiteral("lblF_Denom(24)"), frazione.denominatoreAtteso);
+        ConcordaSbagliato<PannelloTabelline>(Tabelline);
+        ConcordaSbagliato<PannelloMinimoMassimo>(MinimoComuneMultiplo);
+        ConcordaSbagliato<PannelloMinimoMassimo>(MassimoComunDivisore);
+        ConcordaSbagliato<PannelloNumeriRelativi>(NumeriRelativi);
+        const auto& equivalenze = Di<PannelloEquivalenze>(Equivalenze);
+        Concorda(equivalenze.EtichettaRispostaGiusta(), equivalenze.Domanda().rispostaConUnita);
+        const auto& potenze = Di<PannelloPotenze>(ProprietaPotenze);
+        Concorda(potenze.EtichettePotenzaGiusta()[0], potenze.Domanda().baseAttesa);
+        const auto& frazioni = Di<PannelloFrazioni>(Frazioni);
+        Concorda(frazioni.NumeratoreScritto(4), frazioni.Domanda().numeratoreAtteso);
+        Concorda(frazioni.DenominatoreScritto(4), frazioni.Domanda().denominatoreAtteso);
     }
 
     unsigned seme_;
     SorgenteMescolata scelte_;    // the pupil's own choices
     SorgenteMescolata sorgente_;  // the program's draws
-    SostituzioneCasuale sostituzioneCasuale_{sorgente_};
     OrologioAlunno orologio_;
     SostituzioneOrologio sostituzioneOrologio_{orologio_};
     SpiaInput spia_{*this};
     DialoghiAlunno dialoghi_;
     std::unique_ptr<frmOrbeda> finestra_;
-    QHash<QString, QObject*> controlli_;
+    QHash<QString, QAction*> azioni_;
 
     ModelloCoppe coppe_;
     Cifre cifre_;
-    int tipo_ = -1;             // the kind the menu chose last
-    int fattiAllaScelta_ = 0;   // EserciziFatti when it was chosen
-    int serie_ = 0;             // right answers still to give in a streak
-    int verdettiFinestra_ = 0;  // verdicts given since this window was built
-    int premiato_ = -1;         // the kind that won the last cup
+    std::optional<TipoEsercizio> tipo_;      // the kind the menu chose last
+    int fattiAllaScelta_ = 0;                // EserciziFatti when it was chosen
+    int serie_ = 0;                          // right answers still to give in a streak
+    int verdettiFinestra_ = 0;               // verdicts given since this window was built
+    std::optional<TipoEsercizio> premiato_;  // the kind that won the last cup
     int passiInTendina_ = 0;
     int ultimaAttesaVera_ = -3000;
     int ultimaScatolaVera_ = -1000;
@@ -1550,8 +1567,8 @@ class AlunnoCasuale {
     const VoceMenu* sceltaFatta_ = nullptr;
     const VoceMenu* sceltaDalMenu_ = nullptr;  // the entry the pupil triggered itself
     std::optional<bool> mirata_;               // an answer on purpose: right or nearly right
-    int mirataTipo_ = -1;
-    int davantiPrima_ = -1;
+    std::optional<TipoEsercizio> mirataTipo_;
+    std::optional<TipoEsercizio> davantiPrima_;
     bool premioPrima_ = false;      // the award panel was in front
     std::optional<bool> chiusura_;  // the window closed on purpose, answering Sì or No
 

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+#include "exercises/PannelloCriteriDivisibilita.h"
+#include "shell/ElencoTipi.h"
 #include "shell/frmInfo.h"
 #include "support/FinestraAlunno.h"
 #include "toolkit/Orologio.h"
@@ -49,6 +51,7 @@ QColor SfondoDi(const QWidget* controllo) {
 }
 
 struct Riga {
+    const QWidget* controllo;
     QString nome;
     QColor testo;
     QColor sfondo;
@@ -69,7 +72,7 @@ std::vector<Riga> TestiColorati(const QWidget* radice) {
         }
         const QPalette::ColorGroup gruppo = c->isEnabled() ? QPalette::Active : QPalette::Disabled;
         righe.push_back(
-            {c->objectName(), c->palette().color(gruppo, c->foregroundRole()), SfondoDi(c)});
+            {c, c->objectName(), c->palette().color(gruppo, c->foregroundRole()), SfondoDi(c)});
     }
     return righe;
 }
@@ -81,7 +84,7 @@ std::vector<Riga> Cornici(const QWidget* radice) {
     for (const QWidget* c : radice->findChildren<QWidget*>()) {
         const auto trovato = bordo.match(c->styleSheet());
         if (trovato.hasMatch()) {
-            righe.push_back({c->objectName(), QColor(trovato.captured(1)), SfondoDi(c)});
+            righe.push_back({c, c->objectName(), QColor(trovato.captured(1)), SfondoDi(c)});
         }
     }
     return righe;
@@ -114,24 +117,26 @@ TEST(Colori, OgniTestoColoratoSiLeggeSulSuoSfondo) {
                                 "mniInsiemi",
                                 "mnuMonSomma"};
     for (const char* voce : voci) {
-        alunno.C<QAction>(QString::fromLatin1(voce))->trigger();
+        alunno.VoceDelMenu(QString::fromLatin1(voce))->trigger();
     }
     // Every divisibility box ticked: the true divisors turn green, the others red.
-    for (int i = 0; i < 8; ++i) {
-        alunno.C<QCheckBox>(QStringLiteral("chkNumDivisibile(%1)").arg(i))->setChecked(true);
+    const auto& caselle =
+        finestra.Pannello<PannelloCriteriDivisibilita>(TipoEsercizio::CriteriDivisibilita)
+            .Caselle();
+    for (QCheckBox* casella : caselle) {
+        casella->setChecked(true);
     }
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        if (PannelloEsercizio* pannello = finestra.PannelloDelTipo(TipoDaIndice(tipo));
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        if (PannelloEsercizio* pannello = finestra.PannelloDelTipo(descrittore->Tipo());
             pannello->Conferma()) {
-            finestra.Ciclo().Conferma(TipoDaIndice(tipo));
+            finestra.Ciclo().Conferma(descrittore->Tipo());
         }
     }
     const std::vector<Riga> testi = TestiColorati(&finestra);
     ASSERT_GT(testi.size(), 200u);
     // The ticks coloured by the verdict are among them.
-    const auto criterio = std::find_if(testi.begin(), testi.end(), [](const Riga& riga) {
-        return riga.nome == QLatin1String("chkNumDivisibile(0)");
-    });
+    const auto criterio = std::find_if(
+        testi.begin(), testi.end(), [&](const Riga& riga) { return riga.controllo == caselle[0]; });
     ASSERT_NE(criterio, testi.end());
     EXPECT_NE(criterio->testo, QColor(0, 0, 192));
     ControllaContrasto(testi, 4.5);

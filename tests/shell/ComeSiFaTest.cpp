@@ -82,10 +82,11 @@ void RispondiComeCapita(PannelloEsercizio& pannello) {
             campo->setText(QStringLiteral("1"));
         }
     }
-    for (const char* segno : {"txtFrac(3)", "txtMonRisultato(1)"}) {
-        if (auto* campo = pannello.findChild<QLineEdit*>(QLatin1String(segno))) {
-            campo->setText(QStringLiteral("+"));
-        }
+    if (auto* frazioni = qobject_cast<PannelloFrazioni*>(&pannello)) {
+        frazioni->SegnoRisposta()->setText(QStringLiteral("+"));
+    }
+    if (auto* monomi = qobject_cast<PannelloMonomi*>(&pannello)) {
+        monomi->Caselle()[static_cast<std::size_t>(CasellaSegno(1))]->setText(QStringLiteral("+"));
     }
     if (auto* casella = pannello.findChild<QCheckBox*>()) {
         casella->setChecked(true);
@@ -101,6 +102,7 @@ QStringList Risposte(const PannelloEsercizio& pannello) {
 }
 
 struct ComeSiFaNellaFinestra : ConSorgenteFissa, FinestraAlunno {
+    ComeSiFaNellaFinestra() : FinestraAlunno(sorgente) {}
     void Attiva() {
         QApplication::setActiveWindow(finestra.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
@@ -157,9 +159,9 @@ TEST_F(ComeSiFaNellaFinestra, OgniVoceDelMenuDopoIlVerdetto) {
 TEST_F(ComeSiFaNellaFinestra, IlTastoDiAccessoEUnicoNellaFinestra) {
     Attiva();
     QStackedWidget* pila = finestra->Pila();
-    for (int indice = 0; indice < NumeroTipi; ++indice) {
-        const TipoEsercizio tipo = TipoDaIndice(indice);
-        SCOPED_TRACE(indice);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        const TipoEsercizio tipo = descrittore->Tipo();
+        SCOPED_TRACE(descrittore->chiave);
         finestra->Esercizio(tipo);
         PannelloEsercizio& pannello = *finestra->PannelloDelTipo(tipo);
 
@@ -216,12 +218,12 @@ class InsiemiConSoluzione : public PannelloInsiemiNumerici {
 
 using ComeSiFaInsiemiNumerici = ConSorgenteFissa;
 TEST_F(ComeSiFaInsiemiNumerici, TieneLaDomandaGiudicataFinoAlVerdettoSeguente) {
-    BancoCiclo banco([](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
+    BancoCiclo banco(sorgente, [](TipoEsercizio tipo, QWidget* genitore) -> PannelloEsercizio* {
         return tipo == TipoEsercizio::InsiemiNumerici ? new InsiemiConSoluzione(genitore) : nullptr;
     });
     auto& pannello = banco.Vero<InsiemiConSoluzione>(TipoEsercizio::InsiemiNumerici);
     banco.Apri(TipoEsercizio::InsiemiNumerici);
-    auto* casella = Controllo<QCheckBox>(&pannello, QStringLiteral("chkInsieme(2)"));
+    QCheckBox* casella = pannello.Caselle()[2];
 
     const QString prima = pannello.Domanda().testo;
     casella->setChecked(true);
@@ -232,7 +234,7 @@ TEST_F(ComeSiFaInsiemiNumerici, TieneLaDomandaGiudicataFinoAlVerdettoSeguente) {
     EXPECT_TRUE(Visibile(pannello.ComeSiFa()));
     pannello.ComeSiFa()->click();
 
-    Controllo<QCheckBox>(&pannello, QStringLiteral("chkInsieme(0)"))->setChecked(true);
+    pannello.Caselle()[0]->setChecked(true);
     banco.ciclo->Conferma(TipoEsercizio::InsiemiNumerici);
     EXPECT_NE(pannello.Domanda().testo, seconda);
     pannello.ComeSiFa()->click();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "exercises/PannelloTabelline.h"
 #include "exercises/Tabelline.h"
 #include "shell/Avvio.h"
 #include "support/FinestraAlunno.h"
@@ -13,18 +14,18 @@ namespace {
 
 struct CoppeDalMenu : ::testing::Test, FinestraAlunno {
     void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
-    template <typename T = QLabel>
-    T* Controllo(const char* nome) {
-        return C<T>(nome);
+    PannelloTabelline& Tabelline() {
+        return finestra->Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
     }
+    QString Avviso() const { return finestra->EtichettaAvviso()->text(); }
     // Answers the tables question on screen, right or wrong, and moves on.
     void RispondiTabellina(bool giusta, int volte = 1) {
         for (int i = 0; i < volte; ++i) {
-            const QString atteso = ProdottoDellaDomanda(Controllo("lblmcm(7)")->text());
-            auto* campo = Controllo<QLineEdit>("txtTabelline");
+            const QString atteso = ProdottoDellaDomanda(Tabelline().EtichettaDomanda()->text());
+            QLineEdit* campo = Tabelline().CampoRisposta();
             campo->setText(giusta ? atteso : atteso + "0");
             QTest::keyClick(campo, Qt::Key_Return);
-            finestra->PannelloDelTipo(TipoDaIndice(7))->Prossima()->click();
+            Tabelline().Prossima()->click();
         }
     }
 };
@@ -49,20 +50,18 @@ TEST_F(CoppeDalMenu, LElencoDelleCoppe) {
 TEST_F(CoppeDalMenu, DieciRisposteGiusteAlleTabellineVinconoUnaCoppa) {
     Scegli("mnuTabMoltiplicazioni");
     RispondiTabellina(true, 9);
-    EXPECT_FALSE(finestra->Pct(0)->isVisible());
+    EXPECT_FALSE(finestra->PannelloDelPremio()->isVisible());
     RispondiTabellina(true);
     // The award stands in front of the panel that won it.
-    EXPECT_TRUE(finestra->Pct(0)->isVisible());
-    EXPECT_FALSE(finestra->Pct(8)->isVisible());
-    EXPECT_TRUE(Controllo<QWidget>("pictureCups")->isVisible());
-    EXPECT_TRUE(Controllo<QWidget>("imCup(0)")->isVisible());
-    EXPECT_EQ(Controllo("lblCommendation")->text(),
+    EXPECT_TRUE(finestra->PannelloDelPremio()->isVisible());
+    EXPECT_FALSE(Tabelline().isVisible());
+    EXPECT_TRUE(finestra->Colonna()->isVisible());
+    EXPECT_TRUE(finestra->Colonna()->ImmaginiOro()[0]->isVisible());
+    EXPECT_EQ(finestra->PannelloDelPremio()->Congratulazioni()->text(),
               "Hai fatto 10 esercizi su tabelline senza commettere errori.");
-    EXPECT_TRUE(Controllo("lblAvviso")
-                    ->text()
-                    .startsWith("È stata conquistata una sola coppa finora. Mancano 10 risposte "
-                                "esatte per la prossima."));
-    EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 10");
+    EXPECT_TRUE(Avviso().startsWith(
+        "È stata conquistata una sola coppa finora. Mancano 10 risposte esatte per la prossima."));
+    EXPECT_EQ(Tabelline().PunteggioEsatte()->text(), "Risposte esatte: 10");
 }
 
 // After a cup the entries without a start notice show the progress notice (but
@@ -73,25 +72,20 @@ TEST_F(CoppeDalMenu, DopoUnaCoppaIlMenuMostraLAvanzamento) {
     RispondiTabellina(true, 10);
     RispondiTabellina(false);
     Scegli("mnuCriteriDivis");
-    EXPECT_TRUE(Controllo("lblAvviso")
-                    ->text()
-                    .startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")));
+    EXPECT_TRUE(Avviso().startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")));
     for (const char* voce :
          {"mnuDivisioni", "mnuTabMoltiplicazioni", "mniInsiemi", "mnuNumRelativiSomme"}) {
         Scegli(voce);
-        EXPECT_TRUE(
-            Controllo("lblAvviso")
-                ->text()
-                .startsWith(
-                    "È stata conquistata una sola coppa finora. Mancano 10 risposte esatte"))
+        EXPECT_TRUE(Avviso().startsWith(
+            "È stata conquistata una sola coppa finora. Mancano 10 risposte esatte"))
             << voce;
-        EXPECT_FALSE(finestra->Pct(0)->isVisible()) << voce;
+        EXPECT_FALSE(finestra->PannelloDelPremio()->isVisible()) << voce;
     }
     Scegli("mnuTabMoltiplicazioni");
-    EXPECT_EQ(Controllo("lblPunteggio(14)")->text(), "Risposte esatte: 0");
-    EXPECT_EQ(Controllo("lblPunteggio(15)")->text(), "Risposte errate: 0");
+    EXPECT_EQ(Tabelline().PunteggioEsatte()->text(), "Risposte esatte: 0");
+    EXPECT_EQ(Tabelline().PunteggioErrate()->text(), "Risposte errate: 0");
     EXPECT_EQ(finestra->Stato().CoppeVinte, 1);
-    EXPECT_TRUE(Controllo<QWidget>("pictureCups")->isVisible());
+    EXPECT_TRUE(finestra->Colonna()->isVisible());
     EXPECT_EQ(finestra->Stato().EserciziFatti, 11);
 }
 

@@ -10,6 +10,7 @@
 #include "support/Accessibile.h"
 #include "support/DialoghiVeri.h"
 #include "support/Impronta.h"
+#include "toolkit/Casuale.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void ApriTabelline(frmOrbeda& f) {
     f.findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
 }
 void RispondiTabellina(frmOrbeda& f, bool giusta) {
-    auto* campo = f.findChild<QLineEdit*>("txtTabelline");
+    QLineEdit* campo = Tabelline(f).CampoRisposta();
     campo->setText(giusta ? Tabelline(f).Domanda().atteso : QStringLiteral("0"));
     QTest::keyClick(campo, Qt::Key_Return);
 }
@@ -57,7 +58,7 @@ const Azione Azioni[] = {
              }
          }
      },
-     [](frmOrbeda& f) { return f.findChild<QObject*>("cmdContinua"); }},
+     [](frmOrbeda& f) { return f.PannelloDelPremio()->PulsanteContinua(); }},
     {"MenuFrazioni", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuEsFrac"); }},
     {"MenuCoppe", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuCoppe"); }},
     {"MenuInfo", ApriTabelline, [](frmOrbeda& f) { return Voce(f, "mnuI"); }},
@@ -68,7 +69,7 @@ const Azione Azioni[] = {
 // A modal box of the program stands in front of the window (the exit question, the
 // about window) while a screen reader presses a control of the window.
 struct FinestraOccupata : ::testing::TestWithParam<Azione> {
-    FinestraOccupata() : finestra(Main(dialoghi)) {
+    FinestraOccupata() : finestra(Main(dialoghi, casuale)) {
         QApplication::setActiveWindow(finestra.get());
         GetParam().prepara(*finestra);
     }
@@ -94,6 +95,7 @@ struct FinestraOccupata : ::testing::TestWithParam<Azione> {
         EXPECT_EQ(sentinella.senzaRisposta, 0);
     }
 
+    SorgenteMescolata casuale;
     DialoghiVeri dialoghi;
     std::unique_ptr<frmOrbeda> finestra;
 };
@@ -135,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(OgniComando, FinestraOccupata, ::testing::ValuesIn(Azio
 // "Conferma" of an answered question is hidden: a press that still reaches it judges
 // nothing a second time.
 TEST(PressioneNascosta, ConfermaNascostaNonGiudicaDiNuovo) {
+    SorgenteMescolata casuale;
     DialoghiVeri dialoghi;
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     ApriTabelline(*finestra);
     RispondiTabellina(*finestra, false);
     ASSERT_EQ(finestra->Stato().RisposteErrate, 1);

@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+#include "exercises/PannelloCriteriDivisibilita.h"
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloInsiemiNumerici.h"
 #include "shell/Avvio.h"
 #include "support/AmbienteProva.h"
 #include "support/Controlli.h"
@@ -24,21 +27,25 @@ namespace {
 struct LinguaDellaMacchina : ::testing::TestWithParam<const char*> {
     LinguaDellaMacchina() {
         dialoghi.testiDaDare = {QStringLiteral("anna")};
-        finestra = Main(dialoghi);
+        finestra = Main(dialoghi, copione);
     }
-    template <typename T = QLabel>
-    T* C(const char* nome) const {
-        return Controllo<T>(finestra.get(), QString::fromLatin1(nome));
+    void Scegli(const char* voce) {
+        Controllo<QAction>(finestra.get(), QString::fromLatin1(voce))->trigger();
     }
-    void Scegli(const char* voce) { C<QAction>(voce)->trigger(); }
-    void Rispondi(const char* campo, const char* risposta) {
-        C<QLineEdit>(campo)->setText(QString::fromUtf8(risposta));
-        QTest::keyClick(C<QLineEdit>(campo), Qt::Key_Return);
+    static void Rispondi(QLineEdit* campo, const char* risposta) {
+        campo->setText(QString::fromUtf8(risposta));
+        QTest::keyClick(campo, Qt::Key_Return);
+    }
+    template <typename P>
+    P& Pannello(TipoEsercizio tipo) const {
+        return finestra->Pannello<P>(tipo);
     }
 
     // Set before the window exists, as the machine is before the program starts.
     LinguaDelProcesso processo{GetParam()};
     DialoghiRegistrati dialoghi;
+    // The program's source: each test writes its script into it.
+    SorgenteCopione copione{{}};
     std::unique_ptr<frmOrbeda> finestra;
 };
 
@@ -56,47 +63,50 @@ TEST_P(LinguaDellaMacchina, IlTitoloHaLaDataAllItaliana) {
 
 TEST_P(LinguaDellaMacchina, LeEquivalenzeScrivonoELegganoLaVirgola) {
     // 5 cm in dm, 0,082 hm in m, 7,2 mm in hm: the prefixes, then the quantity.
-    SorgenteCopione copione({Valore(1, 7), Valore(2, 7), Valore(3, 6), Valore(5, 101), Valore(5, 7),
-                             Valore(3, 7), Valore(0, 6), Valore(82, 101), Valore(0, 7),
-                             Valore(5, 7), Valore(2, 6), Valore(72, 101)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(1, 7), Valore(2, 7), Valore(3, 6), Valore(5, 101),
+                               Valore(5, 7), Valore(3, 7), Valore(0, 6), Valore(82, 101),
+                               Valore(0, 7), Valore(5, 7), Valore(2, 6), Valore(72, 101)});
     Scegli("mnuMetro");
-    EXPECT_EQ(C("lblmcm(11)")->text(), "    5 cm =  _ _ _ _ _ _ _ _  dm");
-    EXPECT_EQ(C("lblmcm(10)")->text(), "0,5 dm");
-    Rispondi("txtConversione", "0.5");
+    const auto& pannello = Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze);
+    EXPECT_EQ(pannello.EtichettaDomanda()->text(), "    5 cm =  _ _ _ _ _ _ _ _  dm");
+    EXPECT_EQ(pannello.EtichettaRispostaGiusta()->text(), "0,5 dm");
+    Rispondi(pannello.CampoRisposta(), "0.5");
     EXPECT_EQ(finestra->Stato().RisposteEsatte, 1);
-    C<QPushButton>("cmdProssima(8)")->click();
+    pannello.Prossima()->click();
 
-    EXPECT_EQ(C("lblmcm(11)")->text(), "    0,082 hm =  _ _ _ _ _ _ _ _  m");
-    Rispondi("txtConversione", "8");
+    EXPECT_EQ(pannello.EtichettaDomanda()->text(), "    0,082 hm =  _ _ _ _ _ _ _ _  m");
+    Rispondi(pannello.CampoRisposta(), "8");
     EXPECT_EQ(finestra->Stato().RisposteErrate, 1);
-    EXPECT_TRUE(C("lblmcm(10)")->isVisible());
-    EXPECT_EQ(C("lblmcm(10)")->text(), "8,2 m");
-    C<QPushButton>("cmdProssima(8)")->click();
+    EXPECT_TRUE(pannello.EtichettaRispostaGiusta()->isVisible());
+    EXPECT_EQ(pannello.EtichettaRispostaGiusta()->text(), "8,2 m");
+    pannello.Prossima()->click();
 
-    EXPECT_EQ(C("lblmcm(11)")->text(), "    7,2 mm =  _ _ _ _ _ _ _ _  hm");
-    Rispondi("txtConversione", "0,000072");
+    EXPECT_EQ(pannello.EtichettaDomanda()->text(), "    7,2 mm =  _ _ _ _ _ _ _ _  hm");
+    Rispondi(pannello.CampoRisposta(), "0,000072");
     EXPECT_EQ(finestra->Stato().RisposteEsatte, 2);
     EXPECT_TRUE(copione.Esaurito());
 }
 
 TEST_P(LinguaDellaMacchina, IlNumeroDellaDivisibilitaHaIlPuntoDelleMigliaia) {
     // The factor 22 and 964 times it.
-    SorgenteCopione copione({Valore(0, 4), Valore(963, 1000)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(0, 4), Valore(963, 1000)});
     Scegli("mnuCriteriDivis");
-    EXPECT_EQ(C<QLineEdit>("txtNumDividendo")->text(), "21.208");
-    EXPECT_EQ(C("lblAvviso")->text(), QString::fromUtf8("Per quali numeri è divisibile: 21208"));
-    C<QPushButton>("cmdConferma(6)")->click();
-    EXPECT_EQ(C("lblAvviso")->text(),
+    const auto& pannello =
+        Pannello<PannelloCriteriDivisibilita>(TipoEsercizio::CriteriDivisibilita);
+    EXPECT_EQ(pannello.CampoNumero()->text(), "21.208");
+    EXPECT_EQ(finestra->EtichettaAvviso()->text(),
+              QString::fromUtf8("Per quali numeri è divisibile: 21208"));
+    pannello.Conferma()->click();
+    EXPECT_EQ(finestra->EtichettaAvviso()->text(),
               QString::fromUtf8("Il numero 21.208 è divisibile per: 2, 4, 11"));
 }
 
 TEST_P(LinguaDellaMacchina, GliInsiemiNumericiScrivonoIlNumeroSenzaSeparatori) {
-    SorgenteCopione copione({Valore(2, 1, 5), Valore(-42, -100, 99)});
-    SostituzioneCasuale sostituzione(copione);
+    copione = SorgenteCopione({Valore(2, 1, 5), Valore(-42, -100, 99)});
     Scegli("mniInsiemi");
-    EXPECT_EQ(C("txtNumero")->text(), "-42");
+    EXPECT_EQ(
+        Pannello<PannelloInsiemiNumerici>(TipoEsercizio::InsiemiNumerici).EtichettaNumero()->text(),
+        "-42");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lingue, LinguaDellaMacchina,

@@ -12,73 +12,80 @@
 #include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
+#include "exercises/PannelloTabelline.h"
 #include "shell/Avvio.h"
+#include "shell/ElencoTipi.h"
 #include "support/FinestraAlunno.h"
 
 namespace {
 
 const QString Coda = QStringLiteral(" Vediamo se riesci a conquistare la Super Coppa...");
 
+using enum TipoEsercizio;
+
 struct Voce {
     const char* nome;
-    int tipo;
+    TipoEsercizio tipo;
     const char* avviso;  // nullptr: the notice band is emptied
     const char* stato;   // the entry's own text, or the name the kind's verdicts write
 };
 
 // clang-format off
 const Voce Voci[] = {
-    {"mnuTabMoltiplicazioni", 7, nullptr, "Tabelline"},
-    {"mnuPotenze", 0, "Inizio esercizio sulle proprietà delle potenze.",
+    {"mnuTabMoltiplicazioni", Tabelline, nullptr, "Tabelline"},
+    {"mnuPotenze", ProprietaPotenze, "Inizio esercizio sulle proprietà delle potenze.",
         "Esercizio di base sulle proprietà delle potenze."},
-    {"mnuPotenzeAvanz", 0, "Inizio esercizio avanzato sulle proprietà delle potenze.",
+    {"mnuPotenzeAvanz", ProprietaPotenze,
+        "Inizio esercizio avanzato sulle proprietà delle potenze.",
         "Esercizio avanzato sulle proprietà delle potenze."},
-    {"mnuMetro", 8, "Inizio esercizio sulle equivalenze del metro.",
+    {"mnuMetro", Equivalenze, "Inizio esercizio sulle equivalenze del metro.",
         "Esercizio sulla conversione del metro."},
-    {"mnuGrammo", 8, "Inizio esercizio sulle equivalenze del peso.",
+    {"mnuGrammo", Equivalenze, "Inizio esercizio sulle equivalenze del peso.",
         "Esercizio sulla equivalenza di misure di peso (grammo)."},
-    {"mnuLitro", 8, "Inizio esercizio sulle equivalenze di capacità.",
+    {"mnuLitro", Equivalenze, "Inizio esercizio sulle equivalenze di capacità.",
         "Esercizio sulla equivalenza di misure di capacità (litro)."},
-    {"mnuArea", 8, "Inizio esercizio sulle equivalenze del metro.",
+    {"mnuArea", Equivalenze, "Inizio esercizio sulle equivalenze del metro.",
         "Esercizio sulla conversione di superfici (metro quadrato)."},
-    {"mnuMetroCubo", 8, "Inizio esercizio sulle equivalenze del metro cubo.",
+    {"mnuMetroCubo", Equivalenze, "Inizio esercizio sulle equivalenze del metro cubo.",
         "Esercizio sulla conversione di volume (metri cubi)."},
-    {"mnuCriteriDivis", 6, nullptr, "Criteri di divisibilità"},
-    {"mnumicm", 1, "Inizio esercizio sul m.c.m.", "Minimo comune multiplo"},
-    {"mnuMCM", 2, "Inizio esercizio sul M.C.D.", "Massimo comun divisore"},
-    {"mnuNumRelativiSomme", 9, nullptr, "Numeri relativi  "},
-    {"mnuNumRelativiDifferenze", 9, nullptr, "Numeri relativi  "},
-    {"mnuNumRelativiProdotti", 9, nullptr, "Numeri relativi  "},
-    {"mnuNumRelativiDivisioni", 9, nullptr, "Numeri relativi  "},
-    {"mnuNumRelativiElevamentoPotenza", 9, nullptr, "Numeri relativi  "},
-    {"mnuEsFrac", 4, "Inizio esercizio sulle frazioni.", "Esercizi sulle frazioni"},
-    {"mniInsiemi", 3, nullptr, "Appartenenza agli insiemi"},
-    {"mnuMonSomma", 5, "Inizio esercizio sulla somma di monomi.", "Somma di monomi"},
-    {"mnuMonProdPolinomi", 5, "Inizio esercizio sul prodotto di polinomi.",
+    {"mnuCriteriDivis", CriteriDivisibilita, nullptr, "Criteri di divisibilità"},
+    {"mnumicm", MinimoComuneMultiplo, "Inizio esercizio sul m.c.m.", "Minimo comune multiplo"},
+    {"mnuMCM", MassimoComunDivisore, "Inizio esercizio sul M.C.D.", "Massimo comun divisore"},
+    {"mnuNumRelativiSomme", NumeriRelativi, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiDifferenze", NumeriRelativi, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiProdotti", NumeriRelativi, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiDivisioni", NumeriRelativi, nullptr, "Numeri relativi  "},
+    {"mnuNumRelativiElevamentoPotenza", NumeriRelativi, nullptr, "Numeri relativi  "},
+    {"mnuEsFrac", Frazioni, "Inizio esercizio sulle frazioni.", "Esercizi sulle frazioni"},
+    {"mniInsiemi", InsiemiNumerici, nullptr, "Appartenenza agli insiemi"},
+    {"mnuMonSomma", Monomi, "Inizio esercizio sulla somma di monomi.", "Somma di monomi"},
+    {"mnuMonProdPolinomi", Monomi, "Inizio esercizio sul prodotto di polinomi.",
         "Prodotto di polinomi"},
-    {"mnuMonGradoRel", 5, "Inizio esercizio sul grado relativo di un monomio.",
+    {"mnuMonGradoRel", Monomi, "Inizio esercizio sul grado relativo di un monomio.",
         "Grado relativo di un monomio"},
-    {"mnuMonGradAssol", 5, "Inizio esercizio sul grado assoluto di un monomio.",
+    {"mnuMonGradAssol", Monomi, "Inizio esercizio sul grado assoluto di un monomio.",
         "Grado assoluto di un monomio"},
-    {"mnuMonElevamento", 5, "Inizio esercizio sull'elevamento a potenza di un monomio.",
+    {"mnuMonElevamento", Monomi, "Inizio esercizio sull'elevamento a potenza di un monomio.",
         "Elevamento a potenza di un monomio"},
-    {"mnuMonProdNotevoli", 5, "Inizio esercizio sui prodotti notevoli.", " prodotti notevoli "},
-    {"mnuDivisioni", 5, nullptr, " divisioni di due monomi "},
-    {"mnuMonProdotti", 5, "Inizio esercizio sul prodotto di monomi.", " prodotti di due monomi "},
-    {"mnuMonQuadrato", 5, "Inizio esercizio sul quadrato di un binomio.",
+    {"mnuMonProdNotevoli", Monomi, "Inizio esercizio sui prodotti notevoli.",
+        " prodotti notevoli "},
+    {"mnuDivisioni", Monomi, nullptr, " divisioni di due monomi "},
+    {"mnuMonProdotti", Monomi, "Inizio esercizio sul prodotto di monomi.",
+        " prodotti di due monomi "},
+    {"mnuMonQuadrato", Monomi, "Inizio esercizio sul quadrato di un binomio.",
         " quadrato di un binomio "},
-    {"mnuMon_M_C_m", 5, "Inizio esercizio sul m.c.m. dei monomi.",
+    {"mnuMon_M_C_m", Monomi, "Inizio esercizio sul m.c.m. dei monomi.",
         "minimo comune multiplo di monomi "},
-    {"mnuMon_M_C_D", 5, "Inizio esercizio sul M.C.D. dei monomi.",
+    {"mnuMon_M_C_D", Monomi, "Inizio esercizio sul M.C.D. dei monomi.",
         "massimo comune divisore di monomi "},
-    {"mnuMonCubo", 5, "Inizio esercizio sul cubo di un binomio.", "cubo di un binomio "},
+    {"mnuMonCubo", Monomi, "Inizio esercizio sul cubo di un binomio.", "cubo di un binomio "},
 };
 // clang-format on
 
 struct Menu : ::testing::Test, FinestraAlunno {
     void Scegli(const char* nome) { finestra->findChild<QAction*>(nome)->trigger(); }
-    QString Avviso() const { return finestra->findChild<QLabel*>("lblAvviso")->text(); }
-    QString StatoRiga() const { return finestra->findChild<QLabel*>("lblEsercizio")->text(); }
+    QString Avviso() const { return finestra->EtichettaAvviso()->text(); }
+    QString StatoRiga() const { return finestra->EtichettaEsercizio()->text(); }
 };
 
 TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
@@ -86,7 +93,7 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
         SCOPED_TRACE(voce.nome);
         // A score of the kind before, and a notice and status line to be kept or replaced.
         Scegli("mnuTabMoltiplicazioni");
-        finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
+        finestra->PannelloDelTipo(Tabelline)->Conferma()->click();
         finestra->Avviso(QStringLiteral("prima"));
         finestra->ScriviEsercizio(QStringLiteral("riga di prima"));
         const int fatti = finestra->Stato().EserciziFatti;
@@ -98,10 +105,13 @@ TEST_F(Menu, OgniVoceAzzeraIlPunteggioEApreIlSuoPannello) {
         EXPECT_EQ(stato.RisposteErrate, 0);
         EXPECT_EQ(stato.RisposteConsecutive, 0);
         EXPECT_EQ(stato.EserciziFatti, fatti);
-        for (int i = 0; i <= 10; ++i) {
-            EXPECT_EQ(finestra->Pct(i)->isVisible(), i == voce.tipo + 1) << i;
+        EXPECT_FALSE(finestra->PannelloDelPremio()->isVisible());
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            EXPECT_EQ(finestra->PannelloDelTipo(descrittore->Tipo())->isVisible(),
+                      descrittore->Tipo() == voce.tipo)
+                << descrittore->chiave;
         }
-        if (voce.tipo == 6) {
+        if (voce.tipo == CriteriDivisibilita) {
             // The divisibility question is asked in the notice band itself.
             EXPECT_TRUE(Avviso().startsWith(QString::fromUtf8("Per quali numeri è divisibile: ")))
                 << Avviso().toStdString();
@@ -189,7 +199,8 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
 
 TEST_F(Menu, IlPannelloApertoHaIlFuocoSulCampoDellaRisposta) {
     Scegli("mnuTabMoltiplicazioni");
-    EXPECT_EQ(finestra->focusWidget(), finestra->findChild<QWidget*>("txtTabelline"));
+    EXPECT_EQ(finestra->focusWidget(),
+              finestra->Pannello<PannelloTabelline>(Tabelline).CampoRisposta());
 }
 
 TEST_F(Menu, DivisioniDelleTabellineENascosta) {
@@ -197,10 +208,10 @@ TEST_F(Menu, DivisioniDelleTabellineENascosta) {
 }
 
 TEST_F(Menu, UnaVoceNascondeIlPannelloDelPremio) {
-    finestra->Pila()->setCurrentWidget(finestra->Pct(0));
+    finestra->Pila()->setCurrentWidget(finestra->PannelloDelPremio());
     Scegli("mnuMCM");
-    EXPECT_FALSE(finestra->Pct(0)->isVisible());
-    EXPECT_TRUE(finestra->Pct(3)->isVisible());
+    EXPECT_FALSE(finestra->PannelloDelPremio()->isVisible());
+    EXPECT_TRUE(finestra->PannelloDelTipo(MassimoComunDivisore)->isVisible());
 }
 
 // While a screen reader listens Qt holds each key press back until the reader has seen

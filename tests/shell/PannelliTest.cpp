@@ -42,10 +42,10 @@ TEST(Pannelli, OgniPannelloHaIControlliDellaTabellaDeiTipi) {
 // What a screen reader is told of every panel: each answer field says what it is for,
 // and each verdict is a notification, read out whenever it shows.
 TEST(Pannelli, OgniCampoHaUnNomeEOgniVerdettoSiAnnuncia) {
-    for (int indice = 0; indice < NumeroTipi; ++indice) {
-        SCOPED_TRACE(indice);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        SCOPED_TRACE(descrittore->chiave);
         QWidget area;
-        PannelloEsercizio* pannello = CreaPannello(TipoDaIndice(indice), &area);
+        PannelloEsercizio* pannello = CreaPannello(descrittore->Tipo(), &area);
         if (auto* monomi = qobject_cast<PannelloMonomi*>(pannello)) {
             monomi->ScegliSottotipo(SottotipoMonomi::Somma);
         }
@@ -89,9 +89,9 @@ struct PannelliNellaFinestra : ::testing::Test, FinestraAlunno {
 // On the real window, for every kind: "Prossima domanda" reopens the panel with a
 // new question, and confirming or asking the next question in any state never fails.
 TEST_F(PannelliNellaFinestra, ConfermaEProssimaDomandaSuOgniTipo) {
-    for (int indice = 0; indice < NumeroTipi; ++indice) {
-        SCOPED_TRACE(indice);
-        const TipoEsercizio tipo = TipoDaIndice(indice);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        SCOPED_TRACE(descrittore->chiave);
+        const TipoEsercizio tipo = descrittore->Tipo();
         finestra->Esercizio(tipo);
         Ciclo().ProssimaDomanda(tipo);
         EXPECT_TRUE(Aperto(tipo));
@@ -101,16 +101,19 @@ TEST_F(PannelliNellaFinestra, ConfermaEProssimaDomandaSuOgniTipo) {
 }
 
 TEST_F(PannelliNellaFinestra, LaRigaDiStatoELaColonnaHannoLoSfondoDellaFinestra) {
-    const QColor bianco = C<QLabel>("lblEsercizio")->palette().color(QPalette::Window);
+    const QLabel* esercizio = finestra->EtichettaEsercizio();
+    const QLabel* avviso = finestra->EtichettaAvviso();
+    const QColor bianco = esercizio->palette().color(QPalette::Window);
     EXPECT_EQ(bianco, QApplication::palette().color(QPalette::Base));
-    EXPECT_TRUE(C<QLabel>("lblEsercizio")->autoFillBackground());
-    EXPECT_EQ(C<QLabel>("lblAvviso")->palette().color(QPalette::Window), QColor(255, 255, 128));
-    EXPECT_EQ(finestra->findChild<ColonnaCoppe*>()->palette().color(QPalette::Window), bianco);
+    EXPECT_TRUE(esercizio->autoFillBackground());
+    EXPECT_EQ(avviso->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(finestra->Colonna()->palette().color(QPalette::Window), bianco);
     // One-line labels keep their number on the line; the long texts wrap.
-    EXPECT_FALSE(C<QLabel>("lblEsercizio")->wordWrap());
-    EXPECT_TRUE(C<QLabel>("lblAvviso")->wordWrap());
-    EXPECT_TRUE(C<QLabel>("lblNews")->wordWrap());
-    EXPECT_FALSE(C<QLabel>("lblPunteggio(14)")->wordWrap());
+    EXPECT_FALSE(esercizio->wordWrap());
+    EXPECT_TRUE(avviso->wordWrap());
+    EXPECT_TRUE(finestra->EtichettaNews()->wordWrap());
+    EXPECT_FALSE(
+        finestra->PannelloDelTipo(TipoEsercizio::Tabelline)->PunteggioEsatte()->wordWrap());
 }
 
 }  // namespace

@@ -71,14 +71,12 @@ struct RiepilogoDellaSessione : ::testing::Test {
     P& Pannello(TipoEsercizio tipo) {
         return Finestra().Pannello<P>(tipo);
     }
-    void Scrivi(const QString& campo, const QString& testo) {
-        alunno.C<QLineEdit>(campo)->setText(testo);
-    }
+    static void Scrivi(QLineEdit* campo, const QString& testo) { campo->setText(testo); }
     template <std::size_t N>
-    void Spunta(const char* caselle, const std::array<QString, N>& attesi, bool giusta) {
+    static void Spunta(const std::array<QCheckBox*, N>& caselle,
+                       const std::array<QString, N>& attesi, bool giusta) {
         for (std::size_t i = 0; i < N; ++i) {
-            alunno.C<QCheckBox>(NomeControllo(caselle, static_cast<int>(i)))
-                ->setChecked((attesi[i] == "S") == giusta);
+            caselle[i]->setChecked((attesi[i] == "S") == giusta);
         }
     }
 
@@ -94,38 +92,37 @@ struct RiepilogoDellaSessione : ::testing::Test {
         return {
             {"mnuTabMoltiplicazioni", Tabelline, "Tabelline – Moltiplicazioni",
              [this](bool giusta) {
-                 const QString atteso = Pannello<PannelloTabelline>(Tabelline).Domanda().atteso;
-                 Scrivi("txtTabelline", giusta ? atteso : atteso + "0");
+                 const auto& pannello = Pannello<PannelloTabelline>(Tabelline);
+                 const QString atteso = pannello.Domanda().atteso;
+                 Scrivi(pannello.CampoRisposta(), giusta ? atteso : atteso + "0");
              }},
             {"mnumicm", MinimoComuneMultiplo, "Calcolo del m.c.m.",
              [this](bool giusta) {
-                 const QString atteso =
-                     Pannello<PannelloMinimoMassimo>(MinimoComuneMultiplo).Domanda().atteso;
-                 Scrivi("txtmcm", giusta ? atteso : atteso + "0");
+                 const auto& pannello = Pannello<PannelloMinimoMassimo>(MinimoComuneMultiplo);
+                 const QString atteso = pannello.Domanda().atteso;
+                 Scrivi(pannello.CampoRisposta(), giusta ? atteso : atteso + "0");
              }},
             {"mnuNumRelativiSomme", NumeriRelativi, "Numeri relativi – Somme algebriche",
              [this](bool giusta) {
-                 const QString atteso =
-                     Pannello<PannelloNumeriRelativi>(NumeriRelativi).Domanda().atteso;
-                 Scrivi("txtNumRelativi", giusta ? atteso : atteso + "1");
+                 const auto& pannello = Pannello<PannelloNumeriRelativi>(NumeriRelativi);
+                 const QString atteso = pannello.Domanda().atteso;
+                 Scrivi(pannello.CampoRisposta(), giusta ? atteso : atteso + "1");
              }},
             {"mnuGrammo", Equivalenze, "Equivalenze – peso: grammo",
              [this](bool giusta) {
-                 Scrivi("txtConversione",
-                        giusta ? Pannello<PannelloEquivalenze>(Equivalenze).Domanda().atteso
-                               : QStringLiteral("-1"));
+                 const auto& pannello = Pannello<PannelloEquivalenze>(Equivalenze);
+                 Scrivi(pannello.CampoRisposta(),
+                        giusta ? pannello.Domanda().atteso : QStringLiteral("-1"));
              }},
             {"mnuCriteriDivis", CriteriDivisibilita, "Criteri di divisibilità",
              [this](bool giusta) {
-                 Spunta("chkNumDivisibile",
-                        Pannello<PannelloCriteriDivisibilita>(CriteriDivisibilita).Domanda().attesi,
-                        giusta);
+                 const auto& pannello = Pannello<PannelloCriteriDivisibilita>(CriteriDivisibilita);
+                 Spunta(pannello.Caselle(), pannello.Domanda().attesi, giusta);
              }},
             {"mniInsiemi", InsiemiNumerici, "Insiemi numerici",
              [this](bool giusta) {
-                 Spunta("chkInsieme",
-                        Pannello<PannelloInsiemiNumerici>(InsiemiNumerici).Domanda().attesi,
-                        giusta);
+                 const auto& pannello = Pannello<PannelloInsiemiNumerici>(InsiemiNumerici);
+                 Spunta(pannello.Caselle(), pannello.Domanda().attesi, giusta);
              }},
         };
     }
@@ -153,8 +150,8 @@ struct RiepilogoDellaSessione : ::testing::Test {
             trovato->serie = std::max<int>(trovato->serie, stato.RisposteConsecutive);
             trovato->coppe += stato.CoppeVinte - coppe;
             verdetti += 1;
-            if (Finestra().Pila()->currentWidget() == Finestra().Pct(0)) {
-                alunno.C<QPushButton>("cmdContinua")->click();
+            if (Finestra().Pila()->currentWidget() == Finestra().PannelloDelPremio()) {
+                Finestra().PannelloDelPremio()->PulsanteContinua()->click();
             }
             if (pannello->Prossima() && Visibile(pannello->Prossima())) {
                 pannello->Prossima()->click();
@@ -194,8 +191,7 @@ struct RiepilogoDellaSessione : ::testing::Test {
     OrologioFinto orologio;
     SostituzioneOrologio sostituzioneOrologio{orologio};
     SorgenteMescolata sorgente{20240917};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
-    FinestraAlunno alunno;
+    FinestraAlunno alunno{sorgente};
     std::vector<Conteggio> conteggi;
     int verdetti = 0;
 };
@@ -206,7 +202,7 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
     EXPECT_EQ(Finestra().FinestraRiepilogo(), nullptr);
     EXPECT_TRUE(Finestra().findChildren<frmRiepilogo*>().isEmpty());
     QStringList tasti;
-    for (QAction* azione : alunno.C<QMenu>("mnuF")->actions()) {
+    for (QAction* azione : Finestra().findChild<QMenu*>("mnuF")->actions()) {
         const QString testo = azione->text();
         const qsizetype e = testo.indexOf('&');
         if (e >= 0) {
@@ -223,28 +219,28 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
     EXPECT_EQ(riepilogo.windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(riepilogo.windowTitle(), "Riepilogo della sessione – ANNA");
-    EXPECT_EQ(alunno.C<QLabel>("lblAlunno")->text(), "Alunno: ANNA");
-    EXPECT_EQ(alunno.C<QLabel>("lblInizio")->text(), "Inizio: " + orologio.dataOra);
+    EXPECT_EQ(riepilogo.Alunno()->text(), "Alunno: ANNA");
+    EXPECT_EQ(riepilogo.Inizio()->text(), "Inizio: " + orologio.dataOra);
     EXPECT_TRUE(Finestra().windowTitle().endsWith("Inizio: " + orologio.dataOra));
-    EXPECT_EQ(alunno.C<QLabel>("lblTempo")->text(), "Tempo di esercizio: meno di un minuto");
+    EXPECT_EQ(riepilogo.Tempo()->text(), "Tempo di esercizio: meno di un minuto");
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
               (QStringList{"Totale", "0", "0", "0", "0%", "0", "0"}));
-    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Nessuna risposta sbagliata.");
+    EXPECT_EQ(riepilogo.TestoErrori()->text(), "Nessuna risposta sbagliata.");
 
     // Twenty-five minutes later, a wrong answer in the main window shows at once.
     orologio.secondi += 25 * 60 + 10;
     Scegli("mnuTabMoltiplicazioni");
     const QString atteso = Pannello<PannelloTabelline>(Tabelline).Domanda().atteso;
     const QString domanda = Pannello<PannelloTabelline>(Tabelline).LetturaDomanda();
-    Scrivi("txtTabelline", "1" + atteso);
-    QTest::keyClick(alunno.C<QLineEdit>("txtTabelline"), Qt::Key_Return);
+    Scrivi(Pannello<PannelloTabelline>(Tabelline).CampoRisposta(), "1" + atteso);
+    QTest::keyClick(Pannello<PannelloTabelline>(Tabelline).CampoRisposta(), Qt::Key_Return);
     EXPECT_EQ(Finestra().Stato().RisposteErrate, 1);
-    EXPECT_EQ(alunno.C<QLabel>("lblTempo")->text(), "Tempo di esercizio: 25 minuti");
+    EXPECT_EQ(riepilogo.Tempo()->text(), "Tempo di esercizio: 25 minuti");
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
               (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0"}));
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Errori(), 0),
               (QStringList{"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso}));
-    EXPECT_EQ(alunno.C<QLabel>("lblErrori")->text(), "Risposte sbagliate (1), dalla più recente");
+    EXPECT_EQ(riepilogo.TestoErrori()->text(), "Risposte sbagliate (1), dalla più recente");
     EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(),
               "Tabelline – Moltiplicazioni: 0 esatte e 1 errata.");
 }
@@ -307,13 +303,14 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
     QApplication::setActiveWindow(&riepilogo);
     riepilogo.Tabella()->setFocus();
 
-    QStringList giro;
+    std::vector<QWidget*> giro;
     for (int i = 0; i < 5; ++i) {
-        giro.append(QApplication::focusWidget()->objectName());
+        giro.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(giro,
-              (QStringList{"tblRiepilogo", "areaGrafico", "tblErrori", "cmdStampa", "cmdChiudi"}));
+              (std::vector<QWidget*>{riepilogo.Tabella(), riepilogo.AreaGrafico(),
+                                     riepilogo.Errori(), riepilogo.Stampa(), riepilogo.Chiudi()}));
     QTest::keyClick(&riepilogo, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), riepilogo.AreaGrafico());
     QTest::keyClick(&riepilogo, Qt::Key_S, Qt::AltModifier);

@@ -9,6 +9,12 @@
 #include <QTest>
 #include <vector>
 
+#include "exercises/PannelloEquivalenze.h"
+#include "exercises/PannelloFrazioni.h"
+#include "exercises/PannelloMinimoMassimo.h"
+#include "exercises/PannelloNumeriRelativi.h"
+#include "exercises/PannelloPotenze.h"
+#include "exercises/PannelloTabelline.h"
 #include "exercises/Tabelline.h"
 #include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
@@ -23,9 +29,12 @@ namespace {
 // Every kind as the pupil opens it, from the menu of the real window.
 struct InOgniTipo : ::testing::Test, FinestraAlunno {
     InOgniTipo() { QApplication::setActiveWindow(finestra.get()); }
-    void Scegli(const char* voce) { C<QAction>(QString::fromLatin1(voce))->trigger(); }
+    void Scegli(const char* voce) { VoceDelMenu(QString::fromLatin1(voce))->trigger(); }
     const StatoPartita& Stato() const { return finestra->Stato(); }
-    QLineEdit* Campo(const char* nome) const { return C<QLineEdit>(QString::fromLatin1(nome)); }
+    template <typename P>
+    P& Pannello(TipoEsercizio tipo) const {
+        return finestra->Pannello<P>(tipo);
+    }
     QWidget* Fuoco() const { return QApplication::focusWidget(); }
     // The number sets hold their verdict for a moment: the clock of a test does not wait.
     OrologioFinto orologio;
@@ -36,16 +45,42 @@ struct InOgniTipo : ::testing::Test, FinestraAlunno {
 struct CampiDelTipo {
     const char* voce;
     TipoEsercizio tipo;
-    std::vector<const char*> campi;
+    std::vector<QLineEdit*> (*campi)(const frmOrbeda& finestra);
 };
 const std::vector<CampiDelTipo> TipiScritti = {
-    {"mnuTabMoltiplicazioni", TipoEsercizio::Tabelline, {"txtTabelline"}},
-    {"mnumicm", TipoEsercizio::MinimoComuneMultiplo, {"txtmcm"}},
-    {"mnuMCM", TipoEsercizio::MassimoComunDivisore, {"txtMCD"}},
-    {"mnuMetro", TipoEsercizio::Equivalenze, {"txtConversione"}},
-    {"mnuNumRelativiSomme", TipoEsercizio::NumeriRelativi, {"txtNumRelativi"}},
-    {"mnuPotenze", TipoEsercizio::ProprietaPotenze, {"txtBase(0)", "txtEsp(0)"}},
-    {"mnuEsFrac", TipoEsercizio::Frazioni, {"txtFrac(3)", "txtFrac(0)", "txtFrac(1)"}},
+    {"mnuTabMoltiplicazioni", TipoEsercizio::Tabelline,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         return {f.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline).CampoRisposta()};
+     }},
+    {"mnumicm", TipoEsercizio::MinimoComuneMultiplo,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         return {f.Pannello<PannelloMinimoMassimo>(TipoEsercizio::MinimoComuneMultiplo)
+                     .CampoRisposta()};
+     }},
+    {"mnuMCM", TipoEsercizio::MassimoComunDivisore,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         return {f.Pannello<PannelloMinimoMassimo>(TipoEsercizio::MassimoComunDivisore)
+                     .CampoRisposta()};
+     }},
+    {"mnuMetro", TipoEsercizio::Equivalenze,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         return {f.Pannello<PannelloEquivalenze>(TipoEsercizio::Equivalenze).CampoRisposta()};
+     }},
+    {"mnuNumRelativiSomme", TipoEsercizio::NumeriRelativi,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         return {f.Pannello<PannelloNumeriRelativi>(TipoEsercizio::NumeriRelativi).CampoRisposta()};
+     }},
+    {"mnuPotenze", TipoEsercizio::ProprietaPotenze,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         const auto& potenze = f.Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze);
+         return {potenze.CampiBase()[0], potenze.CampiEsponente()[0]};
+     }},
+    {"mnuEsFrac", TipoEsercizio::Frazioni,
+     [](const frmOrbeda& f) -> std::vector<QLineEdit*> {
+         const auto& frazioni = f.Pannello<PannelloFrazioni>(TipoEsercizio::Frazioni);
+         return {frazioni.SegnoRisposta(), frazioni.NumeratoreRisposta(),
+                 frazioni.DenominatoreRisposta()};
+     }},
 };
 
 // One rule for Enter in every kind: in an earlier answer field it moves on to the next
@@ -56,18 +91,19 @@ TEST_F(InOgniTipo, InvioPassaAlCampoSeguenteEDallUltimoConferma) {
         SCOPED_TRACE(caso.voce);
         Scegli(caso.voce);
         PannelloEsercizio* pannello = finestra->PannelloDelTipo(caso.tipo);
+        const std::vector<QLineEdit*> campi = caso.campi(*finestra);
         const int fatti = Stato().EserciziFatti;
-        for (std::size_t i = 0; i < caso.campi.size(); ++i) {
-            QLineEdit* campo = Campo(caso.campi[i]);
+        for (std::size_t i = 0; i < campi.size(); ++i) {
+            QLineEdit* campo = campi[i];
+            const std::string nome = campo->objectName().toStdString();
             campo->setFocus();
             ASSERT_EQ(Fuoco(), campo);
-            const QString scritto =
-                QString::fromLatin1(i == 0 && caso.campi.size() == 3 ? "+" : "1");
+            const QString scritto = QString::fromLatin1(i == 0 && campi.size() == 3 ? "+" : "1");
             QTest::keyClicks(campo, scritto);
             QTest::keyClick(campo, Qt::Key_Return);
-            EXPECT_EQ(campo->text(), scritto) << caso.campi[i];
-            if (i + 1 < caso.campi.size()) {
-                EXPECT_EQ(Fuoco(), Campo(caso.campi[i + 1])) << caso.campi[i];
+            EXPECT_EQ(campo->text(), scritto) << nome;
+            if (i + 1 < campi.size()) {
+                EXPECT_EQ(Fuoco(), campi[i + 1]) << nome;
                 EXPECT_EQ(Stato().EserciziFatti, fatti);
             }
         }
@@ -75,7 +111,7 @@ TEST_F(InOgniTipo, InvioPassaAlCampoSeguenteEDallUltimoConferma) {
         EXPECT_EQ(Stato().EserciziFatti, fatti + 1);
         EXPECT_FALSE(Visibile(pannello->Conferma()));
         EXPECT_TRUE(Visibile(pannello->Prossima()));
-        QLineEdit* ultimo = Campo(caso.campi.back());
+        QLineEdit* ultimo = campi.back();
         ultimo->setFocus();
         QTest::keyClick(ultimo, Qt::Key_Return);
         EXPECT_EQ(Stato().EserciziFatti, fatti + 1);
@@ -138,9 +174,10 @@ TEST_F(InOgniTipo, UnaRispostaVuotaNonContaMaiComeSbagliata) {
 // to and, left empty, is not judged; the streak goes on.
 TEST_F(InOgniTipo, InvioSuUnaTabellinaVuotaNonInterrompeLaSerie) {
     Scegli("mnuTabMoltiplicazioni");
-    QLineEdit* campo = Campo("txtTabelline");
+    const auto& tabelline = Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+    QLineEdit* campo = tabelline.CampoRisposta();
     campo->setFocus();
-    QTest::keyClicks(campo, ProdottoDellaDomanda(C<QLabel>("lblmcm(7)")->text()));
+    QTest::keyClicks(campo, ProdottoDellaDomanda(tabelline.EtichettaDomanda()->text()));
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(Fuoco(), Qt::Key_Return);
     }
@@ -247,18 +284,20 @@ TEST_F(InOgniTipo, OgniPannelloDiceCosaScrivereEInQualeForma) {
 // on the panel's own grey, unlike the answer's yellow fields.
 TEST_F(InOgniTipo, ICampiDellaDomandaSulePotenzeNonSembranoRisposte) {
     Scegli("mnuPotenzeAvanz");
-    QWidget* pannello = finestra->PannelloDelTipo(TipoEsercizio::ProprietaPotenze);
-    const QColor sfondo = pannello->palette().color(QPalette::Window);
-    for (const char* nome : {"txtBase(1)", "txtBase(2)", "txtBase(3)", "txtEsp(1)", "txtEsp(2)",
-                             "txtEsp(3)", "txtEsp(4)"}) {
-        SCOPED_TRACE(nome);
-        QLineEdit* campo = Campo(nome);
+    const auto& pannello = Pannello<PannelloPotenze>(TipoEsercizio::ProprietaPotenze);
+    const QColor sfondo = pannello.palette().color(QPalette::Window);
+    const auto& basi = pannello.CampiBase();
+    const auto& esponenti = pannello.CampiEsponente();
+    for (const QLineEdit* campo :
+         {basi[1], basi[2], basi[3], esponenti[1], esponenti[2], esponenti[3], esponenti[4]}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
         EXPECT_FALSE(campo->hasFrame());
         EXPECT_EQ(campo->palette().color(QPalette::Base), sfondo);
     }
-    for (const char* nome : {"txtBase(0)", "txtEsp(0)"}) {
-        EXPECT_TRUE(Campo(nome)->hasFrame()) << nome;
-        EXPECT_NE(Campo(nome)->palette().color(QPalette::Base), sfondo) << nome;
+    for (const QLineEdit* campo : {basi[0], esponenti[0]}) {
+        EXPECT_TRUE(campo->hasFrame()) << campo->objectName().toStdString();
+        EXPECT_NE(campo->palette().color(QPalette::Base), sfondo)
+            << campo->objectName().toStdString();
     }
 }
 

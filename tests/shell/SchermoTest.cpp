@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include "exercises/PannelloTabelline.h"
 #include "layout/Righe.h"
 #include "layout/Zoom.h"
 #include "support/FinestraAlunno.h"
@@ -41,11 +42,12 @@ TEST(Zoom, SuUnoSchermoPiccoloLaFinestraCiStaIntera) {
         EXPECT_EQ(finestra.height(),
                   finestra.centralWidget()->height() + finestra.menuBar()->sizeHint().height());
         // Everything smaller in proportion: the panels and the fonts of their texts.
-        EXPECT_NEAR(finestra.Pct(8)->width(), 10000 / 15.0 * zoom, 1);
-        EXPECT_NEAR(finestra.Pct(8)->height(), 6255 / 15.0 * zoom, 1);
-        EXPECT_EQ(finestra.Pct(8)->width(), Twip(10000));
-        EXPECT_DOUBLE_EQ(alunno.C<QLabel>("lblmcm(8)")->font().pointSizeF(), 24 * zoom);
-        EXPECT_EQ(alunno.C<QLabel>("lblmcm(8)")->geometry(), RettangoloTwip(120, 960, 9255, 735));
+        const auto& tabelline = finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+        EXPECT_NEAR(tabelline.width(), 10000 / 15.0 * zoom, 1);
+        EXPECT_NEAR(tabelline.height(), 6255 / 15.0 * zoom, 1);
+        EXPECT_EQ(tabelline.width(), Twip(10000));
+        EXPECT_DOUBLE_EQ(tabelline.Titolo()->font().pointSizeF(), 24 * zoom);
+        EXPECT_EQ(tabelline.Titolo()->geometry(), RettangoloTwip(120, 960, 9255, 735));
     }
     // The zoom lasts as long as the window.
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
@@ -58,7 +60,11 @@ TEST(Zoom, SuUnoSchermoGrandeLaFinestraHaLaSuaMisuraEStaAlCentro) {
     frmOrbeda& finestra = *alunno.finestra;
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
     EXPECT_EQ(finestra.width(), (12015 + 7) / 15);
-    EXPECT_EQ(alunno.C<QLabel>("lblmcm(8)")->font().pointSizeF(), 24);
+    EXPECT_EQ(finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline)
+                  .Titolo()
+                  ->font()
+                  .pointSizeF(),
+              24);
     const QRect conCornice(finestra.pos(), finestra.size() + QSize(8, 32));
     EXPECT_NEAR(conCornice.center().x(), area.center().x(), 1);
     EXPECT_NEAR(conCornice.center().y(), area.center().y(), 1);

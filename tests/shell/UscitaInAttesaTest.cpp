@@ -10,6 +10,7 @@
 #include "exercises/PannelloInsiemiNumerici.h"
 #include "shell/Avvio.h"
 #include "support/DialoghiVeri.h"
+#include "toolkit/Casuale.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ void ChiusuraDalSistema(QWidget* finestra) {
 }
 
 struct UscitaInAttesa : ::testing::TestWithParam<Risposta> {
-    UscitaInAttesa() : finestra(Main(dialoghi)) {
+    UscitaInAttesa() : finestra(Main(dialoghi, casuale)) {
         QApplication::setActiveWindow(finestra.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
         finestra->findChild<QAction*>("mniInsiemi")->trigger();
@@ -40,6 +41,7 @@ struct UscitaInAttesa : ::testing::TestWithParam<Risposta> {
         return finestra->Pannello<PannelloInsiemiNumerici>(TipoEsercizio::InsiemiNumerici);
     }
 
+    SorgenteMescolata casuale;
     DialoghiVeri dialoghi;
     std::unique_ptr<frmOrbeda> finestra;
 };
@@ -51,7 +53,7 @@ TEST_P(UscitaInAttesa, LaDomandaDiUscitaRispondeDopoLAttesa) {
     const DomandaInsiemi domanda = Pannello().Domanda();
     for (int i = 0; i < NumeroInsiemi; ++i) {
         if (domanda.attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) {
-            ClicVero(finestra->findChild<QCheckBox*>(NomeControllo("chkInsieme", i)));
+            ClicVero(Pannello().Caselle()[static_cast<std::size_t>(i)]);
         }
     }
     QStringList titoli;
@@ -70,7 +72,7 @@ TEST_P(UscitaInAttesa, LaDomandaDiUscitaRispondeDopoLAttesa) {
         // The run goes on with the next question, open and taking clicks.
         EXPECT_FALSE(Visibile(Pannello().RisultatoGiusto()));
         EXPECT_TRUE(Pannello().Conferma()->isEnabled());
-        auto* casella = finestra->findChild<QCheckBox*>(NomeControllo("chkInsieme", 0));
+        QCheckBox* casella = Pannello().Caselle()[0];
         EXPECT_FALSE(casella->isChecked());
         ClicVero(casella);
         EXPECT_TRUE(casella->isChecked());

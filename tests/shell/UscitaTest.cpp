@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QLineEdit>
 
+#include "exercises/PannelloTabelline.h"
 #include "shell/Avvio.h"
 #include "support/DialoghiRegistrati.h"
+#include "toolkit/Casuale.h"
 
 namespace {
 
@@ -20,12 +22,14 @@ struct Uscita : ::testing::TestWithParam<bool> {
 };
 
 TEST_P(Uscita, NoLasciaLaPartitaComEra) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
-    finestra->findChild<QLineEdit*>("txtTabelline")->setText(QStringLiteral("1"));
-    finestra->PannelloDelTipo(TipoDaIndice(7))->Conferma()->click();
+    auto& tabelline = finestra->Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+    tabelline.CampoRisposta()->setText(QStringLiteral("1"));
+    tabelline.Conferma()->click();
     const StatoPartita prima = finestra->Stato();
 
     dialoghi.risposteDaDare = {RispostaMessaggio::No};
@@ -44,9 +48,10 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
 }
 
 TEST_P(Uscita, SiChiudeLaFinestra) {
+    SorgenteMescolata casuale;
     DialoghiRegistrati dialoghi;
     dialoghi.testiDaDare = {QStringLiteral("anna")};
-    const auto finestra = Main(dialoghi);
+    const auto finestra = Main(dialoghi, casuale);
     dialoghi.risposteDaDare = {RispostaMessaggio::Si};
     Chiudi(*finestra);
     ASSERT_EQ(dialoghi.messaggi.size(), 1u);

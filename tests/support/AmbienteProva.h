@@ -13,14 +13,13 @@
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
-// A seeded random source and a clock that stands still, for the scope of one test:
-// every reseed then happens "within the same second".
+// A seeded random source, handed to what the test draws with, and a clock that stands
+// still, for the scope of one test.
 class ConSorgenteFissa : public ::testing::Test {
   protected:
     OrologioFinto orologio;
     SorgenteMescolata sorgente{20240917};
     SostituzioneOrologio sostituzioneOrologio{orologio};
-    SostituzioneCasuale sostituzioneCasuale{sorgente};
 };
 
 // Another default locale until the end of its scope.

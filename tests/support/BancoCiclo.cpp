@@ -5,45 +5,28 @@
 
 namespace {
 
-// The indices the real panels give their verdicts and score labels, kind by kind: the
-// stand-in panels are named alike, so that a test reads them as it reads a real one.
-struct IndiciEtichette {
-    int giusto, sbagliato, esatte, errate;
-};
-constexpr IndiciEtichette Indici[NumeroTipi] = {
-    {0, 1, 0, 1},     {2, 3, 2, 3},     {4, 5, 4, 5},     {6, 7, 6, 7},     {9, 8, 8, 9},
-    {10, 11, 10, 11}, {13, 12, 13, 12}, {14, 15, 14, 15}, {16, 17, 16, 17}, {19, 18, 19, 18},
-};
-
-std::vector<RigaControllo> RigheProva(TipoEsercizio tipo) {
-    const IndiciEtichette& indici = Indici[Indice(tipo)];
-    auto conIndice = [](RigaControllo riga, int indice) {
-        riga.indice = indice;
+// The controls every panel has; the tests reach them through the base panel's links.
+std::vector<RigaControllo> RigheProva() {
+    auto diProgetto = [](RigaControllo riga) {
         riga.testo = "di progetto";
         return riga;
     };
-    RigaControllo conferma = RigaConferma("cmdConferma", {});
-    conferma.indice = Indice(tipo);
-    RigaControllo prossima = RigaProssima("cmdProssima", {});
-    prossima.indice = Indice(tipo);
-    RigaControllo comeSiFa = RigaComeSiFa("cmdComeSiFa", {});
-    comeSiFa.indice = Indice(tipo);
-    RigaControllo esatte = conIndice(RigaRisposteEsatte("lblPunteggio", 0, 0), indici.esatte);
-    RigaControllo errate = conIndice(RigaRisposteErrate("lblPunteggio", 0, 0), indici.errate);
+    RigaControllo esatte = diProgetto(RigaRisposteEsatte("lblEsatte", 0, 0));
+    RigaControllo errate = diProgetto(RigaRisposteErrate("lblErrate", 0, 0));
     esatte.opzioni = errate.opzioni = Nascosto;
-    return {conIndice(RigaVerdetto("lblRisultato", Verdetto::Giusto, {}), indici.giusto),
-            conIndice(RigaVerdetto("lblRisultato", Verdetto::Sbagliato, {}), indici.sbagliato),
+    return {diProgetto(RigaVerdetto("lblGiusto", Verdetto::Giusto, {})),
+            diProgetto(RigaVerdetto("lblSbagliato", Verdetto::Sbagliato, {})),
             esatte,
             errate,
-            conferma,
-            prossima,
-            comeSiFa};
+            RigaConferma("cmdConferma", {}),
+            RigaProssima("cmdProssima", {}),
+            RigaComeSiFa("cmdComeSiFa", {})};
 }
 
 }  // namespace
 
 PannelloProva::PannelloProva(TipoEsercizio tipo, QWidget* genitore)
-    : PannelloEsercizio(DescrittoreDel(tipo), RigheProva(tipo), genitore) {}
+    : PannelloEsercizio(DescrittoreDel(tipo), RigheProva(), genitore) {}
 
 void PannelloProva::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     if (avantiDaSolo) {
@@ -71,25 +54,29 @@ Soluzione SoluzioneProva(int domanda) {
             {}};
 }
 
-BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : area(std::make_unique<QWidget>()) {
+BancoCiclo::BancoCiclo(const Fabbrica& fabbrica) : BancoCiclo(propria, fabbrica) {}
+
+BancoCiclo::BancoCiclo(SorgenteCasuale& casuale, const Fabbrica& fabbrica)
+    : area(std::make_unique<QWidget>()) {
     pila = new QStackedWidget(area.get());
     pila->setGeometry(RettangoloTwip(120, 0, 10000, 6255));
     // An empty page in front until a kind is opened, as the window has.
     pila->addWidget(new QWidget(pila));
     premio = new PannelloPremio(pila);
     pila->addWidget(premio);
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        PannelloEsercizio* pannello = fabbrica ? fabbrica(TipoDaIndice(tipo), pila) : nullptr;
-        pannelli[static_cast<std::size_t>(tipo)] =
-            pannello ? pannello : new PannelloProva(TipoDaIndice(tipo), pila);
-        pila->addWidget(pannelli[static_cast<std::size_t>(tipo)]);
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        const TipoEsercizio tipo = descrittore->Tipo();
+        PannelloEsercizio* pannello = fabbrica ? fabbrica(tipo, pila) : nullptr;
+        PannelloEsercizio*& posto = pannelli[static_cast<std::size_t>(Indice(tipo))];
+        posto = pannello ? pannello : new PannelloProva(tipo, pila);
+        pila->addWidget(posto);
     }
     for (int pagina = 0; pagina < pila->count(); ++pagina) {
         pila->widget(pagina)->setGeometry(pila->rect());
     }
     colonna = new ColonnaCoppe(area.get());
-    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, finestra, *pila, pannelli, *premio,
-                                            *colonna);
+    ciclo = std::make_unique<CicloRisposte>(stato, dialoghi, casuale, finestra, *pila, pannelli,
+                                            *premio, *colonna);
 }
 
 void BancoCiclo::Rispondi(TipoEsercizio tipo, bool giusta, int volte) {
@@ -109,8 +96,4 @@ void BancoCiclo::NuovoEsercizio() {
 void BancoCiclo::Apri(TipoEsercizio tipo) {
     NuovoEsercizio();
     ciclo->Esercizio(tipo);
-}
-
-QWidget* BancoCiclo::Controllo(const QString& nome) const {
-    return ::Controllo(area.get(), nome);
 }

@@ -16,8 +16,8 @@
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
 #include "shell/ElencoTipi.h"
-#include "support/Controlli.h"
 #include "support/DialoghiRegistrati.h"
+#include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
 // A kind's panel whose check answers as the test says. With conSoluzione it has worked
@@ -61,34 +61,27 @@ class FinestraFinta : public FinestraEsercizi {
 };
 
 // The answer cycle with the award panel, the cup column and a panel for every kind:
-// the panels the factory makes, test panels where it makes none.
+// the panels the factory makes, test panels where it makes none. The questions are drawn
+// from the source the test hands over, which outlives the bench, or from the bench's own.
 struct BancoCiclo {
     using Fabbrica = std::function<PannelloEsercizio*(TipoEsercizio tipo, QWidget* genitore)>;
     explicit BancoCiclo(const Fabbrica& fabbrica = {});
+    explicit BancoCiclo(SorgenteCasuale& casuale, const Fabbrica& fabbrica = {});
     PannelloProva& Pannello(TipoEsercizio tipo) { return Vero<PannelloProva>(tipo); }
-    PannelloProva& Pannello(int tipo) { return Pannello(TipoDaIndice(tipo)); }
     template <typename T>
     T& Vero(TipoEsercizio tipo) {
         return *static_cast<T*>(pannelli[static_cast<std::size_t>(Indice(tipo))]);
     }
-    template <typename T>
-    T& Vero(int tipo) {
-        return Vero<T>(TipoDaIndice(tipo));
-    }
     // Confirms n answers of a test panel, right or wrong, each followed by "Prossima domanda".
     void Rispondi(TipoEsercizio tipo, bool giusta, int volte = 1);
-    void Rispondi(int tipo, bool giusta, int volte = 1) {
-        Rispondi(TipoDaIndice(tipo), giusta, volte);
-    }
     // A new exercise as the menu opens it: the kind's score starts again.
     void NuovoEsercizio();
     // The kind opened as from the menu: new score, its panel alone, a first question.
     void Apri(TipoEsercizio tipo);
-    void Apri(int tipo) { Apri(TipoDaIndice(tipo)); }
-    QWidget* Controllo(const QString& nome) const;
 
     StatoPartita stato;
     DialoghiRegistrati dialoghi;
+    SorgenteMescolata propria;
     FinestraFinta finestra;
     std::unique_ptr<QWidget> area;
     QStackedWidget* pila = nullptr;

@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <vector>
 
+#include "shell/ElencoTipi.h"
 #include "shell/frmOrbeda.h"
 
 // What any press that reached the main window would change: the run, the page in
@@ -27,13 +28,13 @@ inline Impronta ImprontaDi(const frmOrbeda& finestra, int scatole) {
                       s.RisposteConsecutive,
                       s.CoppeVinte,
                       finestra.Pila()->currentIndex(),
-                      finestra.findChild<QLabel*>("lblAvviso")->text(),
-                      finestra.findChild<QLabel*>("lblEsercizio")->text(),
+                      finestra.EtichettaAvviso()->text(),
+                      finestra.EtichettaEsercizio()->text(),
                       {},
                       {},
                       scatole};
-    for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
-        const PannelloEsercizio* pannello = finestra.PannelloDelTipo(TipoDaIndice(tipo));
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        const PannelloEsercizio* pannello = finestra.PannelloDelTipo(descrittore->Tipo());
         impronta.domande.push_back(pannello->accessibleDescription());
         impronta.aperti.push_back(pannello->Conferma() && Visibile(pannello->Conferma()));
         impronta.aperti.push_back(pannello->Prossima() && Visibile(pannello->Prossima()));

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "scoring/ServiziCiclo.h"
+#include "toolkit/Casuale.h"
 
 // A stand-in for the cycle's services: records what a kind asked of them, in order.
+// The questions are drawn from its own seeded source.
 class ServiziRegistrati : public ServiziCiclo {
   public:
     const StatoPartita& Stato() const override { return stato; }
+    SorgenteCasuale& Casuale() override { return casuale; }
     void AggiornaPunteggio() override { chiamate.append(QStringLiteral("AggiornaPunteggio")); }
     void Avviso(const QString& testo) override {
         chiamate.append(QStringLiteral("Avviso"));
@@ -22,6 +25,7 @@ class ServiziRegistrati : public ServiziCiclo {
     void ProssimaDomanda() override { chiamate.append(QStringLiteral("ProssimaDomanda")); }
 
     StatoPartita stato;
+    SorgenteMescolata casuale;
     QStringList chiamate;
     QStringList avvisi;
     std::vector<float> attese;

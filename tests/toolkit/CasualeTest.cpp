@@ -44,43 +44,39 @@ TEST(Casuale, RimescolareNonRicominciaLaSequenza) {
     EXPECT_EQ(Estrai(gemella, 5), prima);
 }
 
-TEST(Casuale, LaSostituzioneValeFinoAllaFineDelBlocco) {
-    SorgenteCasuale* originale = &Casuale();
-    {
-        SorgenteCopione copione({0.5f, 0.25f});
-        SostituzioneCasuale sostituzione(copione);
-        EXPECT_EQ(Casuale().Prossimo(), 0.5f);
-        EXPECT_EQ(U(8), 2);
-        EXPECT_TRUE(copione.Esaurito());
-        OrologioFinto orologio;
-        SostituzioneOrologio fermo(orologio);
-        RimescolaDaOrologio();
-        EXPECT_EQ(copione.Rimescolamenti(), 1);
-        // After the script the draws go on, still within [0, 1).
-        const float dopo = Casuale().Prossimo();
-        EXPECT_GE(dopo, 0.0f);
-        EXPECT_LT(dopo, 1.0f);
-    }
-    EXPECT_EQ(&Casuale(), originale);
+// A scripted source gives its values in order, then goes on within [0, 1); reseeds are
+// counted and leave the script alone.
+TEST(Casuale, IlCopioneDaISuoiValoriEContaIRimescolamenti) {
+    SorgenteCopione copione({0.5f, 0.25f});
+    EXPECT_EQ(copione.Prossimo(), 0.5f);
+    EXPECT_EQ(U(copione, 8), 2);
+    EXPECT_TRUE(copione.Esaurito());
+    OrologioFinto orologio;
+    SostituzioneOrologio fermo(orologio);
+    RimescolaDaOrologio(copione);
+    EXPECT_EQ(copione.Rimescolamenti(), 1);
+    // After the script the draws go on, still within [0, 1).
+    const float dopo = copione.Prossimo();
+    EXPECT_GE(dopo, 0.0f);
+    EXPECT_LT(dopo, 1.0f);
+    EXPECT_EQ(copione.Estratti(), 3u);
 }
 
 TEST(Casuale, InteroCasualeCopreGliEstremi) {
     SorgenteCopione copione({0.0f, 0.99999994f, 0.5f});
-    SostituzioneCasuale sostituzione(copione);
-    EXPECT_EQ(InteroCasuale(2, 16), 2);
-    EXPECT_EQ(InteroCasuale(2, 16), 16);
-    EXPECT_EQ(InteroCasuale(1, 10), 6);
+    EXPECT_EQ(InteroCasuale(copione, 2, 16), 2);
+    EXPECT_EQ(InteroCasuale(copione, 2, 16), 16);
+    EXPECT_EQ(InteroCasuale(copione, 1, 10), 6);
 }
 
-// A reseed mixes in the clock's reading for reseeds: a fake clock gives its seconds,
-// so that seeded tests stay repeatable.
+// The seeding at start-up mixes in the clock's reading for reseeds: a fake clock gives
+// its seconds, so that a window opened by a test draws repeatably.
 TEST(Casuale, IlRimescolamentoLeggeLOrologio) {
     OrologioFinto orologio;
     orologio.secondi = 4321.5f;
     SostituzioneOrologio fermo(orologio);
     SorgenteMescolata sorgente(9);
-    SostituzioneCasuale sostituzione(sorgente);
-    RimescolaDaOrologio();
+    RimescolaDaOrologio(sorgente);
     SorgenteMescolata attesa(9);
     attesa.Rimescola(4321.5);
     EXPECT_EQ(Estrai(sorgente, 5), Estrai(attesa, 5));

@@ -114,7 +114,7 @@ TEST_F(GeneraFrazioneTest, TipoVuotoSegueIlCicloIAPDallInizioDelGiro) {
         ContaTipoFrazione = 0;
         for (const char* atteso : {"I", "A", "P", "I", "A", "P"}) {
             QString tipo;
-            const Frazione f = GeneraFrazione(tipo, false, false);
+            const Frazione f = GeneraFrazione(sorgente, tipo, false, false);
             ASSERT_EQ(tipo, QLatin1String(atteso)) << "giro " << giro;
             const std::int32_t n = f.Numeratore, d = f.Denominatore;
             if (tipo == QLatin1String("I")) {
@@ -132,28 +132,28 @@ TEST_F(GeneraFrazioneTest, IntervalliSuMoltiSorteggi) {
     std::set<std::int32_t> numeratoriI, denominatoriP, numeratoriPP, fattoriA, denominatoriA;
     for (int prova = 0; prova < 3000; ++prova) {
         QString tipo = QStringLiteral("I");
-        const Frazione i = GeneraFrazione(tipo, false, false);
+        const Frazione i = GeneraFrazione(sorgente, tipo, false, false);
         ASSERT_TRUE(i.Numeratore > i.Denominatore && i.Numeratore <= 16 && i.Denominatore >= 2 &&
                     i.Numeratore % i.Denominatore != 0 && NeiMinimiTermini(i))
             << i;
         numeratoriI.insert(i.Numeratore);
 
         tipo = QStringLiteral("P");
-        const Frazione p = GeneraFrazione(tipo, false, false);
+        const Frazione p = GeneraFrazione(sorgente, tipo, false, false);
         ASSERT_TRUE(p.Numeratore >= 1 && p.Numeratore < p.Denominatore && p.Denominatore <= 16 &&
                     NeiMinimiTermini(p))
             << p;
         denominatoriP.insert(p.Denominatore);
 
         tipo = QStringLiteral("PP");
-        const Frazione pp = GeneraFrazione(tipo, false, false);
+        const Frazione pp = GeneraFrazione(sorgente, tipo, false, false);
         ASSERT_TRUE(pp.Numeratore > 1 && pp.Numeratore < pp.Denominatore && pp.Denominatore <= 16 &&
                     NeiMinimiTermini(pp))
             << pp;
         numeratoriPP.insert(pp.Numeratore);
 
         tipo = QStringLiteral("A");
-        const Frazione a = GeneraFrazione(tipo, false, false);
+        const Frazione a = GeneraFrazione(sorgente, tipo, false, false);
         ASSERT_TRUE(Apparente(a)) << a;
         fattoriA.insert(a.Numeratore / a.Denominatore);
         denominatoriA.insert(a.Denominatore);
@@ -206,13 +206,13 @@ TEST_F(GeneraFrazioneTest, SorteggiDaCopione) {
     for (const auto& caso : casi) {
         ContaTipoFrazione = 2;
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
         QString tipo = QLatin1String(caso.tipo);
-        EXPECT_EQ(GeneraFrazione(tipo, caso.mantieni, caso.equivalente), caso.attesa) << caso.tipo;
+        EXPECT_EQ(GeneraFrazione(copione, tipo, caso.mantieni, caso.equivalente), caso.attesa)
+            << caso.tipo;
         EXPECT_EQ(tipo, QLatin1String(caso.tipoScritto));
         EXPECT_EQ(ContaTipoFrazione, caso.contaDopo) << caso.tipo;
         EXPECT_EQ(copione.Estratti(), caso.estratti) << caso.tipo;
-        EXPECT_EQ(copione.Rimescolamenti(), 1) << caso.tipo;
+        EXPECT_EQ(copione.Rimescolamenti(), 0) << caso.tipo;
     }
 }
 

@@ -95,18 +95,17 @@ using GeneraNumeriDistintiTest = ConSorgenteFissa;
 TEST_F(GeneraNumeriDistintiTest, UnDoppioneVieneEstrattoDiNuovo) {
     // floor(r * 43) + 8: 0 gives 8 twice, then 0.5 gives 29.
     SorgenteCopione copione({0.0f, 0.0f, 0.5f});
-    SostituzioneCasuale sostituzione(copione);
     std::vector<std::int32_t> numeri = {-1, 0, 0};
-    GeneraNumeriDistinti(numeri);
+    GeneraNumeriDistinti(copione, numeri);
     EXPECT_EQ(numeri, (std::vector<std::int32_t>{-1, 8, 29}));
     EXPECT_EQ(copione.Estratti(), 3u);
-    EXPECT_EQ(copione.Rimescolamenti(), 3);
+    EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
 TEST_F(GeneraNumeriDistintiTest, NumeriDiversiDa8a50ElementoZeroIntatto) {
     for (int prova = 0; prova < 500; ++prova) {
         std::vector<std::int32_t> numeri = {-7, 0, 0, 0, 0};
-        GeneraNumeriDistinti(numeri);
+        GeneraNumeriDistinti(sorgente, numeri);
         EXPECT_EQ(numeri[0], -7);
         const std::set<std::int32_t> diversi(numeri.begin() + 1, numeri.end());
         EXPECT_EQ(diversi.size(), 4u);
@@ -115,11 +114,10 @@ TEST_F(GeneraNumeriDistintiTest, NumeriDiversiDa8a50ElementoZeroIntatto) {
     }
 }
 
-TEST_F(GeneraNumeriDistintiTest, TuttiI43ValoriNelloStessoSecondo) {
-    // The clock stands still: only a reseed that keeps the state lets the repeated
-    // draws reach the last free values.
+TEST_F(GeneraNumeriDistintiTest, TuttiI43Valori) {
+    // The repeated draws reach the last free values too.
     std::vector<std::int32_t> numeri(44, -1);
-    GeneraNumeriDistinti(numeri);
+    GeneraNumeriDistinti(sorgente, numeri);
     std::vector<std::int32_t> attesi(43);
     std::iota(attesi.begin(), attesi.end(), 8);
     std::vector<std::int32_t> ottenuti(numeri.begin() + 1, numeri.end());
@@ -129,7 +127,7 @@ TEST_F(GeneraNumeriDistintiTest, TuttiI43ValoriNelloStessoSecondo) {
 
 TEST_F(GeneraNumeriDistintiTest, OltreI43ValoriLasciaGliElementiIntatti) {
     std::vector<std::int32_t> numeri(50, -1);
-    GeneraNumeriDistinti(numeri);
+    GeneraNumeriDistinti(sorgente, numeri);
     const std::set<std::int32_t> diversi(numeri.begin() + 1, numeri.begin() + 44);
     EXPECT_EQ(diversi.size(), 43u);
     EXPECT_TRUE(std::all_of(numeri.begin() + 44, numeri.end(), [](int x) { return x == -1; }));
@@ -137,10 +135,10 @@ TEST_F(GeneraNumeriDistintiTest, OltreI43ValoriLasciaGliElementiIntatti) {
 
 TEST_F(GeneraNumeriDistintiTest, VettoreVuotoOUnSoloElemento) {
     std::vector<std::int32_t> vuoto;
-    GeneraNumeriDistinti(vuoto);
+    GeneraNumeriDistinti(sorgente, vuoto);
     EXPECT_TRUE(vuoto.empty());
     std::vector<std::int32_t> uno = {3};
-    GeneraNumeriDistinti(uno);
+    GeneraNumeriDistinti(sorgente, uno);
     EXPECT_EQ(uno, std::vector<std::int32_t>{3});
 }
 

@@ -17,12 +17,12 @@ TEST_F(NumeroCasualeTest, UnoZeroEstrattoDiventaIlLimiteSuperiore) {
     // r = 0 draws lo = 0; the upper bound replaces it, not scaled by the exponent.
     for (const std::int16_t esponente : {-3, 0, 2}) {
         SorgenteCopione copione({0.0f});
-        SostituzioneCasuale sostituzione(copione);
         QString testo;
-        EXPECT_EQ(NumeroCasuale(0, 100, esponente, QString(), testo, 0, false, 0.0f), 100.0)
+        EXPECT_EQ(NumeroCasuale(copione, 0, 100, esponente, QString(), testo, 0, false, 0.0f),
+                  100.0)
             << esponente;
         EXPECT_EQ(copione.Estratti(), 1u);
-        EXPECT_EQ(copione.Rimescolamenti(), 1);
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
     }
 }
 
@@ -30,7 +30,8 @@ TEST_F(NumeroCasualeTest, Da0a100NonDaMaiZero) {
     QString testo;
     for (int prova = 0; prova < 20000; ++prova) {
         const auto esponente = static_cast<std::int16_t>(prova % 7 - 3);
-        const double v = NumeroCasuale(0, 100, esponente, QString(), testo, 0, false, 0.0f);
+        const double v =
+            NumeroCasuale(sorgente, 0, 100, esponente, QString(), testo, 0, false, 0.0f);
         ASSERT_NE(v, 0.0);
         ASSERT_GT(v, 0.0);
         if (esponente == 0) {
@@ -44,7 +45,7 @@ TEST_F(NumeroCasualeTest, Da8a50SoloInteriEOgniValore) {
     std::set<double> visti;
     QString testo;
     for (int prova = 0; prova < 5000; ++prova) {
-        const double v = NumeroCasuale(8, 50, 0, QString(), testo, 0, false, 0.0f);
+        const double v = NumeroCasuale(sorgente, 8, 50, 0, QString(), testo, 0, false, 0.0f);
         ASSERT_EQ(v, std::floor(v));
         visti.insert(v);
     }
@@ -76,27 +77,26 @@ TEST_F(NumeroCasualeTest, EsclusoSegnoEdEsponente) {
     };
     for (const auto& caso : casi) {
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
         QString testo;
-        EXPECT_EQ(NumeroCasuale(caso.lo, caso.hi, caso.esponente, QLatin1String(caso.unita), testo,
-                                0, caso.segno, caso.escluso),
+        EXPECT_EQ(NumeroCasuale(copione, caso.lo, caso.hi, caso.esponente,
+                                QLatin1String(caso.unita), testo, 0, caso.segno, caso.escluso),
                   caso.atteso)
             << caso.testo;
         EXPECT_EQ(testo, QLatin1String(caso.testo));
         EXPECT_EQ(copione.Estratti(), caso.estratti) << caso.testo;
-        EXPECT_EQ(copione.Rimescolamenti(), 1) << caso.testo;
+        EXPECT_EQ(copione.Rimescolamenti(), 0) << caso.testo;
     }
 }
 
 TEST_F(NumeroCasualeTest, SoloValoriEsclusiNonBloccaIlProgramma) {
     QString testo;
-    EXPECT_EQ(NumeroCasuale(7, 7, 0, QString(), testo, 0, false, 7.0f), 7.0);
-    EXPECT_EQ(NumeroCasuale(0, 0, 0, QString(), testo, 0, false, 0.0f), 0.0);
+    EXPECT_EQ(NumeroCasuale(sorgente, 7, 7, 0, QString(), testo, 0, false, 7.0f), 7.0);
+    EXPECT_EQ(NumeroCasuale(sorgente, 0, 0, 0, QString(), testo, 0, false, 0.0f), 0.0);
 }
 
 TEST_F(NumeroCasualeTest, OltreIlDoubleNonFallisce) {
     QString testo;
-    const double v = NumeroCasuale(1e300, 1e300, 300, QString(), testo, 0, false, 0.0f);
+    const double v = NumeroCasuale(sorgente, 1e300, 1e300, 300, QString(), testo, 0, false, 0.0f);
     EXPECT_TRUE(std::isinf(v));
     EXPECT_EQ(testo, QStringLiteral(" "));
 }
@@ -167,12 +167,11 @@ TEST_F(SegnoCasualeTest, LoZeroVieneEstrattoDiNuovo) {
     };
     for (const auto& caso : casi) {
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
         QString testo = QStringLiteral("?");
-        EXPECT_EQ(SegnoCasuale(testo), caso.segno);
+        EXPECT_EQ(SegnoCasuale(copione, testo), caso.segno);
         EXPECT_EQ(testo, QLatin1String(caso.testo));
         EXPECT_EQ(copione.Estratti(), caso.estratti);
-        EXPECT_EQ(copione.Rimescolamenti(), 1);
+        EXPECT_EQ(copione.Rimescolamenti(), 0);
     }
 }
 
@@ -181,7 +180,7 @@ TEST_F(SegnoCasualeTest, MaiZeroEDueSegniUgualmenteProbabili) {
     QString testo;
     constexpr int prove = 20000;
     for (int prova = 0; prova < prove; ++prova) {
-        const float s = SegnoCasuale(testo);
+        const float s = SegnoCasuale(sorgente, testo);
         ASSERT_TRUE(s == -1.0f || s == 1.0f) << s;
         ASSERT_EQ(testo, s < 0 ? QStringLiteral("-") : QStringLiteral("+"));
         negativi += s < 0;
