@@ -23,7 +23,7 @@ class PannelloPotenze : public PannelloEsercizio {
     LivelloPotenze Livello() const { return livello_; }
     int ValoreSottotipo() const override { return static_cast<int>(livello_); }
     Esito Verifica() override;
-    // The power typed and the right one, read as words: "2 elevato alla 8".
+    // The power typed and the right one, read as words: "2 all'ottava".
     QString RispostaData() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     QString LetturaSoluzione() const override { return LetturaSoluzionePotenze(domanda_); }

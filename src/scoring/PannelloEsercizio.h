@@ -106,7 +106,7 @@ class PannelloEsercizio : public QWidget {
     bool PoniDomanda(const DomandaRegistrata& domanda);
 
     // The right answer of the question, as a sentence read to a screen reader after a
-    // wrong verdict ("Il risultato giusto è 3 elevato alla 11."); empty where the verdict's
+    // wrong verdict ("Il risultato giusto è 3 all'undicesima."); empty where the verdict's
     // caption names the right answer itself.
     virtual QString LetturaSoluzione() const { return {}; }
 
