@@ -96,10 +96,15 @@ S ConSegno(std::int64_t numero, bool conSegno) {
     return (conSegno && numero >= 0 ? S::Segno(1) : S()) + S::Intero(numero);
 }
 
+// A coefficient 1 before letters is not written, as a book writes −a³y: only its sign.
+bool UnoSottinteso(const TermineEsatto& t) {
+    return !t.lettere.empty() && (t.coefficiente == 1 || t.coefficiente == -1);
+}
+
 S ScriviTermine(const E& e) {
     const TermineEsatto& t = e.monomio;
     S scritto;
-    if (!e.soloLettere || t.lettere.empty()) {
+    if ((!e.soloLettere || t.lettere.empty()) && !UnoSottinteso(t)) {
         scritto = ConSegno(t.coefficiente, e.conSegno);
     } else if (t.coefficiente < 0) {
         scritto = S::Segno(-1);
@@ -303,7 +308,9 @@ PostoMonomio PostoLetto(const E& e) {
         posto.segno = t.coefficiente < 0 ? QStringLiteral("-")
                       : e.conSegno       ? QStringLiteral("+")
                                          : QString();
-        posto.coefficiente = Cifre(t.coefficiente);
+        if (!UnoSottinteso(t)) {
+            posto.coefficiente = Cifre(t.coefficiente);
+        }
     }
     std::size_t j = 0;
     for (const auto& [lettera, esponente] : t.lettere) {

@@ -98,16 +98,22 @@ void SommaPerDifferenza(PassiMonomi& passi, const std::array<TermineEsatto, 5>& 
     passi.titolo = QStringLiteral("Calcola ") + TestoSempliceEspressioneMonomi(domanda);
     const E a = E::Lettera(QStringLiteral("A"));
     const E b = E::Lettera(QStringLiteral("B"));
+    // A is the term with the same sign in both binomials, B the one whose sign changes,
+    // written without it: (A + B)(A − B) with B positive, as a book names them.
+    const std::size_t uguale = m[1] == m[3] ? 1 : 2;
+    const TermineEsatto primo = m[uguale];
+    TermineEsatto secondo = m[3 - uguale];
+    secondo.coefficiente = secondo.coefficiente < 0 ? -secondo.coefficiente : secondo.coefficiente;
     Formula(passi,
             QStringLiteral("Il prodotto della somma di due monomi per la loro differenza è uguale "
                            "al quadrato del primo meno il quadrato del secondo: "),
             E::Prodotto({E::Somma({a, b}), E::Somma({a, b}, {false, true})}),
-            E::Somma({Elevato(a, 2), Elevato(b, 2)}, {false, true}), m[1], m[2]);
+            E::Somma({Elevato(a, 2), Elevato(b, 2)}, {false, true}), primo, secondo);
     const E applicata =
-        E::Somma({Elevato(Monomio(m[1]), 2), Elevato(Monomio(m[2]), 2)}, {false, true});
+        E::Somma({Elevato(Monomio(primo), 2), Elevato(Monomio(secondo), 2)}, {false, true});
     Applica(passi, domanda, applicata);
     Conclusione(passi, QStringLiteral("Calcolando i quadrati si ottiene "), applicata,
-                {Per(m[1], m[1]), Volte(-1, Per(m[2], m[2]))});
+                {Per(primo, primo), Volte(-1, Per(secondo, secondo))});
 }
 
 void QuadratoDiBinomio(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m) {

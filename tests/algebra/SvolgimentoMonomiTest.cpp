@@ -480,10 +480,10 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
               "uguale aperta parentesi 5 meno 4 chiusa parentesi per a al quadrato b al cubo "
               "più aperta parentesi 2 più 5 chiusa parentesi per x alla quarta y alla quinta."},
              {"Si sommano i coefficienti e si lascia la parte letterale: (5 − 4)a^2b^3 + (2 + "
-              "5)x^4y^5 = +1a^2b^3 + 7x^4y^5.",
+              "5)x^4y^5 = +a^2b^3 + 7x^4y^5.",
               "Si sommano i coefficienti e si lascia la parte letterale: aperta parentesi 5 meno 4 "
               "chiusa parentesi per a al quadrato b al cubo più aperta parentesi 2 più 5 "
-              "chiusa parentesi per x alla quarta y alla quinta uguale più 1 a al quadrato b "
+              "chiusa parentesi per x alla quarta y alla quinta uguale più a al quadrato b "
               "al cubo più 7 x alla quarta y alla quinta."},
          }},
         // Three like terms that cancel, and a term with no like term.
@@ -691,6 +691,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
         "al quadrato."};
     const PassoAtteso nomi = {"Qui A = 2ab^2 e B = −3yz.",
                               "Qui A uguale 2 a b al quadrato e B uguale meno 3 y z."};
+    // In the sum by the difference B is the term whose sign changes, written positive.
+    const PassoAtteso nomiSommaPerDifferenza = {"Qui A = 2ab^2 e B = 3yz.",
+                                                "Qui A uguale 2 a b al quadrato e B uguale 3 y z."};
     const PassoAtteso regolaQuadrato = {
         "Il quadrato di un binomio è il quadrato del primo termine, più il doppio prodotto "
         "del primo per il secondo, più il quadrato del secondo: (A + B)^2 = A^2 + 2AB + B^2.",
@@ -701,14 +704,14 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
         {2,
          uno + Monomio(2, {{'a', 1}, {'b', 1}}) + Monomio(-3, {{'y', 1}, {'z', 1}}) +
              Monomio(1, {{'a', 1}, {'b', 2}}) + Monomio(4, {{'y', 1}, {'z', 1}}),
-         "Calcola (2ab − 3yz) · (1ab² + 4yz)",
+         "Calcola (2ab − 3yz) · (ab² + 4yz)",
          {
              regolaProdotto,
-             {"(2ab − 3yz) · (1ab^2 + 4yz) = (2ab) · (1ab^2) + (2ab) · (4yz) + (−3yz) · (1ab^2) + "
+             {"(2ab − 3yz) · (ab^2 + 4yz) = (2ab) · (ab^2) + (2ab) · (4yz) + (−3yz) · (ab^2) + "
               "(−3yz) · (4yz)",
-              "aperta parentesi 2 a b meno 3 y z chiusa parentesi per aperta parentesi 1 a b "
-              "al quadrato più 4 y z chiusa parentesi uguale 2 a b per 1 a b al quadrato più 2 a b "
-              "per 4 y z più meno 3 y z per 1 a b al quadrato più meno 3 y z per 4 y z"},
+              "aperta parentesi 2 a b meno 3 y z chiusa parentesi per aperta parentesi a b "
+              "al quadrato più 4 y z chiusa parentesi uguale 2 a b per a b al quadrato più 2 a b "
+              "per 4 y z più meno 3 y z per a b al quadrato più meno 3 y z per 4 y z"},
              {"Calcolando i prodotti si ottiene +2a^2b^3 + 8abyz − 3ab^2yz − 12y^2z^2.",
               "Calcolando i prodotti si ottiene più 2 a al quadrato b al cubo più 8 a b y z "
               "meno 3 a b al quadrato y z meno 12 y al quadrato z al quadrato."},
@@ -716,13 +719,13 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
         // The second binomial of like terms: the products are alike in pairs.
         {2,
          uno + ab(2) + Monomio(3, {{'y', 1}, {'z', 1}}) + ab(1) + ab(4),
-         "Calcola (2ab + 3yz) · (1ab + 4ab)",
+         "Calcola (2ab + 3yz) · (ab + 4ab)",
          {
              regolaProdotto,
-             {"(2ab + 3yz) · (1ab + 4ab) = (2ab) · (1ab) + (2ab) · (4ab) + (3yz) · (1ab) + (3yz) · "
+             {"(2ab + 3yz) · (ab + 4ab) = (2ab) · (ab) + (2ab) · (4ab) + (3yz) · (ab) + (3yz) · "
               "(4ab)",
-              "aperta parentesi 2 a b più 3 y z chiusa parentesi per aperta parentesi 1 a b più 4 "
-              "a b chiusa parentesi uguale 2 a b per 1 a b più 2 a b per 4 a b più 3 y z per 1 a b "
+              "aperta parentesi 2 a b più 3 y z chiusa parentesi per aperta parentesi a b più 4 "
+              "a b chiusa parentesi uguale 2 a b per a b più 2 a b per 4 a b più 3 y z per a b "
               "più 3 y z per 4 a b"},
              {"Calcolando i prodotti si ottiene 2a^2b^2 + 8a^2b^2 + 3abyz + 12abyz.",
               "Calcolando i prodotti si ottiene 2 a al quadrato b al quadrato più 8 a "
@@ -738,12 +741,12 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
          "Calcola (2ab² − 3yz) · (2ab² + 3yz)",
          {
              regolaSommaPerDifferenza,
-             nomi,
-             {"Si applica la formula: (2ab^2 − 3yz) · (2ab^2 + 3yz) = (2ab^2)^2 − (−3yz)^2.",
+             nomiSommaPerDifferenza,
+             {"Si applica la formula: (2ab^2 − 3yz) · (2ab^2 + 3yz) = (2ab^2)^2 − (3yz)^2.",
               "Si applica la formula: aperta parentesi 2 a b al quadrato meno 3 y z chiusa "
               "parentesi per aperta parentesi 2 a b al quadrato più 3 y z chiusa parentesi uguale "
               "aperta parentesi 2 a b al quadrato chiusa parentesi al quadrato meno aperta "
-              "parentesi meno 3 y z chiusa parentesi al quadrato."},
+              "parentesi 3 y z chiusa parentesi al quadrato."},
              {"Calcolando i quadrati si ottiene +4a^2b^4 − 9y^2z^2.",
               "Calcolando i quadrati si ottiene più 4 a al quadrato b alla quarta meno 9 y "
               "al quadrato z al quadrato."},
@@ -805,7 +808,7 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
          }},
         {12,
          uno + Monomio(2, {{'a', 1}, {'b', 1}}) + Monomio(-1, {{'y', 1}, {'z', 2}}),
-         "Calcola (2ab − 1yz²)³",
+         "Calcola (2ab − yz²)³",
          {
              {"Il cubo di un binomio è il cubo del primo termine, più il triplo prodotto del "
               "quadrato del primo per il secondo, più il triplo prodotto del primo per il quadrato "
@@ -815,24 +818,24 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "del secondo, più il cubo del secondo: A più B, tutto al cubo uguale A "
               "al cubo più 3 per A al quadrato per B più 3 per A per B al quadrato più B "
               "al cubo."},
-             {"Qui A = 2ab e B = −1yz^2.", "Qui A uguale 2 a b e B uguale meno 1 y z al quadrato."},
-             {"Si applica la formula: (2ab − 1yz^2)^3 = (2ab)^3 + 3 · (2ab)^2 · (−1yz^2) + 3 · "
-              "(2ab) · (−1yz^2)^2 + (−1yz^2)^3.",
-              "Si applica la formula: 2 a b meno 1 y z al quadrato, tutto al cubo uguale "
+             {"Qui A = 2ab e B = −yz^2.", "Qui A uguale 2 a b e B uguale meno y z al quadrato."},
+             {"Si applica la formula: (2ab − yz^2)^3 = (2ab)^3 + 3 · (2ab)^2 · (−yz^2) + 3 · "
+              "(2ab) · (−yz^2)^2 + (−yz^2)^3.",
+              "Si applica la formula: 2 a b meno y z al quadrato, tutto al cubo uguale "
               "aperta parentesi 2 a b chiusa parentesi al cubo più 3 per aperta parentesi 2 "
-              "a b chiusa parentesi al quadrato per meno 1 y z al quadrato più 3 per 2 a b per "
-              "aperta parentesi meno 1 y z al quadrato chiusa parentesi al quadrato più aperta "
-              "parentesi meno 1 y z al quadrato chiusa parentesi al cubo."},
-             {"Calcolando le potenze si ottiene 8a^3b^3 + 3 · (4a^2b^2) · (−1yz^2) + 3 · (2ab) · "
-              "(1y^2z^4) − 1y^3z^6.",
+              "a b chiusa parentesi al quadrato per meno y z al quadrato più 3 per 2 a b per "
+              "aperta parentesi meno y z al quadrato chiusa parentesi al quadrato più aperta "
+              "parentesi meno y z al quadrato chiusa parentesi al cubo."},
+             {"Calcolando le potenze si ottiene 8a^3b^3 + 3 · (4a^2b^2) · (−yz^2) + 3 · (2ab) · "
+              "(y^2z^4) − y^3z^6.",
               "Calcolando le potenze si ottiene 8 a al cubo b al cubo più 3 per 4 a "
-              "al quadrato b al quadrato per meno 1 y z al quadrato più 3 per 2 a b per 1 y "
-              "al quadrato z alla quarta meno 1 y al cubo z alla sesta."},
-             {"Calcolando i prodotti si ottiene +8a^3b^3 − 12a^2b^2yz^2 + 6aby^2z^4 − 1y^3z^6.",
+              "al quadrato b al quadrato per meno y z al quadrato più 3 per 2 a b per y "
+              "al quadrato z alla quarta meno y al cubo z alla sesta."},
+             {"Calcolando i prodotti si ottiene +8a^3b^3 − 12a^2b^2yz^2 + 6aby^2z^4 − y^3z^6.",
               "Calcolando i prodotti si ottiene più 8 a al cubo b al cubo meno 12 a "
               "al quadrato b al quadrato y z al quadrato più 6 a b y al quadrato z alla quarta "
               "meno "
-              "1 y al cubo z alla sesta."},
+              "y al cubo z alla sesta."},
          }},
     });
 }
