@@ -565,9 +565,10 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          "Calcola (+12a³b²z⁸) : (−2ab²z³)",
          {
              regolaQuoziente,
-             {"Coefficiente: (+12) : (−2) = −6; segni discordi: il quoziente è negativo.",
-              "Coefficiente: più 12 diviso meno 2 uguale meno 6; segni discordi: il quoziente è "
-              "negativo."},
+             // The sign rule before the operation it decides.
+             {"Coefficiente: segni discordi, il quoziente è negativo: (+12) : (−2) = −6.",
+              "Coefficiente: segni discordi, il quoziente è negativo: più 12 diviso meno 2 uguale "
+              "meno 6."},
              {"Lettere: a^3 : a = a^{3−1} = a^2; b^2 : b^2 = b^{2−2} = b^0 = 1; z^8 : z^3 = "
               "z^{8−3} = z^5; una potenza con esponente 0 vale 1 e la lettera non si scrive.",
               "Lettere: a al cubo diviso a uguale a con esponente 3 meno 1 uguale a "
@@ -586,9 +587,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          "Calcola (−8ab²z³) : (−2ab²z³)",
          {
              regolaQuoziente,
-             {"Coefficiente: (−8) : (−2) = +4; segni concordi: il quoziente è positivo.",
-              "Coefficiente: meno 8 diviso meno 2 uguale più 4; segni concordi: il quoziente è "
-              "positivo."},
+             {"Coefficiente: segni concordi, il quoziente è positivo: (−8) : (−2) = +4.",
+              "Coefficiente: segni concordi, il quoziente è positivo: meno 8 diviso meno 2 uguale "
+              "più 4."},
              {"Lettere: a : a = a^{1−1} = a^0 = 1; b^2 : b^2 = b^{2−2} = b^0 = 1; z^3 : z^3 = "
               "z^{3−3} = z^0 = 1; una potenza con esponente 0 vale 1 e la lettera non si scrive.",
               "Lettere: a diviso a uguale a con esponente 1 meno 1 uguale a elevato alla 0 uguale "
@@ -609,9 +610,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
              Frase(
                  "Il prodotto di due monomi ha per coefficiente il prodotto dei coefficienti; ogni "
                  "lettera si scrive una volta sola, con la somma dei suoi esponenti."),
-             {"Coefficiente: (+3) · (−2) = −6; segni discordi: il prodotto è negativo.",
-              "Coefficiente: più 3 per meno 2 uguale meno 6; segni discordi: il prodotto è "
-              "negativo."},
+             {"Coefficiente: segni discordi, il prodotto è negativo: (+3) · (−2) = −6.",
+              "Coefficiente: segni discordi, il prodotto è negativo: più 3 per meno 2 uguale meno "
+              "6."},
              {"Lettere: a^2 · a = a^{2+1} = a^3; b è solo nel primo monomio e resta com'è; y^3 è "
               "solo nel secondo monomio e resta com'è.",
               "Lettere: a al quadrato per a uguale a con esponente 2 più 1 uguale a al cubo; b "
