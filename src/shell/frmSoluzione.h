@@ -24,8 +24,9 @@ class frmSoluzione : public QDialog {
 
   private:
     // As wide as the longest step needs, within the screen; as tall as all the steps
-    // need, within the screen, the list scrolling beyond.
-    QSize DimensioneAdatta() const;
+    // need, within the screen, the list scrolling beyond. The height the list's steps
+    // need, its frame with them, comes back in altezzaPassaggi.
+    QSize DimensioneAdatta(int& altezzaPassaggi) const;
 
     QLabel* lblTitolo;
     QListWidget* lstPassaggi;

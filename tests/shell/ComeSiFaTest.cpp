@@ -14,6 +14,9 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <map>
 #include <optional>
 
@@ -327,6 +330,50 @@ TEST_F(FinestraSoluzione, OgniPassaggioSiVedeIntero) {
     lista->doItemsLayout();
     EXPECT_GT(altezza(0), larga);
     EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+}
+
+// A single step leaves no empty band under it: the list is as tall as the step.
+TEST(FinestraSoluzioneBreve, UnSoloPassaggioSenzaSpazioVuoto) {
+    const Soluzione breve{
+        QStringLiteral("Calcola 7 \u00b7 8"),
+        {{QStringLiteral("7 \u00b7 8 = 56"), QStringLiteral("7 per 8 uguale 56")}},
+        QStringLiteral("Calcola 7 per 8")};
+    frmSoluzione finestra{breve};
+    finestra.show();
+    QApplication::processEvents();
+    QListWidget* lista = finestra.Passaggi();
+    const int passo = lista->visualItemRect(lista->item(0)).height();
+    EXPECT_GT(passo, 0);
+    EXPECT_LE(lista->viewport()->height(), passo + 1);
+}
+
+// No line breaks inside a bracket or after the bar of a fraction, however narrow the
+// window: only between the terms outside them.
+TEST(FinestraSoluzioneBreve, ParentesiEFrazioniNonSiSpezzano) {
+    const Soluzione soluzione{
+        QStringLiteral("Calcola"),
+        {{QStringLiteral("Si sommano i numeratori: (+11 \u2212 39)/33 = \u221228/33 e "
+                         "(6/+5)x<sup>4</sup>y<sup>3</sup> \u00b7 (2a \u2212 3b)"),
+          QStringLiteral("parole")}},
+        QString()};
+    frmSoluzione finestra{soluzione};
+    // As laid out, the blanks that hold kept as such.
+    QTextDocument documento;
+    documento.setHtml(finestra.Passaggi()->item(0)->text());
+    const QString testo = documento.toRawText();
+    QTextBoundaryFinder confini(QTextBoundaryFinder::Line, testo);
+    int parentesi = 0;
+    qsizetype prima = 0;
+    for (qsizetype p = confini.toNextBoundary(); p != -1; p = confini.toNextBoundary()) {
+        for (; prima < p; ++prima) {
+            parentesi += testo[prima] == '(' ? 1 : testo[prima] == ')' ? -1 : 0;
+        }
+        if (p < testo.size()) {
+            EXPECT_EQ(parentesi, 0) << testo.left(p).toStdString();
+            EXPECT_NE(testo[p - 1], '/') << testo.left(p).toStdString();
+            EXPECT_NE(testo[p - 1], QChar(0x2060)) << testo.left(p).toStdString();
+        }
+    }
 }
 
 // Esc, Enter (from the steps too) and "Chiudi" close the window.
