@@ -713,8 +713,14 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "aperta parentesi 2 a b meno 3 y z chiusa parentesi per aperta parentesi a b "
               "al quadrato più 4 y z chiusa parentesi uguale 2 a b per a b al quadrato più 2 a b "
               "per 4 y z più meno 3 y z per a b al quadrato più meno 3 y z per 4 y z"},
-             {"Calcolando i prodotti si ottiene +2a^2b^3 + 8abyz − 3ab^2yz − 12y^2z^2.",
-              "Calcolando i prodotti si ottiene più 2 a al quadrato b al cubo più 8 a b y z "
+             {"Si calcola ogni prodotto: (2ab) · (ab^2) = 2a^2b^3; (2ab) · (4yz) = 8abyz; (−3yz) · "
+              "(ab^2) = −3ab^2yz; (−3yz) · (4yz) = −12y^2z^2.",
+              "Si calcola ogni prodotto: 2 a b per a b al quadrato uguale 2 a al quadrato b al "
+              "cubo; 2 a b per 4 y z uguale 8 a b y z; meno 3 y z per a b al quadrato uguale meno "
+              "3 a b al quadrato y z; meno 3 y z per 4 y z uguale meno 12 y al quadrato z al "
+              "quadrato."},
+             {"Quindi si ottiene +2a^2b^3 + 8abyz − 3ab^2yz − 12y^2z^2.",
+              "Quindi si ottiene più 2 a al quadrato b al cubo più 8 a b y z "
               "meno 3 a b al quadrato y z meno 12 y al quadrato z al quadrato."},
          }},
         // The second binomial of like terms: the products are alike in pairs.
@@ -728,8 +734,13 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "aperta parentesi 2 a b più 3 y z chiusa parentesi per aperta parentesi a b più 4 "
               "a b chiusa parentesi uguale 2 a b per a b più 2 a b per 4 a b più 3 y z per a b "
               "più 3 y z per 4 a b"},
-             {"Calcolando i prodotti si ottiene 2a^2b^2 + 8a^2b^2 + 3abyz + 12abyz.",
-              "Calcolando i prodotti si ottiene 2 a al quadrato b al quadrato più 8 a "
+             {"Si calcola ogni prodotto: (2ab) · (ab) = 2a^2b^2; (2ab) · (4ab) = 8a^2b^2; (3yz) · "
+              "(ab) = 3abyz; (3yz) · (4ab) = 12abyz.",
+              "Si calcola ogni prodotto: 2 a b per a b uguale 2 a al quadrato b al quadrato; 2 a b "
+              "per 4 a b uguale 8 a al quadrato b al quadrato; 3 y z per a b uguale 3 a b y z; 3 y "
+              "z per 4 a b uguale 12 a b y z."},
+             {"Quindi si ottiene 2a^2b^2 + 8a^2b^2 + 3abyz + 12abyz.",
+              "Quindi si ottiene 2 a al quadrato b al quadrato più 8 a "
               "al quadrato b al quadrato più 3 a b y z più 12 a b y z."},
              {"Si sommano i monomi simili: (2 + 8)a^2b^2 + (3 + 12)abyz = +10a^2b^2 + 15abyz.",
               "Si sommano i monomi simili: aperta parentesi 2 più 8 chiusa parentesi per a "
@@ -748,8 +759,12 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "parentesi per aperta parentesi 2 a b al quadrato più 3 y z chiusa parentesi uguale "
               "aperta parentesi 2 a b al quadrato chiusa parentesi al quadrato meno aperta "
               "parentesi 3 y z chiusa parentesi al quadrato."},
-             {"Calcolando i quadrati si ottiene +4a^2b^4 − 9y^2z^2.",
-              "Calcolando i quadrati si ottiene più 4 a al quadrato b alla quarta meno 9 y "
+             {"Si calcolano i quadrati: (2ab^2)^2 = 4a^2b^4; (3yz)^2 = 9y^2z^2.",
+              "Si calcolano i quadrati: 2 a b al quadrato, tutto al quadrato uguale 4 a al "
+              "quadrato b alla quarta; 3 y z, tutto al quadrato uguale 9 y al quadrato z al "
+              "quadrato."},
+             {"Quindi si ottiene +4a^2b^4 − 9y^2z^2.",
+              "Quindi si ottiene più 4 a al quadrato b alla quarta meno 9 y "
               "al quadrato z al quadrato."},
          }},
         // Like terms: their squares are alike too.
@@ -764,8 +779,11 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "parentesi 3 a b meno 2 a b chiusa parentesi uguale aperta parentesi 3 a b chiusa "
               "parentesi al quadrato meno aperta parentesi 2 a b chiusa parentesi "
               "al quadrato."},
-             {"Calcolando i quadrati si ottiene 9a^2b^2 − 4a^2b^2.",
-              "Calcolando i quadrati si ottiene 9 a al quadrato b al quadrato meno 4 a "
+             {"Si calcolano i quadrati: (3ab)^2 = 9a^2b^2; (2ab)^2 = 4a^2b^2.",
+              "Si calcolano i quadrati: 3 a b, tutto al quadrato uguale 9 a al quadrato b al "
+              "quadrato; 2 a b, tutto al quadrato uguale 4 a al quadrato b al quadrato."},
+             {"Quindi si ottiene 9a^2b^2 − 4a^2b^2.",
+              "Quindi si ottiene 9 a al quadrato b al quadrato meno 4 a "
               "al quadrato b al quadrato."},
              {"Si sommano i monomi simili: (9 − 4)a^2b^2 = +5a^2b^2.",
               "Si sommano i monomi simili: 9 meno 4, tutto per a al quadrato b al quadrato "
@@ -783,9 +801,15 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "aperta parentesi 2 a b al quadrato chiusa parentesi al quadrato più 2 per 2 a b "
               "al quadrato per meno 3 y z più aperta parentesi meno 3 y z chiusa parentesi "
               "al quadrato."},
-             {"Calcolando i quadrati e il doppio prodotto si ottiene +4a^2b^4 − 12ab^2yz + "
+             {"Si calcolano i quadrati e il doppio prodotto: (2ab^2)^2 = 4a^2b^4; 2 · (2ab^2) · "
+              "(−3yz) = −12ab^2yz; (−3yz)^2 = 9y^2z^2.",
+              "Si calcolano i quadrati e il doppio prodotto: 2 a b al quadrato, tutto al quadrato "
+              "uguale 4 a al quadrato b alla quarta; 2 per 2 a b al quadrato per meno 3 y z uguale "
+              "meno 12 a b al quadrato y z; meno 3 y z, tutto al quadrato uguale 9 y al quadrato z "
+              "al quadrato."},
+             {"Quindi si ottiene +4a^2b^4 − 12ab^2yz + "
               "9y^2z^2.",
-              "Calcolando i quadrati e il doppio prodotto si ottiene più 4 a al quadrato b "
+              "Quindi si ottiene più 4 a al quadrato b "
               "alla quarta meno 12 a b al quadrato y z più 9 y al quadrato z al quadrato."},
          }},
         // Opposite terms: nothing is left, written +0.
@@ -799,8 +823,13 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
               "Si applica la formula: 2 a b meno 2 a b, tutto al quadrato uguale aperta "
               "parentesi 2 a b chiusa parentesi al quadrato più 2 per 2 a b per meno 2 a b più "
               "aperta parentesi meno 2 a b chiusa parentesi al quadrato."},
-             {"Calcolando i quadrati e il doppio prodotto si ottiene 4a^2b^2 − 8a^2b^2 + 4a^2b^2.",
-              "Calcolando i quadrati e il doppio prodotto si ottiene 4 a al quadrato b "
+             {"Si calcolano i quadrati e il doppio prodotto: (2ab)^2 = 4a^2b^2; 2 · (2ab) · (−2ab) "
+              "= −8a^2b^2; (−2ab)^2 = 4a^2b^2.",
+              "Si calcolano i quadrati e il doppio prodotto: 2 a b, tutto al quadrato uguale 4 a "
+              "al quadrato b al quadrato; 2 per 2 a b per meno 2 a b uguale meno 8 a al quadrato b "
+              "al quadrato; meno 2 a b, tutto al quadrato uguale 4 a al quadrato b al quadrato."},
+             {"Quindi si ottiene 4a^2b^2 − 8a^2b^2 + 4a^2b^2.",
+              "Quindi si ottiene 4 a al quadrato b "
               "al quadrato meno 8 a al quadrato b al quadrato più 4 a al quadrato b al quadrato."},
              {"Si sommano i monomi simili; un termine che si annulla non si scrive: (4 − 8 + "
               "4)a^2b^2 = +0.",
