@@ -9,6 +9,18 @@
 
 namespace {
 
+// Items that hold commas of their own, one after the other with "; ".
+Scritto PuntoEVirgola(const std::vector<Scritto>& voci) {
+    Scritto scritto;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (i > 0) {
+            scritto += Scritto::Frase(QStringLiteral("; "));
+        }
+        scritto += voci[i];
+    }
+    return scritto;
+}
+
 using S = Scritto;
 using Op = OperazioneFrazioni;
 
@@ -115,8 +127,18 @@ class Svolgimento {
             const Frazione e{f.Numeratore * (comune / f.Denominatore), comune};
             equivalenti.push_back(e);
             totale += e.Numeratore;
+            // How the new numerator is found: the common denominator divided by the old
+            // one, times the old numerator ("33 : 3 · 1 = 11"); a whole number times the
+            // denominator ("3 · 4 = 12").
             if (e.Denominatore != f.Denominatore) {
-                cambiate.push_back(FrRel(f) + S::Uguale() + FrRel(e));
+                const S calcolo =
+                    f.Denominatore == 1
+                        ? S::Intero(Modulo(f.Numeratore)) + S::Per() + S::Intero(comune)
+                        : S::Intero(comune) + S::Diviso() + S::Intero(f.Denominatore) + S::Per() +
+                              S::Intero(Modulo(f.Numeratore));
+                cambiate.push_back(calcolo + S::Uguale() + S::Intero(Modulo(e.Numeratore)) +
+                                   S::Frase(QStringLiteral(", quindi ")) + FrRel(f) + S::Uguale() +
+                                   FrRel(e));
             }
         }
         const Frazione somma{totale, comune};
@@ -157,7 +179,7 @@ class Svolgimento {
                           .numero = comune},
                          S::Frase(QStringLiteral("Si scrive ogni frazione con il denominatore ")) +
                              S::Intero(comune) + S::Frase(QStringLiteral(": ")) +
-                             S::Elenco(cambiate) + S::Punto());
+                             PuntoEVirgola(cambiate) + S::Punto());
             }
             std::vector<S::Addendo> numeratori;
             for (const Frazione& e : equivalenti) {

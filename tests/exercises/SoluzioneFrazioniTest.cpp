@@ -399,9 +399,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral(
                "Si calcola prima la somma tra parentesi. Il minimo comune denominatore è il minimo "
                "comune multiplo dei denominatori: minimo comune multiplo di 4 e 1 uguale 4.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 4: +3 = +12/4."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 4: 3 · 4 = 12, quindi +3 = +12/4."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 4: più 3 uguale più 12 quarti.")},
+               "Si scrive ogni frazione con il denominatore 4: 3 per 4 uguale 12, quindi più 3 "
+               "uguale più 12 quarti.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: −5/4 + 12/4 "
                           "= (−5 + 12)/4."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: meno 5 "
@@ -422,10 +424,12 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral("Resta da calcolare più 1 terzo meno 7 quarti. Il minimo comune "
                           "denominatore è il minimo comune multiplo dei denominatori: minimo "
                           "comune multiplo di 3 e 4 uguale 12.")},
-          {QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 12: +1/3 = +4/12 e −7/4 = −21/12."),
-           QStringLiteral("Si scrive ogni frazione con il denominatore 12: più 1 terzo uguale più "
-                          "4 fratto 12 e meno 7 quarti uguale meno 21 fratto 12.")},
+          // Each new numerator worked out.
+          {QStringLiteral("Si scrive ogni frazione con il denominatore 12: 12 : 3 · 1 = 4, quindi "
+                          "+1/3 = +4/12; 12 : 4 · 7 = 21, quindi −7/4 = −21/12."),
+           QStringLiteral("Si scrive ogni frazione con il denominatore 12: 12 diviso 3 per 1 "
+                          "uguale 4, quindi più 1 terzo uguale più 4 fratto 12; 12 diviso 4 per 7 "
+                          "uguale 21, quindi meno 7 quarti uguale meno 21 fratto 12.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +4/12 − "
                           "21/12 = (+4 − 21)/12."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 4 "
@@ -473,9 +477,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
                "Il minimo comune denominatore è il m.c.m. dei denominatori: m.c.m.(2, 2, 1) = 2."),
            QStringLiteral("Il minimo comune denominatore è il minimo comune multiplo dei "
                           "denominatori: minimo comune multiplo di 2, 2 e 1 uguale 2.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 2: −2 = −4/2."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 2: 2 · 2 = 4, quindi −2 = −4/2."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 2: meno 2 uguale meno 4 mezzi.")},
+               "Si scrive ogni frazione con il denominatore 2: 2 per 2 uguale 4, quindi meno 2 "
+               "uguale meno 4 mezzi.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +1/2 + 3/2 "
                           "− 4/2 = (+1 + 3 − 4)/2."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 1 mezzo "
@@ -537,9 +543,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral("Si calcola prima la somma tra parentesi, poi la potenza. Il minimo "
                           "comune denominatore è il minimo comune multiplo dei denominatori: "
                           "minimo comune multiplo di 2 e 1 uguale 2.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 2: −2 = −4/2."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 2: 2 · 2 = 4, quindi −2 = −4/2."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 2: meno 2 uguale meno 4 mezzi.")},
+               "Si scrive ogni frazione con il denominatore 2: 2 per 2 uguale 4, quindi meno 2 "
+               "uguale meno 4 mezzi.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +5/2 − 4/2 "
                           "= (+5 − 4)/2."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 5 mezzi "
