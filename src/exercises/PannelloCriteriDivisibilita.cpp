@@ -206,7 +206,10 @@ void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& 
 }
 
 SoluzioneSuRichiesta PannelloCriteriDivisibilita::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneCriteri, domanda_);
+    // Asked at the verdict: the ticks are the pupil's answer.
+    return [domanda = domanda_, spunte = Spunte(chkNumDivisibile)] {
+        return SoluzioneCriteri(domanda, spunte);
+    };
 }
 
 namespace {

@@ -172,7 +172,10 @@ void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& serv
 }
 
 SoluzioneSuRichiesta PannelloInsiemiNumerici::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneInsiemi, domanda_);
+    // Asked at the verdict: the ticks are the pupil's answer.
+    return [domanda = domanda_, spunte = Spunte(chkInsieme)] {
+        return SoluzioneInsiemi(domanda, spunte);
+    };
 }
 
 namespace {

@@ -168,3 +168,24 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
         ControllaTesti(SoluzioneInsiemi(d), caso.titolo, caso.passi);
     }
 }
+
+// After a wrong answer each box ticked or left wrongly is named first, as the pupil
+// ticked it; a right answer adds nothing.
+TEST_F(InsiemiSoluzione, PrimaLeCaselleSbagliate) {
+    DomandaInsiemi d;
+    d.tipo = 2;
+    d.numeratore = -42;
+    d.attesi = {QString(), QStringLiteral("S"), QStringLiteral("S")};
+    const Soluzione soluzione = SoluzioneInsiemi(d, {true, false, true});
+    const Soluzione semplice = SoluzioneInsiemi(d);
+    ASSERT_EQ(soluzione.passaggi.size(), semplice.passaggi.size() + 2);
+    EXPECT_EQ(soluzione.passaggi[0],
+              (Passaggio{QStringLiteral("Hai segnato N, ma \u221242 non appartiene a N."),
+                         QStringLiteral("Hai segnato N, ma meno 42 non appartiene a N.")}));
+    EXPECT_EQ(soluzione.passaggi[1],
+              (Passaggio{QStringLiteral("Non hai segnato Z, ma \u221242 appartiene a Z."),
+                         QStringLiteral("Non hai segnato Z, ma meno 42 appartiene a Z.")}));
+    EXPECT_TRUE(std::equal(semplice.passaggi.begin(), semplice.passaggi.end(),
+                           soluzione.passaggi.begin() + 2));
+    EXPECT_EQ(SoluzioneInsiemi(d, {false, true, true}), semplice);
+}

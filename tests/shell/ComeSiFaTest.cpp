@@ -58,8 +58,13 @@ std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizi
             return SoluzionePotenze(finestra.Pannello<PannelloPotenze>(tipo).Domanda());
         case TipoEsercizio::Equivalenze:
             return SoluzioneConversione(finestra.Pannello<PannelloEquivalenze>(tipo).Domanda());
-        case TipoEsercizio::CriteriDivisibilita:
-            return SoluzioneCriteri(finestra.Pannello<PannelloCriteriDivisibilita>(tipo).Domanda());
+        case TipoEsercizio::CriteriDivisibilita: {
+            // With the pupil's ticks: the first box alone, as RispondiComeCapita answers.
+            std::array<bool, NumeroCriteri> spunte{};
+            spunte[0] = true;
+            return SoluzioneCriteri(finestra.Pannello<PannelloCriteriDivisibilita>(tipo).Domanda(),
+                                    spunte);
+        }
         case TipoEsercizio::MinimoComuneMultiplo:
         case TipoEsercizio::MassimoComunDivisore:
             return SoluzioneMinimoMassimo(finestra.Pannello<PannelloMinimoMassimo>(tipo).Domanda(),
@@ -70,7 +75,8 @@ std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizi
         case TipoEsercizio::Frazioni:
             return SoluzioneFrazioni(finestra.Pannello<PannelloFrazioni>(tipo).Domanda());
         case TipoEsercizio::InsiemiNumerici:
-            return SoluzioneInsiemi(finestra.Pannello<PannelloInsiemiNumerici>(tipo).Domanda());
+            return SoluzioneInsiemi(finestra.Pannello<PannelloInsiemiNumerici>(tipo).Domanda(),
+                                    {true, false, false});
         case TipoEsercizio::Monomi:
             return SoluzioneDomandaMonomi(finestra.Pannello<PannelloMonomi>(tipo).Domanda());
     }
