@@ -449,7 +449,10 @@ void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
 }
 
 SoluzioneSuRichiesta PannelloFrazioni::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneFrazioni, domanda_);
+    // Asked at the verdict: the sign is the one the pupil wrote.
+    return [domanda = domanda_, segno = txtSegno->text()] {
+        return SoluzioneFrazioni(domanda, segno);
+    };
 }
 
 namespace {

@@ -487,3 +487,22 @@ PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda) {
 Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda) {
     return SvolgimentoFrazioni(domanda).soluzione;
 }
+
+Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda, const QString& segnoAlunno) {
+    Soluzione soluzione = SoluzioneFrazioni(domanda);
+    const QString segno = segnoAlunno.trimmed();
+    const bool negativo = domanda.segnoAtteso == QLatin1String("-");
+    // Zero has either sign; a sign that is neither was told at the verdict.
+    if (domanda.numeratoreAtteso == QLatin1String("0") ||
+        (segno != QLatin1String("+") && segno != QLatin1String("-")) ||
+        (segno == QLatin1String("-")) == negativo) {
+        return soluzione;
+    }
+    soluzione.passaggi.push_back(
+        (S::Frase(QStringLiteral("Hai scritto il segno ")) + S::Segno(negativo ? 1 : -1) +
+         S::Frase(negativo ? QStringLiteral(", ma il risultato è negativo: il segno giusto è ")
+                           : QStringLiteral(", ma il risultato è positivo: il segno giusto è ")) +
+         S::Segno(negativo ? -1 : 1) + S::Punto())
+            .Passo());
+    return soluzione;
+}

@@ -579,6 +579,27 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
         const DomandaFrazioni d = CreaProblemiFrazioni(copione, QStringLiteral("x"));
         EXPECT_TRUE(copione.Esaurito());
         ControllaTesti(SoluzioneFrazioni(d), caso.titolo, caso.passi);
+        // The pupil's sign against the result's is said last; the right sign adds nothing.
+        const bool negativo = d.segnoAtteso == QLatin1String("-");
+        EXPECT_EQ(SoluzioneFrazioni(d, d.segnoAtteso), SoluzioneFrazioni(d));
+        const Soluzione segnoSbagliato =
+            SoluzioneFrazioni(d, negativo ? QStringLiteral("+") : QStringLiteral(" - "));
+        // 0 has either sign.
+        if (d.numeratoreAtteso == QLatin1String("0")) {
+            EXPECT_EQ(segnoSbagliato, SoluzioneFrazioni(d));
+            continue;
+        }
+        ASSERT_EQ(segnoSbagliato.passaggi.size(), caso.passi.size() + 1);
+        EXPECT_EQ(segnoSbagliato.passaggi.back(),
+                  negativo
+                      ? (Passaggio{QStringLiteral("Hai scritto il segno +, ma il risultato è "
+                                                  "negativo: il segno giusto è \u2212."),
+                                   QStringLiteral("Hai scritto il segno più, ma il risultato "
+                                                  "è negativo: il segno giusto è meno.")})
+                      : (Passaggio{QStringLiteral("Hai scritto il segno \u2212, ma il "
+                                                  "risultato è positivo: il segno giusto è +."),
+                                   QStringLiteral("Hai scritto il segno meno, ma il risultato "
+                                                  "è positivo: il segno giusto è più.")}));
     }
     // A record with no question in it has nothing to work out.
     EXPECT_TRUE(SoluzioneFrazioni(DomandaFrazioni{}).passaggi.empty());

@@ -73,7 +73,8 @@ std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizi
             return SoluzioneNumeriRelativi(
                 finestra.Pannello<PannelloNumeriRelativi>(tipo).Domanda());
         case TipoEsercizio::Frazioni:
-            return SoluzioneFrazioni(finestra.Pannello<PannelloFrazioni>(tipo).Domanda());
+            return SoluzioneFrazioni(finestra.Pannello<PannelloFrazioni>(tipo).Domanda(),
+                                     QStringLiteral("+"));
         case TipoEsercizio::InsiemiNumerici:
             return SoluzioneInsiemi(finestra.Pannello<PannelloInsiemiNumerici>(tipo).Domanda(),
                                     {true, false, false});
