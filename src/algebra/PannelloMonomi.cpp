@@ -621,7 +621,10 @@ QString PannelloMonomi::FineComplimento() const {
 }
 
 SoluzioneSuRichiesta PannelloMonomi::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneDomandaMonomi, domanda_);
+    // Asked at the verdict: the grid holds the pupil's answer.
+    return [domanda = domanda_, griglia = Griglia()] {
+        return SoluzioneDomandaMonomi(domanda, griglia);
+    };
 }
 
 namespace {

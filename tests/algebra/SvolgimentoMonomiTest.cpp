@@ -877,3 +877,53 @@ TEST_F(MonomiEsercizi, SenzaSottotipoNessunPassaggio) {
     vuota.TipoMonomio = 13;
     EXPECT_TRUE(SoluzioneDomandaMonomi(vuota).passaggi.empty());
 }
+
+namespace {
+
+// A grid filled term by term: sign, coefficient, then letters with their exponents.
+GrigliaMonomi Scritta(const std::vector<std::pair<QString, std::vector<QString>>>& termini) {
+    GrigliaMonomi griglia;
+    for (std::size_t j = 0; j < termini.size(); ++j) {
+        const int m = static_cast<int>(j) + 1;
+        const QString& coefficiente = termini[j].first;
+        griglia.Testo(CasellaSegno(m)) = coefficiente.left(1);
+        griglia.Testo(CasellaCoefficiente(m)) = coefficiente.mid(1);
+        const auto& lettere = termini[j].second;
+        for (std::size_t l = 0; l + 1 < lettere.size(); l += 2) {
+            const int n = static_cast<int>(l / 2) + 1;
+            griglia.Testo(CasellaLettera(m, n)) = lettere[l];
+            griglia.Testo(CasellaEsponente(m, n)) = lettere[l + 1];
+        }
+    }
+    return griglia;
+}
+
+}  // namespace
+
+// After a wrong answer the steps end with what differs from the result: a term with the
+// letters right and the coefficient wrong, a term that is not in it, a term missing.
+TEST_F(MonomiEsercizi, DiconoIlTermineSbagliato) {
+    const Estratti uno = Base({1, 1, 1, 1});
+    // (+3a²b) · (−2ay³) = −6a³by³
+    const DomandaMonomi prodotto =
+        Scriptata(8, uno + Monomio(3, {{'b', 1}, {'a', 2}}) + Monomio(-2, {{'y', 3}, {'a', 1}}));
+    const Soluzione semplice = SoluzioneDomandaMonomi(prodotto);
+    const Soluzione segno =
+        SoluzioneDomandaMonomi(prodotto, Scritta({{"+6", {"a", "3", "b", "", "y", "3"}}}));
+    ASSERT_EQ(segno.passaggi.size(), semplice.passaggi.size() + 1);
+    EXPECT_EQ(segno.passaggi.back(),
+              (Passaggio{QStringLiteral("Hai scritto +6a<sup>3</sup>by<sup>3</sup>: il termine "
+                                        "giusto è −6a<sup>3</sup>by<sup>3</sup>."),
+                         QStringLiteral("Hai scritto più 6 a al cubo b y al cubo: il termine "
+                                        "giusto è meno 6 a al cubo b y al cubo.")}));
+    const Soluzione lettere =
+        SoluzioneDomandaMonomi(prodotto, Scritta({{"-6", {"a", "2", "b", "", "y", "3"}}}));
+    ASSERT_EQ(lettere.passaggi.size(), semplice.passaggi.size() + 2);
+    EXPECT_EQ(lettere.passaggi[lettere.passaggi.size() - 2].testo,
+              "Hai scritto −6a<sup>2</sup>by<sup>3</sup>, che non è un termine del risultato.");
+    EXPECT_EQ(lettere.passaggi.back().testo,
+              "Nella tua risposta manca il termine −6a<sup>3</sup>by<sup>3</sup>.");
+    // The right answer, letters in another order, adds nothing.
+    EXPECT_EQ(SoluzioneDomandaMonomi(prodotto, Scritta({{"-6", {"y", "3", "a", "3", "b", ""}}})),
+              semplice);
+}

@@ -78,8 +78,10 @@ std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizi
         case TipoEsercizio::InsiemiNumerici:
             return SoluzioneInsiemi(finestra.Pannello<PannelloInsiemiNumerici>(tipo).Domanda(),
                                     {true, false, false});
-        case TipoEsercizio::Monomi:
-            return SoluzioneDomandaMonomi(finestra.Pannello<PannelloMonomi>(tipo).Domanda());
+        case TipoEsercizio::Monomi: {
+            const auto& monomi = finestra.Pannello<PannelloMonomi>(tipo);
+            return SoluzioneDomandaMonomi(monomi.Domanda(), monomi.Griglia());
+        }
     }
     return std::nullopt;
 }
@@ -133,9 +135,9 @@ TEST_F(ComeSiFaNellaFinestra, OgniVoceDelMenuDopoIlVerdetto) {
         PannelloEsercizio& pannello = *finestra->PannelloDelTipo(*voce.tipo);
         ASSERT_NE(pannello.ComeSiFa(), nullptr);
         EXPECT_FALSE(Visibile(pannello.ComeSiFa()));
-        const std::optional<Soluzione> attesa = SoluzioneAttesa(*finestra, *voce.tipo);
-
         RispondiComeCapita(pannello);
+        // Before the verdict, which may move on by itself.
+        const std::optional<Soluzione> attesa = SoluzioneAttesa(*finestra, *voce.tipo);
         pannello.Conferma()->click();
         ASSERT_EQ(finestra->Stato().RisposteEsatte + finestra->Stato().RisposteErrate, 1);
         ASSERT_EQ(Visibile(pannello.ComeSiFa()), attesa.has_value());
