@@ -184,6 +184,45 @@ frmSoluzione::frmSoluzione(const Soluzione& soluzione, QWidget* genitore)
     lstPassaggi->setMinimumHeight(
         std::min(altezzaPassaggi, lstPassaggi->minimumSizeHint().height()));
     resize(misura);
+    MettiAccanto(genitore);
+}
+
+void frmSoluzione::MettiAccanto(const QWidget* genitore) {
+    if (!genitore) {
+        return;
+    }
+    const QWidget* finestra = genitore->window();
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : screen();
+    if (!schermo) {
+        return;
+    }
+    // Beside the window, never over the question: on the side with room for it, else
+    // against the screen's right edge, over the cups' column rather than the panel.
+    const QRect area = schermo->availableGeometry();
+    const QRect fuori = finestra->frameGeometry();
+    const int margine = 8;
+    // Before it shows, the frame the system will put around it is not known: room for
+    // thin borders and a title bar.
+    const QSize cornice = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const int destra = area.right() - fuori.right() - margine;
+    const int sinistra = fuori.left() - area.left() - margine;
+    const int serve = width() + cornice.width();
+    // Narrower, the steps wrap onto more lines, down to a width still easy to read.
+    constexpr int LarghezzaAccanto = 320;
+    int x = 0;
+    if (destra >= serve || (destra >= sinistra && destra >= LarghezzaAccanto)) {
+        resize(std::min(width(), destra - cornice.width()), height());
+        x = fuori.right() + 1 + margine;
+    } else if (sinistra >= LarghezzaAccanto) {
+        resize(std::min(width(), sinistra - cornice.width()), height());
+        x = fuori.left() - margine - width() - cornice.width();
+    } else {
+        x = area.right() + 1 - serve;
+    }
+    const int alta = height() + cornice.height();
+    const int y =
+        std::clamp(fuori.top(), area.top(), std::max(area.top(), area.bottom() + 1 - alta));
+    move(std::max(area.left(), x), y);
 }
 
 QSize frmSoluzione::DimensioneAdatta(int& altezzaPassaggi) const {

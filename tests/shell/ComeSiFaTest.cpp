@@ -385,6 +385,35 @@ TEST(FinestraSoluzioneBreve, ParentesiEFrazioniNonSiSpezzano) {
     }
 }
 
+// The steps stand beside the window that asked for them, never over its question: on the
+// right where there is room, else on the left, else against the screen's right edge.
+TEST(FinestraSoluzioneBreve, StaAccantoAllaFinestra) {
+    QWidget principale;
+    const QRect area = principale.screen()->availableGeometry();
+    const Soluzione soluzione{QStringLiteral("Calcola 7 \u00b7 8"),
+                              {{QStringLiteral("7 \u00b7 8 = 56"), QStringLiteral("7 per 8")}},
+                              QString()};
+    for (const int sinistra : {area.left(), area.right() - 300, area.left() + area.width() / 4}) {
+        SCOPED_TRACE(sinistra);
+        principale.setGeometry(sinistra, area.top() + 20, 300, 200);
+        principale.show();
+        frmSoluzione finestra{soluzione, &principale};
+        finestra.show();
+        QApplication::processEvents();
+        // The frame the system puts around it is not known before it shows.
+        const QRect accanto = finestra.geometry();
+        EXPECT_TRUE(area.contains(accanto)) << accanto.x() << "," << accanto.y();
+        const bool aDestra = accanto.left() > principale.frameGeometry().right();
+        const bool aSinistra = accanto.right() < principale.frameGeometry().left();
+        if (area.right() - principale.frameGeometry().right() > accanto.width() + 8) {
+            EXPECT_TRUE(aDestra);
+        } else if (principale.frameGeometry().left() - area.left() > accanto.width() + 8) {
+            EXPECT_TRUE(aSinistra);
+        }
+        EXPECT_NEAR(accanto.top(), principale.geometry().top(), 40);
+    }
+}
+
 // Esc, Enter (from the steps too) and "Chiudi" close the window.
 TEST_F(FinestraSoluzione, EscEInvioLaChiudono) {
     QTest::keyClick(finestra.Passaggi(), Qt::Key_Escape);
