@@ -89,7 +89,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
         const SostituzioneZoom senzaZoom(1.0);
         intera = QSize(Twip(LarghezzaFinestra), Twip(AltezzaFinestra));
     }
-    zoom_.emplace(schermo.isEmpty() ? 1.0 : ZoomPerArea(intera, fissa, schermo.size()));
+    zoom_.emplace(schermo.isEmpty() ? 1.0 : ZoomPerSchermo(intera, fissa, schermo.size()));
     auto* area = new QWidget(this);
     setCentralWidget(area);
     // The start text lies under the panels: any panel in front covers it.
