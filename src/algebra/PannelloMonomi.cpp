@@ -589,7 +589,15 @@ Esito PannelloMonomi::Verifica() {
 }
 
 QString PannelloMonomi::RispostaData() const {
+    // A degree is a number: the sign the grid keeps beside it is no part of the answer.
+    if (domanda_.domandaGrado) {
+        return Griglia().Testo(CasellaCoefficiente(MonomiGriglia)).trimmed();
+    }
     return LetturaGriglia(Griglia());
+}
+
+QString PannelloMonomi::RispostaCarta() const {
+    return CartaDellaGriglia(Griglia(), domanda_.domandaGrado);
 }
 
 QString PannelloMonomi::RispostaAttesa(const Esito&) const {

@@ -434,6 +434,20 @@ QString PannelloFrazioni::RispostaData() const {
                                    txtDenominatore->text());
 }
 
+QString PannelloFrazioni::RispostaCarta() const {
+    // As a book writes a fraction: a minus only, and no denominator 1.
+    const QString numeratore = SenzaSpaziEsterni(txtNumeratore->text()).toHtmlEscaped();
+    const QString denominatore = SenzaSpaziEsterni(txtDenominatore->text()).toHtmlEscaped();
+    QString carta = SenzaSpaziEsterni(txtSegno->text()) == QLatin1String("-")
+                        ? QString(QChar(0x2212))
+                        : QString();
+    carta += numeratore;
+    if (!denominatore.isEmpty() && denominatore != QLatin1String("1")) {
+        carta += QLatin1Char('/') + denominatore;
+    }
+    return carta;
+}
+
 QString PannelloFrazioni::RispostaAttesa(const Esito&) const {
     return LetturaRispostaFrazione(domanda_.segnoAtteso, domanda_.numeratoreAtteso,
                                    domanda_.denominatoreAtteso);

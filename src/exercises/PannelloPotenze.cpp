@@ -258,6 +258,14 @@ QString PannelloPotenze::RispostaData() const {
                           SenzaSpaziEsterni(txtEsp[0]->text()));
 }
 
+QString PannelloPotenze::RispostaCarta() const {
+    const QString base = SenzaSpaziEsterni(txtBase[0]->text()).toHtmlEscaped();
+    const QString esponente = SenzaSpaziEsterni(txtEsp[0]->text()).toHtmlEscaped();
+    return QString(base).replace(QLatin1Char('-'), QChar(0x2212)) +
+           (esponente.isEmpty() ? QString()
+                                : QStringLiteral("<sup>") + esponente + QStringLiteral("</sup>"));
+}
+
 QString PannelloPotenze::RispostaAttesa(const Esito&) const {
     return LetturaPotenza(domanda_.baseAttesa, domanda_.esponenteAttesa);
 }

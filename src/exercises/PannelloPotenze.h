@@ -25,6 +25,7 @@ class PannelloPotenze : public PannelloEsercizio {
     Esito Verifica() override;
     // The power typed and the right one, read as words: "2 all'ottava".
     QString RispostaData() const override;
+    QString RispostaCarta() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     QString LetturaSoluzione() const override { return LetturaSoluzionePotenze(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;

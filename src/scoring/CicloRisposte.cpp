@@ -102,7 +102,8 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         verdetto.serie = stato_.RisposteConsecutive;
         if (!verdetto.giusta) {
             verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
-                                  pannello.RispostaAttesa(esito)};
+                                  pannello.RispostaAttesa(esito), pannello.DomandaInCorso(),
+                                  pannello.RispostaCarta()};
         }
         pannello.DescriviVerdetto(esito);
         pannello.MostraVerdetto(esito, servizi);

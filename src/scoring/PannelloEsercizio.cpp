@@ -197,6 +197,10 @@ void PannelloEsercizio::InvioTraLeRisposte(std::initializer_list<QLineEdit*> cam
     }
 }
 
+QString PannelloEsercizio::RispostaCarta() const {
+    return RispostaData().trimmed().toHtmlEscaped().replace(QLatin1Char('-'), QChar(0x2212));
+}
+
 void PannelloEsercizio::InvioSulleCaselle(std::span<QCheckBox* const> caselle) {
     for (QCheckBox* casella : caselle) {
         SuInvio(casella, [this] { ConfermaSeAperta(); });

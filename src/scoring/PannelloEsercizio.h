@@ -130,6 +130,9 @@ class PannelloEsercizio : public QWidget {
     // Whether every answer field carries the instruction, or only the first one shown.
     virtual bool IstruzioneInOgniCampo() const { return true; }
     virtual QString RispostaData() const = 0;
+    // The pupil's answer as paper writes it (rich text: raised exponents, the true minus);
+    // by default RispostaData, its minus signs true ones.
+    virtual QString RispostaCarta() const;
     virtual QString RispostaAttesa(const Esito& esito) const { return esito.atteso; }
 
     void ApriDomanda();

@@ -7,7 +7,10 @@
 #include <deque>
 #include <vector>
 
+#include <optional>
+
 #include "scoring/Coppe.h"
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/TabellaTipi.h"
 
 // The summary of the session: what the pupil practised and which answers were wrong,
@@ -22,12 +25,15 @@ struct VoceEsercizio {
     bool operator==(const VoceEsercizio&) const = default;
 };
 
-// A wrong answer as the list shows it: the question as it was shown or read, what the
-// pupil answered, the right answer.
+// A wrong answer as the list shows it: the question as it was read, what the pupil
+// answered and the right answer, in words; the question as a record, from which its kind
+// writes the question and the right answer on paper, and the pupil's answer on paper.
 struct RispostaSbagliata {
     QString domanda;
     QString risposta;
     QString giusta;
+    std::optional<DomandaRegistrata> registro;
+    QString rispostaCarta;
 };
 
 // One verdict of the answer cycle.

@@ -88,6 +88,18 @@ QString Tabella(const QStringList& colonne, const std::vector<QStringList>& righ
     return html + QStringLiteral("</table>");
 }
 
+// A table of rows already written, their cells rich text.
+QString TabellaRighe(const QStringList& colonne, const std::vector<QString>& righe) {
+    QString html = QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                       "style=\"border-collapse: collapse\"><thead>") +
+                   RigaTabella(colonne, Cella::Intestazione) + QStringLiteral("</thead>");
+    for (const QString& riga : righe) {
+        html += riga;
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString Paragrafo(const QString& testo) {
     return QStringLiteral("<p>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
 }
@@ -130,14 +142,19 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
     }
 
     cursore.insertBlock();
-    std::vector<QStringList> errori;
+    std::vector<QString> errori;
     for (const ErroreRiepilogo& errore : riepilogo.Errori()) {
-        errori.push_back(CelleErrore(errore));
+        QString riga = QStringLiteral("<tr>");
+        for (const CellaErrore& cella : CelleErrore(errore)) {
+            riga += QLatin1String(cella.numerica ? "<td align=\"right\">" : "<td>") + cella.testo +
+                    QStringLiteral("</td>");
+        }
+        errori.push_back(riga + QStringLiteral("</tr>"));
     }
     QString elenco =
         Titolo(QStringLiteral("Risposte sbagliate")) + Paragrafo(TestoErrori(riepilogo));
     if (!errori.empty()) {
-        elenco += Tabella(ColonneErrori(), errori);
+        elenco += TabellaRighe(ColonneErrori(), errori);
     }
     cursore.insertHtml(elenco);
 }

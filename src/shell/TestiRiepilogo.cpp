@@ -1,5 +1,8 @@
 #include "shell/TestiRiepilogo.h"
 
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+
 namespace {
 
 QString Conteggio(int numero, const char* uno, const char* molti) {
@@ -58,9 +61,41 @@ const QStringList& ColonneErrori() {
     return colonne;
 }
 
-QStringList CelleErrore(const ErroreRiepilogo& errore) {
-    return {QString::number(errore.numero), NomeVoce(errore.voce), errore.sbagliata.domanda,
-            errore.sbagliata.risposta, errore.sbagliata.giusta};
+namespace {
+
+// A number, or a number with its unit ("0,11 kg", "3/4", "−12"), as plain text.
+bool Numerica(const QString& testo) {
+    static const QRegularExpression numero(
+        QStringLiteral("^[\u2212+-]?\\d[\\d.,/\u202f]*( [^\\s\\d]{1,3}[\u00b2\u00b3]?)?$"));
+    return numero.match(QTextDocumentFragment::fromHtml(testo).toPlainText().trimmed()).hasMatch();
+}
+
+CellaErrore Cella(const QString& testo, const QString& lettura) {
+    return {testo, lettura, Numerica(testo)};
+}
+
+}  // namespace
+
+std::vector<CellaErrore> CelleErrore(const ErroreRiepilogo& errore) {
+    const RispostaSbagliata& s = errore.sbagliata;
+    const QString numero = QString::number(errore.numero);
+    const QString nome = NomeVoce(errore.voce);
+    // Without its record the question is written as it was read.
+    QString domanda = s.domanda.toHtmlEscaped();
+    QString giusta = s.giusta.toHtmlEscaped();
+    if (s.registro) {
+        if (const ServiziTipo* servizi = DescrittoreDel(s.registro->tipo).servizi) {
+            domanda = servizi->domanda(*s.registro).carta;
+            giusta = servizi->risposta(*s.registro).carta;
+        }
+    }
+    const QString risposta =
+        s.rispostaCarta.trimmed().isEmpty() ? s.risposta.toHtmlEscaped() : s.rispostaCarta;
+    return {{numero, numero, true},
+            {nome.toHtmlEscaped(), nome, false},
+            Cella(domanda, s.domanda),
+            Cella(risposta, s.risposta),
+            Cella(giusta, s.giusta)};
 }
 
 QString TestoErrori(const Riepilogo& riepilogo) {

@@ -21,9 +21,17 @@ QStringList CelleTotale(const RigaRiepilogo& totale);
 // Whether a cell holds a count or a percentage, which stand aligned on the right.
 bool CellaNumerica(const QString& cella);
 
-// The list of the wrong answers: its column headers and the cells of an entry.
+// The list of the wrong answers: its column headers and the cells of an entry. A cell is
+// written as mathematics, as the kind writes it on paper (rich text: "(−8)<sup>2</sup>",
+// "−4/9", "0,11 kg", "N, Z, Q"), and heard in words; numbers and measures stand on the
+// right, sets and texts on the left.
 const QStringList& ColonneErrori();
-QStringList CelleErrore(const ErroreRiepilogo& errore);
+struct CellaErrore {
+    QString testo;
+    QString lettura;
+    bool numerica = false;
+};
+std::vector<CellaErrore> CelleErrore(const ErroreRiepilogo& errore);
 // What the list says above it: how many it shows, and the older ones dropped.
 QString TestoErrori(const Riepilogo& riepilogo);
 

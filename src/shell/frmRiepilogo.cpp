@@ -1,17 +1,23 @@
 #include "shell/frmRiepilogo.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "layout/Attesa.h"
 #include "shell/GraficoRiepilogo.h"
@@ -62,6 +68,74 @@ QTableWidget* TabellaDaLeggere(const char* nome, const QStringList& colonne, QWi
     return tabella;
 }
 
+// Draws a cell's rich text (raised exponents, fractions), wrapped to the column, each
+// row as tall as its text.
+class DelegatoRicco : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        const QString testo = voce.text;
+        voce.text.clear();
+        const QStyle* stile = voce.widget ? voce.widget->style() : QApplication::style();
+        stile->drawControl(QStyle::CE_ItemViewItem, &voce, pittore, voce.widget);
+        QTextDocument documento;
+        Impagina(documento, testo, voce);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.palette = voce.palette;
+        if (voce.state & QStyle::State_Selected) {
+            contesto.palette.setColor(QPalette::Text,
+                                      voce.palette.color(QPalette::HighlightedText));
+        }
+        pittore->save();
+        const qreal libero = voce.rect.width() - documento.idealWidth();
+        const qreal dentro = (voce.displayAlignment & Qt::AlignRight) && libero > 0 ? libero : 0;
+        pittore->translate(voce.rect.topLeft() + QPointF(dentro, 0));
+        pittore->setClipRect(QRectF(QPointF(-dentro, 0), voce.rect.size()));
+        documento.documentLayout()->draw(pittore, contesto);
+        pittore->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        QTextDocument documento;
+        Impagina(documento, voce.text, voce);
+        return documento.size().toSize();
+    }
+
+  private:
+    static void Impagina(QTextDocument& documento, const QString& testo,
+                         const QStyleOptionViewItem& voce) {
+        documento.setDefaultFont(voce.font);
+        documento.setDocumentMargin(3);
+        documento.setHtml(testo);
+        if (voce.rect.width() > 0) {
+            documento.setTextWidth(voce.rect.width());
+            documento.setTextWidth(std::min<qreal>(voce.rect.width(), documento.idealWidth()));
+        }
+    }
+};
+
+// The list of the wrong answers: each cell written as mathematics, read in its words.
+void RiempiErrori(QTableWidget& tabella, const std::vector<std::vector<CellaErrore>>& righe) {
+    tabella.setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < tabella.rowCount(); ++r) {
+        const auto& celle = righe[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(celle.size()); ++c) {
+            const CellaErrore& cella = celle[static_cast<std::size_t>(c)];
+            auto* voce = new QTableWidgetItem(cella.testo);
+            voce->setData(Qt::AccessibleTextRole, cella.lettura);
+            voce->setTextAlignment(Qt::AlignVCenter |
+                                   (cella.numerica ? Qt::AlignRight : Qt::AlignLeft));
+            tabella.setItem(r, c, voce);
+        }
+    }
+}
+
 // Writes the rows into the table; numbers are aligned on the right.
 void Riempi(QTableWidget& tabella, const std::vector<QStringList>& righe) {
     tabella.setRowCount(static_cast<int>(righe.size()));
@@ -106,6 +180,7 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     testoErrori_ = Etichetta("lblErrori", this);
     testoErrori_->setWordWrap(true);
     errori_ = TabellaDaLeggere("tblErrori", ColonneErrori(), this);
+    errori_->setItemDelegate(new DelegatoRicco(errori_));
     errori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     errori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
@@ -216,11 +291,11 @@ void frmRiepilogo::Aggiorna() {
     grafico_->Mostra(std::move(barre));
 
     testoErrori_->setText(::TestoErrori(riepilogo_));
-    std::vector<QStringList> errori;
+    std::vector<std::vector<CellaErrore>> errori;
     for (const ErroreRiepilogo& errore : riepilogo_.Errori()) {
         errori.push_back(CelleErrore(errore));
     }
-    Riempi(*errori_, errori);
+    RiempiErrori(*errori_, errori);
     errori_->resizeRowsToContents();
 }
 

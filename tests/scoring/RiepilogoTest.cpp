@@ -114,11 +114,12 @@ TEST(Riepilogo, GliErroriSiFermanoAiPiuRecenti) {
     Riepilogo riepilogo;
     const int errori = static_cast<int>(Riepilogo::MassimoErrori) + 3;
     for (int i = 1; i <= errori; ++i) {
-        riepilogo.Conta({.voce = {Tabelline, 0},
-                         .giusta = false,
-                         .serie = 0,
-                         .premio = Premio::Nessuno,
-                         .sbagliata = {QString::number(i), QStringLiteral("0"), QString()}});
+        riepilogo.Conta(
+            {.voce = {Tabelline, 0},
+             .giusta = false,
+             .serie = 0,
+             .premio = Premio::Nessuno,
+             .sbagliata = {QString::number(i), QStringLiteral("0"), QString(), {}, {}}});
     }
     ASSERT_EQ(riepilogo.Errori().size(), Riepilogo::MassimoErrori);
     EXPECT_EQ(riepilogo.ErroriTralasciati(), 3);

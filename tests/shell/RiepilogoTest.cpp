@@ -238,8 +238,20 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
     EXPECT_EQ(riepilogo.Tempo()->text(), "Tempo di esercizio: 25 minuti");
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
               (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0"}));
+    // Written as mathematics, heard in words; the numbers on the right.
+    const QString scritta = Pannello<PannelloTabelline>(Tabelline).Domanda().testo;
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Errori(), 0),
-              (QStringList{"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso}));
+              (QStringList{"1", "Tabelline – Moltiplicazioni",
+                           QString(scritta.simplified()).replace(" x ", " \u00b7 "), "1" + atteso,
+                           atteso}));
+    const QStringList parole = {"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso};
+    for (int c = 0; c < riepilogo.Errori()->columnCount(); ++c) {
+        const QTableWidgetItem* cella = riepilogo.Errori()->item(0, c);
+        EXPECT_EQ(cella->data(Qt::AccessibleTextRole).toString(), parole[c]) << c;
+        EXPECT_EQ(cella->textAlignment() & Qt::AlignHorizontal_Mask,
+                  c == 0 || c >= 3 ? Qt::AlignRight : Qt::AlignLeft)
+            << c;
+    }
     EXPECT_EQ(riepilogo.TestoErrori()->text(), "Risposte sbagliate (1), dalla più recente");
     EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(),
               "Tabelline – Moltiplicazioni: 0 esatte e 1 errata.");
@@ -369,7 +381,9 @@ void Riempi(Riepilogo& riepilogo, int errori) {
                                  : RispostaSbagliata{QStringLiteral("grado totale del monomio più "
                                                                     "3 a al quadrato b"),
                                                      QStringLiteral("più %1").arg(i),
-                                                     QStringLiteral("più 3")}});
+                                                     QStringLiteral("più 3"),
+                                                     {},
+                                                     {}}});
     }
 }
 
