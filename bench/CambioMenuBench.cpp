@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FinestraMisura.h"
 #include "Misura.h"
 #include "shell/Avvio.h"
 #include "shell/Menu.h"
@@ -14,35 +15,8 @@
 namespace {
 
 // Answers the name prompt, and every message box at once: the pupil's reading time is
-// no part of a switch.
-class DialoghiMisura : public Dialoghi {
-  public:
-    QString ChiediTesto(const QString&, const QString&) override { return QStringLiteral("anna"); }
-    RispostaMessaggio Messaggio(const QString&, const QString&, IconaMessaggio,
-                                PulsantiMessaggio pulsanti) override {
-        ++messaggi;
-        return pulsanti == PulsantiMessaggio::Ok ? RispostaMessaggio::Ok : RispostaMessaggio::No;
-    }
-    void MostraModale(QDialog&) override {}
-    void MostraSoluzione(const Soluzione&) override {}
-
-    int messaggi = 0;
-};
 
 // Counts the paint events of a widget: a switch that paints nothing of its panel is
-// not measured at all.
-class ContaPitture : public QObject {
-  public:
-    int pitture = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            ++pitture;
-        }
-        return false;
-    }
-};
 
 // One switch as the pupil sees it: the entry chosen, its panel shown with its first
 // question drawn, and the window painted and handed to the window system.

@@ -11,38 +11,13 @@
 #include <optional>
 #include <vector>
 
+#include "FinestraMisura.h"
 #include "Misura.h"
 #include "exercises/PannelloTabelline.h"
 #include "layout/Righe.h"
 #include "shell/Avvio.h"
 
 namespace {
-
-// Answers the name prompt, and any message box at once.
-class DialoghiMisura : public Dialoghi {
-  public:
-    QString ChiediTesto(const QString&, const QString&) override { return QStringLiteral("anna"); }
-    RispostaMessaggio Messaggio(const QString&, const QString&, IconaMessaggio,
-                                PulsantiMessaggio pulsanti) override {
-        return pulsanti == PulsantiMessaggio::Ok ? RispostaMessaggio::Ok : RispostaMessaggio::No;
-    }
-    void MostraModale(QDialog&) override {}
-    void MostraSoluzione(const Soluzione&) override {}
-};
-
-// Counts the paint events of the widgets it watches.
-class ContaPitture : public QObject {
-  public:
-    int pitture = 0;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* evento) override {
-        if (evento->type() == QEvent::Paint) {
-            ++pitture;
-        }
-        return false;
-    }
-};
 
 void Tasto(QWidget* campo, int tasto, const QString& testo) {
     QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, testo);

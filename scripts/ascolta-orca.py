@@ -146,18 +146,15 @@ def metti_fuoco(oggetto):
                 lambda: "il fuoco non va su %r" % oggetto.name)
 
 
-def controllo(ruoli, nome=None, indice=None):
+def controllo(ruoli, nome):
+    """The one control shown with the role and the accessible name."""
     fine = time.monotonic() + 3
     while True:
-        candidati = mostrati(applicazione(), ruoli)
-        if nome is not None:
-            candidati = [c for c in candidati if c.name == nome]
-            if len(candidati) == 1:
-                return candidati[0]
-        elif indice is not None and indice < len(candidati):
-            return candidati[indice]
+        candidati = [c for c in mostrati(applicazione(), ruoli) if c.name == nome]
+        if len(candidati) == 1:
+            return candidati[0]
         if time.monotonic() > fine:
-            raise Fallito("nessun controllo %r %r tra quelli mostrati" % (nome, indice))
+            raise Fallito("nessun controllo %r tra quelli mostrati" % (nome,))
         time.sleep(0.05)
 
 
@@ -166,14 +163,15 @@ PULSANTE = [pyatspi.ROLE_PUSH_BUTTON]
 CASELLA = [pyatspi.ROLE_CHECK_BOX]
 
 
-def menu(log, percorso):
-    # Alt held while E goes down, as a hand does it; then down to each entry and right
-    # into its menu, and Enter once the entry has been heard.
+def menu(log, percorso, primo):
+    # Alt held while E goes down, as a hand does it; once the menu's first item has been
+    # heard, down to each entry and right into its menu, and Enter once the entry has
+    # been heard.
     inizio = log.leggi()
     xdotool("keydown", "alt")
     xdotool("key", "e")
     xdotool("keyup", "alt")
-    attendi(log, inizio, ["Tabelline"])
+    attendi(log, inizio, [primo])
     tasti = []
     for livello, (giu, _) in enumerate(percorso):
         if livello > 0:
@@ -193,28 +191,28 @@ def fai(log, azione):
     elif tipo == "tasto":
         xdotool("key", azione[1])
     elif tipo == "menu":
-        menu(log, azione[1])
+        menu(log, azione[1], azione[2])
     elif tipo == "campo":
         # Keys reach the program only once Orca has seen them: the text has to be in
         # the field before the focus is moved on by other means.
-        campo = controllo(TESTO, nome=azione[1])
+        campo = controllo(TESTO, azione[1])
         metti_fuoco(campo)
         xdotool("type", "--delay", "40", "--", azione[2])
         aspetta_che(lambda: testo_di(campo) == azione[2],
                     lambda: "il campo %r ha %r, non %r" % (azione[1], testo_di(campo), azione[2]))
     elif tipo == "riempi":
-        # The boxes of the monomial grid are filled as a screen reader's editing does:
+        # The further boxes of a grid are filled as a screen reader's editing does:
         # typing dozens of them key by key would take the run minutes.
-        campo = controllo(TESTO, nome=azione[1])
+        campo = controllo(TESTO, azione[1])
         campo.queryEditableText().setTextContents(azione[2])
     elif tipo == "spunta":
-        casella = controllo(CASELLA, indice=azione[1])
+        casella = controllo(CASELLA, azione[1])
         metti_fuoco(casella)
         xdotool("key", "space")
         aspetta_che(lambda: casella.getState().contains(pyatspi.STATE_CHECKED),
                     lambda: "la casella %r non si spunta" % casella.name)
     elif tipo == "premi":
-        metti_fuoco(controllo(PULSANTE, nome=azione[1]))
+        metti_fuoco(controllo(PULSANTE, azione[1]))
         xdotool("key", "space")
     else:
         raise Fallito("azione sconosciuta %r" % (azione,))

@@ -4,9 +4,10 @@
 # speaking into a null sound device, Orca writing its debug log, and the program, driven
 # with keys through every kind and sub-kind of the menu. For each the script opens it,
 # hears the question, answers wrong and hears the verdict with the right answer, answers
-# right and moves on; in the tables it wins a cup and hears the award. What Orca said is
+# right and moves on; in the first kind that waits for "Prossima domanda" (the tables)
+# it wins a cup and hears the award. What Orca said is
 # checked against the questions of the run, which orbeda_copione draws and reads with the
-# kinds' own generators and readings from the seed the program draws from.
+# kinds' own panels, walking the list of kinds, from the seed the program draws from.
 #
 #   scripts/ascolta-orca.sh [RUNS]     RUNS runs in a row, each with a new seed (1)
 #   ORBEDA_SEME=N scripts/ascolta-orca.sh   the first run with seed N, to replay it

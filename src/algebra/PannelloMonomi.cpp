@@ -588,6 +588,14 @@ Esito PannelloMonomi::Verifica() {
     return RegistroMonomi::Verifica(domanda_, {CampiDellaGriglia(Griglia()), {}});
 }
 
+CampiRisposta PannelloMonomi::CampiDellaRisposta() const {
+    CampiRisposta campi;
+    for (const int casella : CaselleInOrdine()) {
+        campi.campi.push_back(txtMonRisultato[static_cast<std::size_t>(casella)]);
+    }
+    return campi;
+}
+
 QString PannelloMonomi::RispostaData() const {
     // A degree is a number: the sign the grid keeps beside it is no part of the answer.
     if (domanda_.domandaGrado) {

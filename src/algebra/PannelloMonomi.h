@@ -40,6 +40,8 @@ class PannelloMonomi : public PannelloEsercizio {
     SottotipoMonomi::Sottotipo Sottotipo() const { return sottotipo_; }
     int ValoreSottotipo() const override { return sottotipo_; }
     Esito Verifica() override;
+    // The boxes in the order of the grid's fields (CaselleInOrdine).
+    CampiRisposta CampiDellaRisposta() const override;
     // The terms built in the grid and those of the solution, read as words.
     QString RispostaData() const override;
     QString RispostaCarta() const override;

@@ -111,8 +111,6 @@ QString LetturaSoluzioneCriteri(const DomandaCriteri& domanda) {
            QLatin1Char('.');
 }
 
-namespace {
-
 std::array<QString, NumeroCriteri> NomiDivisori() {
     std::array<QString, NumeroCriteri> nomi;
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
@@ -120,8 +118,6 @@ std::array<QString, NumeroCriteri> NomiDivisori() {
     }
     return nomi;
 }
-
-}  // namespace
 
 DomandaCriteri RegistroCriteriDivisibilita::Estrai(int, SorgenteCasuale& casuale) {
     return CreaProblemiCriteridiDivisibilita(casuale);

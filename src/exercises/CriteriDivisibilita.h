@@ -14,6 +14,8 @@ class SorgenteCasuale;
 constexpr int NumeroCriteri = 8;
 // The divisor of each box, in box order.
 constexpr std::array<int, NumeroCriteri> DivisoriCriteri = {2, 3, 4, 5, 9, 10, 11, 25};
+// The divisors as the boxes and the summary name them: "2", "3", ... "25".
+std::array<QString, NumeroCriteri> NomiDivisori();
 
 struct DomandaCriteri {
     int fattore = 1;  // 22, 99, 20 or 1: the number is a multiple of it

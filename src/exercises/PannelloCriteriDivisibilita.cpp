@@ -99,14 +99,6 @@ std::vector<RigaControllo> RigheCriteri() {
     });
 }
 
-std::array<QString, NumeroCriteri> NomiDivisori() {
-    std::array<QString, NumeroCriteri> nomi;
-    for (std::size_t i = 0; i < NumeroCriteri; ++i) {
-        nomi[i] = QString::number(DivisoriCriteri[i]);
-    }
-    return nomi;
-}
-
 }  // namespace
 
 PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
@@ -165,6 +157,10 @@ Esito PannelloCriteriDivisibilita::Verifica() {
     esito_ =
         VerificaCriteri(domanda_, RispostaAlunno{{}, QList<bool>(spunte.begin(), spunte.end())});
     return esito_.esito;
+}
+
+CampiRisposta PannelloCriteriDivisibilita::CampiDellaRisposta() const {
+    return {{}, {chkNumDivisibile.begin(), chkNumDivisibile.end()}};
 }
 
 QString PannelloCriteriDivisibilita::RispostaData() const {

@@ -19,6 +19,7 @@ class PannelloCriteriDivisibilita : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     // The divisors ticked and the true ones: "2, 3, 9".
     QString RispostaData() const override;
     QString RispostaAttesa(const Esito& esito) const override;

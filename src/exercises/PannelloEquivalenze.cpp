@@ -76,6 +76,10 @@ Esito PannelloEquivalenze::Verifica() {
     return RegistroEquivalenze::Verifica(domanda_, {{txtConversione->text()}, {}});
 }
 
+CampiRisposta PannelloEquivalenze::CampiDellaRisposta() const {
+    return {{txtConversione}, {}};
+}
+
 QString PannelloEquivalenze::RispostaData() const {
     return txtConversione->text();
 }

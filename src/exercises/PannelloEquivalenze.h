@@ -22,6 +22,7 @@ class PannelloEquivalenze : public PannelloEsercizio {
     Misura::Unita Unita() const { return misura_; }
     int ValoreSottotipo() const override { return misura_; }
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     QString RispostaData() const override;
     // The number with the asked unit, "0,11 kg".
     QString RispostaCarta() const override;

@@ -408,6 +408,10 @@ Esito PannelloFrazioni::Verifica() {
         domanda_, {{txtSegno->text(), txtNumeratore->text(), txtDenominatore->text()}, {}});
 }
 
+CampiRisposta PannelloFrazioni::CampiDellaRisposta() const {
+    return {{txtSegno, txtNumeratore, txtDenominatore}, {}};
+}
+
 // "SBAGLIATO", or with the reason after it on as many lines as the label holds, in
 // the largest size that fits.
 void PannelloFrazioni::ScriviVerdettoSbagliato(const QString& motivo) {

@@ -20,6 +20,7 @@ class PannelloFrazioni : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     // The fraction typed and the right one, read as words: "meno 3 quarti".
     QString RispostaData() const override;
     QString RispostaCarta() const override;

@@ -144,6 +144,10 @@ Esito PannelloInsiemiNumerici::Verifica() {
     return esito_.esito;
 }
 
+CampiRisposta PannelloInsiemiNumerici::CampiDellaRisposta() const {
+    return {{}, {chkInsieme.begin(), chkInsieme.end()}};
+}
+
 QString PannelloInsiemiNumerici::RispostaData() const {
     return ElencoSpunte(NomiInsiemi, Spunte(chkInsieme));
 }

@@ -19,6 +19,7 @@ class PannelloInsiemiNumerici : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     // The sets ticked and the right ones: "N, Z".
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;

@@ -98,6 +98,10 @@ Esito PannelloMinimoMassimo::Verifica() {
                              : RegistroMassimoComunDivisore::Verifica(attuale_, risposta);
 }
 
+CampiRisposta PannelloMinimoMassimo::CampiDellaRisposta() const {
+    return {{risposta_}, {}};
+}
+
 QString PannelloMinimoMassimo::RispostaData() const {
     return risposta_->text();
 }

@@ -79,6 +79,10 @@ Esito PannelloNumeriRelativi::Verifica() {
     return RegistroNumeriRelativi::Verifica(domanda_, {{txtNumRelativi->text()}, {}});
 }
 
+CampiRisposta PannelloNumeriRelativi::CampiDellaRisposta() const {
+    return {{txtNumRelativi}, {}};
+}
+
 QString PannelloNumeriRelativi::RispostaData() const {
     return txtNumRelativi->text();
 }

@@ -25,6 +25,7 @@ class PannelloNumeriRelativi : public PannelloEsercizio {
     OperazioneRelativi::Operazione Operazione() const { return operazione_; }
     int ValoreSottotipo() const override { return operazione_; }
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;

@@ -253,6 +253,10 @@ Esito PannelloPotenze::Verifica() {
     return RegistroPotenze::Verifica(domanda_, {{txtBase[0]->text(), txtEsp[0]->text()}, {}});
 }
 
+CampiRisposta PannelloPotenze::CampiDellaRisposta() const {
+    return {{txtBase[0], txtEsp[0]}, {}};
+}
+
 QString PannelloPotenze::RispostaData() const {
     return LetturaPotenza(SenzaSpaziEsterni(txtBase[0]->text()),
                           SenzaSpaziEsterni(txtEsp[0]->text()));

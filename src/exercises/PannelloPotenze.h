@@ -23,6 +23,7 @@ class PannelloPotenze : public PannelloEsercizio {
     LivelloPotenze Livello() const { return livello_; }
     int ValoreSottotipo() const override { return static_cast<int>(livello_); }
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     // The power typed and the right one, read as words: "2 all'ottava".
     QString RispostaData() const override;
     QString RispostaCarta() const override;

@@ -67,6 +67,10 @@ Esito PannelloTabelline::Verifica() {
     return VerificaTesto(txtTabelline->text(), domanda_.atteso);
 }
 
+CampiRisposta PannelloTabelline::CampiDellaRisposta() const {
+    return {{txtTabelline}, {}};
+}
+
 void PannelloTabelline::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
     txtTabelline->setFocus(Qt::OtherFocusReason);
 }

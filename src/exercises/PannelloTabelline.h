@@ -14,6 +14,7 @@ class PannelloTabelline : public PannelloEsercizio {
 
     void CreaDomanda(ServiziCiclo& servizi) override;
     Esito Verifica() override;
+    CampiRisposta CampiDellaRisposta() const override;
     QString RispostaData() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     void DopoRispostaMancante(const Esito& esito, ServiziCiclo& servizi) override;

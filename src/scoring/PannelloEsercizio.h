@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "scoring/Descrittore.h"
 #include "scoring/Esito.h"
@@ -41,6 +42,13 @@ template <typename Domanda>
 SoluzioneSuRichiesta SoluzioneDi(Soluzione (*costruisci)(const Domanda&), const Domanda& domanda) {
     return [costruisci, domanda] { return costruisci(domanda); };
 }
+
+// The controls a panel takes its answer from, in the order its check reads them: the
+// typed fields as RispostaAlunno::campi, the boxes as its spunte.
+struct CampiRisposta {
+    std::vector<QLineEdit*> campi;
+    std::vector<QCheckBox*> spunte;
+};
 
 // What a kind's panel gives the answer cycle. The panel is built from its layout
 // table; it draws its questions (the generator), reads its controls into the check,
@@ -75,6 +83,9 @@ class PannelloEsercizio : public QWidget {
     virtual void CreaDomanda(ServiziCiclo& servizi) = 0;
     // The check of what the pupil typed or ticked.
     virtual Esito Verifica() = 0;
+    // The fields and boxes Verifica reads, in its order: what the kind's rispostaGiusta
+    // gives goes into them one for one.
+    virtual CampiRisposta CampiDellaRisposta() const = 0;
     // After the missing-answer message; a kind may put the focus into the empty field.
     virtual void DopoRispostaMancante(const Esito&, ServiziCiclo&) {}
     // The verdict step, after the cycle has counted the answer: shows the verdict

@@ -1,58 +1,50 @@
 // The script of scripts/ascolta-orca.sh: for the seed of the run, every step the pupil
 // takes through the menu and every kind, with what a screen reader must say after it.
-// The questions are drawn here by the kinds' own generators, from the same source the
-// program draws from (ascolto/Riproducibile.h), and what must be heard is read by the
-// kinds' own reading functions; the right and the wrong answers are checked by the kinds'
-// own checks before they go into the script. One JSON object a line:
+// It walks the list of kinds and names none: each kind's own panel draws its questions,
+// from the same source the program draws from (ascolto/Riproducibile.h) and in the same
+// order, and says what must be heard (the question's reading, the verdicts' captions,
+// the right answer read after a wrong verdict); the kind's services give the right answer,
+// and every answer is checked by the kind's check and by its panel before it goes into
+// the script. One JSON object a line:
 //   {"nota": what the step is, "fai": [actions], "attendi": [texts heard in this order],
 //    "domanda": the question whose announcement must be heard exactly once}
-// Actions: ["scrivi", text], ["tasto", xdotool keys], ["menu", [[downs, item], ...]],
-// ["campo", accessible name, text] (focus on the field, then the text typed), ["riempi",
-// accessible name, text] (the text put in through the accessibility interface), ["spunta",
-// n-th check box shown], ["premi", button].
+// Actions: ["scrivi", text], ["tasto", xdotool keys], ["menu", [[downs, item], ...], the
+// menu's first item], ["campo", accessible name, text] (focus on the field, then the text
+// typed), ["riempi", accessible name, text] (the text put in through the accessibility
+// interface), ["spunta", accessible name of the check box], ["premi", button].
 
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <memory>
+#include <set>
 #include <stdexcept>
+#include <vector>
 
-#include "algebra/DomandeMonomi.h"
-#include "algebra/LetturaMonomi.h"
-#include "algebra/VerificaMonomi.h"
 #include "ascolto/Riproducibile.h"
-#include "exercises/CriteriDivisibilita.h"
-#include "exercises/Equivalenze.h"
-#include "exercises/EserciziFrazioni.h"
-#include "exercises/InsiemiNumerici.h"
-#include "exercises/MinimoMassimo.h"
-#include "exercises/NumeriRelativi.h"
-#include "exercises/Potenze.h"
-#include "exercises/Tabelline.h"
+#include "scoring/CicloRisposte.h"
+#include "scoring/PannelloEsercizio.h"
+#include "scoring/ServiziCiclo.h"
 #include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
+#include "toolkit/Numeri.h"
 
 namespace {
 
-const QString SegnoPer = QStringLiteral("x");
-
-// One question of the script.
-struct Domanda {
-    QString lettura;
-    QJsonArray giusta;           // the actions that answer right, without "Conferma"
-    QJsonArray sbagliata;        // the actions that answer wrong
-    QStringList dettiSbagliata;  // what the wrong verdict says
-    QString dettoGiusta = QStringLiteral("GIUSTO");
-};
+// A panel of more answer fields than this is a grid: its first field is typed, the
+// others are filled in as a screen reader's editing does, since typing dozens of them
+// key by key would take the run minutes.
+constexpr std::size_t CampiBattuti = 4;
 
 QJsonArray Azione(std::initializer_list<QJsonValue> parti) {
     return QJsonArray(parti);
-}
-QJsonArray Campo(const QString& nome, const QString& testo) {
-    return Azione({QStringLiteral("campo"), nome, testo});
 }
 
 void Controlla(bool condizione, const char* cosa) {
@@ -61,262 +53,172 @@ void Controlla(bool condizione, const char* cosa) {
     }
 }
 
-// The wrong verdict: its caption as the kind table writes it, then the right answer read
-// out where the kind reads it.
-QStringList DettiSbagliata(TipoEsercizio tipo, const Esito& esito, const QString& soluzione) {
-    QStringList detti = {InfoDelTipo(tipo).didascalia == DidascaliaSbagliato::ConAtteso
-                             ? QStringLiteral("SBAGLIATO: ") + esito.atteso
-                             : QStringLiteral("SBAGLIATO")};
-    if (!soluzione.isEmpty()) {
-        detti.append(soluzione);
-    }
-    return detti;
+// What a screen reader calls the control: the name the accessibility bridge gives it.
+QString NomeAccessibile(QWidget* controllo) {
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+    return interfaccia ? interfaccia->text(QAccessible::Name) : QString();
 }
 
-// A number other than the given one, as text.
-QString Altro(const QString& numero) {
-    bool ok = false;
-    const long long valore = numero.toLongLong(&ok);
-    return ok ? QString::number(valore + 1) : QStringLiteral("1");
+// The panel's answer controls, each to be found by its name alone.
+CampiRisposta CampiNominati(const PannelloEsercizio& pannello) {
+    const CampiRisposta campi = pannello.CampiDellaRisposta();
+    std::set<QString> nomi;
+    std::vector<QWidget*> controlli(campi.campi.begin(), campi.campi.end());
+    controlli.insert(controlli.end(), campi.spunte.begin(), campi.spunte.end());
+    for (QWidget* controllo : controlli) {
+        const QString nome = NomeAccessibile(controllo);
+        Controlla(!nome.isEmpty() && nomi.insert(nome).second,
+                  "un campo della risposta senza un nome tutto suo");
+    }
+    return campi;
 }
 
-// The question makers of the kinds, each keeping what its panel keeps for the run.
-struct Generatori {
-    explicit Generatori(SorgenteCasuale& sorgente) : casuale(sorgente) {}
-
-    SorgenteCasuale& casuale;
-    Tabelline tabelline;
-    MinimoMassimo mcm;
-    MinimoMassimo mcd;
-    Equivalenze equivalenze;
-
-    Domanda Crea(TipoEsercizio tipo, int sottotipo);
-
-    Domanda Tabellina() {
-        const DomandaTabellina d = tabelline.CreaEserciziTabelline(casuale);
-        return {LetturaTabellina(d),
-                {Campo(QStringLiteral("Risposta"), d.atteso)},
-                {Campo(QStringLiteral("Risposta"), QStringLiteral("0"))},
-                {QStringLiteral("SBAGLIATO: ") + d.atteso}};
-    }
-
-    Domanda UnNumero(TipoEsercizio tipo, const QString& lettura, const QString& atteso,
-                     const std::function<Esito(const QString&)>& verifica,
-                     const QString& soluzione = {}) {
-        QString sbagliata = QStringLiteral("1");
-        if (verifica(sbagliata).tipo != Esito::Tipo::Sbagliata) {
-            sbagliata = Altro(atteso);
+// A wrong answer made from the right one: one typed number with its last digit changed,
+// or else one box flipped; the first such change the kind's check judges wrong.
+RispostaAlunno Sbagliata(const ServiziTipo& servizi, const DomandaRegistrata& domanda,
+                         const RispostaAlunno& giusta) {
+    for (qsizetype i = 0; i < giusta.campi.size(); ++i) {
+        const QString& testo = giusta.campi[i];
+        qsizetype cifra = testo.size() - 1;
+        while (cifra >= 0 && !testo[cifra].isDigit()) {
+            --cifra;
         }
-        const Esito esito = verifica(sbagliata);
-        Controlla(esito.tipo == Esito::Tipo::Sbagliata, "risposta sbagliata");
-        Controlla(verifica(atteso).Giusta(), "risposta giusta");
-        return {lettura,
-                {Campo(QStringLiteral("Risposta"), atteso)},
-                {Campo(QStringLiteral("Risposta"), sbagliata)},
-                DettiSbagliata(tipo, esito, soluzione)};
-    }
-
-    Domanda Potenze(LivelloPotenze livello) {
-        const DomandaPotenze d =
-            CreaProblemiProprietaPotenze(casuale, livello == LivelloPotenze::Avanzato, SegnoPer);
-        const QString sbagliato = Altro(d.esponenteAttesa);
-        Controlla(VerificaPotenze(d, d.baseAttesa, d.esponenteAttesa).Giusta(), "potenze");
-        const Esito esito = VerificaPotenze(d, d.baseAttesa, sbagliato);
-        Controlla(esito.tipo == Esito::Tipo::Sbagliata, "potenze sbagliate");
-        const QString base = QStringLiteral("Base del risultato");
-        const QString esponente = QStringLiteral("Esponente del risultato");
-        return {LetturaPotenze(d),
-                {Campo(base, d.baseAttesa), Campo(esponente, d.esponenteAttesa)},
-                {Campo(base, d.baseAttesa), Campo(esponente, sbagliato)},
-                DettiSbagliata(TipoEsercizio::ProprietaPotenze, esito, LetturaSoluzionePotenze(d))};
-    }
-
-    Domanda Frazioni() {
-        const DomandaFrazioni d = CreaProblemiFrazioni(casuale, SegnoPer);
-        const QString segno = d.segnoAtteso.isEmpty() ? QStringLiteral("+") : d.segnoAtteso;
-        const QString sbagliato = Altro(d.numeratoreAtteso);
-        Controlla(VerificaFrazioni(d, segno, d.numeratoreAtteso, d.denominatoreAtteso).Giusta(),
-                  "frazioni");
-        const Esito esito = VerificaFrazioni(d, segno, sbagliato, d.denominatoreAtteso);
-        Controlla(esito.tipo == Esito::Tipo::Sbagliata, "frazioni sbagliate");
-        const auto risposta = [&](const QString& numeratore) {
-            return QJsonArray{Campo(QStringLiteral("Segno"), segno),
-                              Campo(QStringLiteral("Numeratore"), numeratore),
-                              Campo(QStringLiteral("Denominatore"), d.denominatoreAtteso)};
-        };
-        return {LetturaFrazioni(d), risposta(d.numeratoreAtteso), risposta(sbagliato),
-                DettiSbagliata(TipoEsercizio::Frazioni, esito, LetturaSoluzioneFrazioni(d))};
-    }
-
-    // The boxes to tick: the n-th check box shown for every tag "S".
-    template <std::size_t N>
-    static QJsonArray Spunte(const std::array<bool, N>& spunte) {
-        QJsonArray azioni;
-        for (std::size_t i = 0; i < N; ++i) {
-            if (spunte[i]) {
-                azioni.append(Azione({QStringLiteral("spunta"), static_cast<int>(i)}));
-            }
-        }
-        return azioni;
-    }
-    template <std::size_t N>
-    static std::array<bool, N> Attese(const std::array<QString, N>& attesi) {
-        std::array<bool, N> spunte{};
-        for (std::size_t i = 0; i < N; ++i) {
-            spunte[i] = attesi[i] == QLatin1String("S");
-        }
-        return spunte;
-    }
-
-    Domanda Insiemi() {
-        const DomandaInsiemi d = CreaProblemiInsiemiAppartenenza(casuale);
-        const auto giuste = Attese(d.attesi);
-        // N ticked against its tag: Q stays ticked, as no tick at all is no answer.
-        auto sbagliate = giuste;
-        sbagliate[0] = !sbagliate[0];
-        Controlla(VerificaInsiemi(d, giuste).esito.Giusta(), "insiemi");
-        const Esito esito = VerificaInsiemi(d, sbagliate).esito;
-        Controlla(esito.tipo == Esito::Tipo::Sbagliata, "insiemi sbagliati");
-        return {LetturaInsiemi(d), Spunte(giuste), Spunte(sbagliate),
-                DettiSbagliata(TipoEsercizio::InsiemiNumerici, esito, LetturaSoluzioneInsiemi(d))};
-    }
-
-    Domanda Criteri() {
-        const DomandaCriteri d = CreaProblemiCriteridiDivisibilita(casuale);
-        const auto giuste = Attese(d.attesi);
-        auto sbagliate = giuste;
-        sbagliate[0] = !sbagliate[0];
-        Controlla(VerificaCriteri(d, giuste).esito.Giusta(), "criteri");
-        const Esito esito = VerificaCriteri(d, sbagliate).esito;
-        Controlla(esito.tipo == Esito::Tipo::Sbagliata, "criteri sbagliati");
-        return {
-            LetturaCriteri(d), Spunte(giuste), Spunte(sbagliate),
-            DettiSbagliata(TipoEsercizio::CriteriDivisibilita, esito, LetturaSoluzioneCriteri(d))};
-    }
-
-    Domanda Monomi(SottotipoMonomi::Sottotipo sottotipo);
-};
-
-// The solution row written into the grid, one answer monomial a term (the fourth in a
-// degree question), and the boxes to type into.
-struct RispostaGriglia {
-    GrigliaMonomi griglia;
-    std::map<int, QString> caselle;
-};
-
-RispostaGriglia GrigliaGiusta(const DomandaMonomi& d) {
-    RispostaGriglia risposta{GrigliaDellaDomanda(d), {}};
-    const auto scrivi = [&](int casella, const QString& testo) {
-        if (testo.isEmpty() || risposta.griglia.Testo(casella) == testo) {
-            return;
-        }
-        Controlla(risposta.griglia.Visibile(casella), "casella nascosta");
-        risposta.griglia.Testo(casella) = testo;
-        risposta.caselle[casella] = testo;
-    };
-    int j = d.domandaGrado ? 4 : 1;
-    for (const PostoMonomio& termine : d.soluzione.posti) {
-        if (!termine.Termine()) {
+        if (cifra < 0) {
             continue;
         }
-        scrivi(CasellaSegno(j), termine.segno);
-        scrivi(CasellaCoefficiente(j), termine.coefficiente);
-        int n = 1;
-        for (int l = 1; l <= PostoMonomio::MassimoLettere; ++l) {
-            const auto i = static_cast<std::size_t>(l);
-            if (!termine.lettere[i].isEmpty()) {
-                scrivi(CasellaLettera(j, n), termine.lettere[i]);
-                scrivi(CasellaEsponente(j, n), termine.esponenti[i]);
-                ++n;
-            }
+        RispostaAlunno sbagliata = giusta;
+        sbagliata.campi[i][cifra] =
+            testo[cifra] == QLatin1Char('9') ? QLatin1Char('8') : QChar(testo[cifra].unicode() + 1);
+        if (servizi.verifica(domanda, sbagliata).tipo == Esito::Tipo::Sbagliata) {
+            return sbagliata;
         }
-        ++j;
     }
-    if (risposta.caselle.empty()) {
-        // No term: a bare 0 in the first monomial.
-        scrivi(CasellaSegno(1), QStringLiteral("+"));
-        scrivi(CasellaCoefficiente(1), QStringLiteral("0"));
+    for (qsizetype i = 0; i < giusta.spunte.size(); ++i) {
+        RispostaAlunno sbagliata = giusta;
+        sbagliata.spunte[i] = !sbagliata.spunte[i];
+        if (servizi.verifica(domanda, sbagliata).tipo == Esito::Tipo::Sbagliata) {
+            return sbagliata;
+        }
     }
-    return risposta;
+    throw std::runtime_error("nessuna risposta sbagliata dalla giusta");
 }
 
-// The first box typed, the others filled in.
-QJsonArray AzioniGriglia(const std::map<int, QString>& caselle) {
+// The actions that give the answer, from the panel as its question left it.
+QJsonArray AzioniRisposta(const PannelloEsercizio& pannello, const CampiRisposta& campi,
+                          const RispostaAlunno& risposta) {
+    Controlla(static_cast<qsizetype>(campi.campi.size()) == risposta.campi.size() &&
+                  static_cast<qsizetype>(campi.spunte.size()) == risposta.spunte.size(),
+              "i campi del pannello non sono quelli della risposta");
+    const bool griglia = campi.campi.size() > CampiBattuti;
     QJsonArray azioni;
-    for (const auto& [casella, testo] : caselle) {
-        azioni.append(azioni.isEmpty()
-                          ? Campo(NomeCasella(casella), testo)
-                          : Azione({QStringLiteral("riempi"), NomeCasella(casella), testo}));
+    for (std::size_t i = 0; i < campi.campi.size(); ++i) {
+        QLineEdit* campo = campi.campi[i];
+        const QString& testo = risposta.campi[static_cast<qsizetype>(i)];
+        if (campo->text() == testo) {
+            continue;
+        }
+        Controlla(campo->isVisibleTo(&pannello) && !campo->isReadOnly(),
+                  "la risposta va in un campo nascosto");
+        if (griglia && !azioni.isEmpty()) {
+            azioni.append(Azione({QStringLiteral("riempi"), NomeAccessibile(campo), testo}));
+        } else {
+            Controlla(campo->text().isEmpty() && !testo.isEmpty(),
+                      "un campo da battere non è vuoto");
+            azioni.append(Azione({QStringLiteral("campo"), NomeAccessibile(campo), testo}));
+        }
+    }
+    for (std::size_t i = 0; i < campi.spunte.size(); ++i) {
+        QCheckBox* casella = campi.spunte[i];
+        if (casella->isChecked() == risposta.spunte[static_cast<qsizetype>(i)]) {
+            continue;
+        }
+        Controlla(!casella->isChecked() && casella->isVisibleTo(&pannello),
+                  "una casella da togliere o nascosta");
+        azioni.append(Azione({QStringLiteral("spunta"), NomeAccessibile(casella)}));
     }
     return azioni;
 }
 
-Domanda Generatori::Monomi(SottotipoMonomi::Sottotipo sottotipo) {
-    const DomandaMonomi d = CreaProblemiMonomi(casuale, sottotipo, SegnoPer);
-    const RispostaGriglia giusta = GrigliaGiusta(d);
-    Controlla(VerificaMonomi(d, giusta.griglia).Giusta(), "monomi");
-    // Wrong: the first monomial's sign as it should be and its coefficient one more,
-    // nothing else.
-    RispostaGriglia sbagliata{GrigliaDellaDomanda(d), {}};
-    const int j = d.domandaGrado ? 4 : 1;
-    for (const int casella : {CasellaSegno(j), CasellaCoefficiente(j)}) {
-        QString testo = giusta.griglia.Testo(casella);
-        if (casella == CasellaCoefficiente(j)) {
-            testo = Altro(testo);
-        }
-        if (sbagliata.griglia.Testo(casella) != testo) {
-            sbagliata.griglia.Testo(casella) = testo;
-            sbagliata.caselle[casella] = testo;
-        }
+void Scrivi(const CampiRisposta& campi, const RispostaAlunno& risposta) {
+    for (std::size_t i = 0; i < campi.campi.size(); ++i) {
+        campi.campi[i]->setText(risposta.campi[static_cast<qsizetype>(i)]);
     }
-    const Esito esito = VerificaMonomi(d, sbagliata.griglia);
-    Controlla(esito.tipo == Esito::Tipo::Sbagliata, "monomi sbagliati");
-    Domanda domanda{LetturaMonomi(d), AzioniGriglia(giusta.caselle),
-                    AzioniGriglia(sbagliata.caselle),
-                    DettiSbagliata(TipoEsercizio::Monomi, esito, LetturaSoluzioneMonomi(d))};
-    domanda.dettoGiusta = QStringLiteral("CORRETTO");
-    return domanda;
+    for (std::size_t i = 0; i < campi.spunte.size(); ++i) {
+        campi.spunte[i]->setChecked(risposta.spunte[static_cast<qsizetype>(i)]);
+    }
 }
 
-Domanda Generatori::Crea(TipoEsercizio tipo, int sottotipo) {
-    switch (tipo) {
-        case TipoEsercizio::Tabelline:
-            return Tabellina();
-        case TipoEsercizio::ProprietaPotenze:
-            return Potenze(static_cast<LivelloPotenze>(sottotipo));
-        case TipoEsercizio::Equivalenze: {
-            const DomandaConversione d = equivalenze.CreaEsercizioConversioneUnita(
-                casuale, static_cast<Misura::Unita>(sottotipo));
-            return UnNumero(
-                tipo, LetturaConversione(d), d.atteso,
-                [&](const QString& r) { return VerificaConversione(d, r); },
-                LetturaSoluzioneConversione(d));
+// What the answer cycle lends a panel, with nothing to show: the shared source, and the
+// next question when the kind moves on by itself.
+class ServiziCopione : public ServiziCiclo {
+  public:
+    ServiziCopione(SorgenteCasuale& casuale, PannelloEsercizio& pannello)
+        : casuale_(casuale), pannello_(pannello) {}
+    const StatoPartita& Stato() const override { return stato_; }
+    SorgenteCasuale& Casuale() override { return casuale_; }
+    void AggiornaPunteggio() override {}
+    void Avviso(const QString&) override {}
+    void Aspetta(float) override {}
+    void ProssimaDomanda() override { pannello_.ProssimaDomanda(*this); }
+
+  private:
+    StatoPartita stato_;
+    SorgenteCasuale& casuale_;
+    PannelloEsercizio& pannello_;
+};
+
+// An answer given and judged as the program judges it.
+struct Verdetto {
+    QJsonArray fai;       // the answer and "Conferma"
+    QStringList detti;    // what the verdict says
+    bool avanti = false;  // the kind moved on to its next question by itself
+};
+
+Verdetto Rispondi(PannelloEsercizio& pannello, ServiziCiclo& servizi, bool giusta) {
+    const std::optional<DomandaRegistrata> domanda = pannello.DomandaInCorso();
+    Controlla(domanda.has_value(), "il pannello non ha una domanda");
+    const ServiziTipo& tipo = *pannello.Descrittore().servizi;
+    const RispostaAlunno corretta = tipo.rispostaGiusta(*domanda);
+    Controlla(tipo.verifica(*domanda, corretta).Giusta(), "la risposta giusta non è giusta");
+    const RispostaAlunno risposta = giusta ? corretta : Sbagliata(tipo, *domanda, corretta);
+    const CampiRisposta campi = CampiNominati(pannello);
+
+    Verdetto verdetto;
+    verdetto.fai = AzioniRisposta(pannello, campi, risposta);
+    verdetto.fai.append(Azione({QStringLiteral("premi"), QStringLiteral("Conferma")}));
+    Scrivi(campi, risposta);
+    const Esito esito = pannello.Verifica();
+    Controlla(esito.Giusta() == giusta && esito.tipo == tipo.verifica(*domanda, risposta).tipo,
+              "il pannello giudica la risposta altrimenti");
+    // Said after the wrong verdict's caption; a kind that moves on by itself holds the
+    // next question once its verdict step is over.
+    const QString soluzione = pannello.LetturaSoluzione();
+    pannello.DescriviVerdetto(esito);
+    const int prima = pannello.DomandeCreate();
+    pannello.MostraVerdetto(esito, servizi);
+    verdetto.avanti = pannello.DomandeCreate() != prima;
+    if (giusta) {
+        verdetto.detti = {pannello.RisultatoGiusto()->text()};
+    } else {
+        verdetto.detti = {pannello.RisultatoSbagliato()->text()};
+        if (!soluzione.isEmpty()) {
+            verdetto.detti.append(soluzione);
         }
-        case TipoEsercizio::MinimoComuneMultiplo:
-        case TipoEsercizio::MassimoComunDivisore: {
-            const bool minimo = tipo == TipoEsercizio::MinimoComuneMultiplo;
-            const DomandaMinimoMassimo d =
-                minimo ? mcm.CreaProblemi_m_c_m(casuale) : mcd.CreaProblemi_Mas_C_D(casuale);
-            return UnNumero(tipo, LetturaMinimoMassimo(d, minimo), d.atteso,
-                            [&](const QString& r) { return VerificaMinimoMassimo(d, r); });
-        }
-        case TipoEsercizio::NumeriRelativi: {
-            const auto operazione = static_cast<OperazioneRelativi::Operazione>(sottotipo);
-            const DomandaRelativi d =
-                CreaProblemi_NumRelativiSomme(casuale, QString(QChar::fromLatin1(operazione)));
-            return UnNumero(tipo, LetturaNumeriRelativi(d), d.atteso,
-                            [&](const QString& r) { return VerificaNumeriRelativi(d, r); });
-        }
-        case TipoEsercizio::Frazioni:
-            return Frazioni();
-        case TipoEsercizio::InsiemiNumerici:
-            return Insiemi();
-        case TipoEsercizio::CriteriDivisibilita:
-            return Criteri();
-        case TipoEsercizio::Monomi:
-            return Monomi(static_cast<SottotipoMonomi::Sottotipo>(sottotipo));
     }
-    throw std::runtime_error("tipo");
+    return verdetto;
+}
+
+const VoceMenu& VoceDelMenu(const char* nome) {
+    for (const VoceMenu& voce : VociMenu()) {
+        if (qstrcmp(voce.nome, nome) == 0) {
+            return voce;
+        }
+    }
+    throw std::runtime_error("una voce che il menu non ha");
+}
+
+QString Didascalia(const char* testo) {
+    return QString::fromUtf8(testo).remove(QLatin1Char('&'));
 }
 
 // The keys from the first item of a menu to the entry: downs past the shown entries
@@ -325,12 +227,7 @@ QJsonArray Percorso(const VoceMenu& voce) {
     const auto voci = VociMenu();
     std::vector<const VoceMenu*> catena = {&voce};
     while (catena.back()->padre && qstrcmp(catena.back()->padre, "mnuEs") != 0) {
-        for (const VoceMenu& altra : voci) {
-            if (qstrcmp(altra.nome, catena.back()->padre) == 0) {
-                catena.push_back(&altra);
-                break;
-            }
-        }
+        catena.push_back(&VoceDelMenu(catena.back()->padre));
     }
     QJsonArray percorso;
     for (auto passo = catena.rbegin(); passo != catena.rend(); ++passo) {
@@ -343,9 +240,19 @@ QJsonArray Percorso(const VoceMenu& voce) {
                 ++giu;
             }
         }
-        percorso.append(QJsonArray{giu, QString::fromUtf8((*passo)->testo).remove('&')});
+        percorso.append(QJsonArray{giu, Didascalia((*passo)->testo)});
     }
     return percorso;
+}
+
+// The first item "Esercizi" shows, heard as the menu opens.
+QString PrimaVoceEsercizi() {
+    for (const VoceMenu& voce : VociMenu()) {
+        if (!voce.nascosta && voce.padre && qstrcmp(voce.padre, "mnuEs") == 0) {
+            return Didascalia(voce.testo);
+        }
+    }
+    throw std::runtime_error("il menu Esercizi è vuoto");
 }
 
 struct Copione {
@@ -360,26 +267,81 @@ struct Copione {
         std::fputc('\n', stdout);
     }
 
-    static QJsonArray Con(QJsonArray azioni, const QJsonArray& altra) {
-        azioni.append(altra);
-        return azioni;
-    }
     static QJsonArray Premi(const QString& pulsante) {
         return QJsonArray{Azione({QStringLiteral("premi"), pulsante})};
     }
-    static QJsonArray Conferma(const QJsonArray& risposta) {
-        return Con(risposta, Azione({QStringLiteral("premi"), QStringLiteral("Conferma")}));
-    }
 };
+
+// One entry of the menu: its first question answered wrong, then right on the next one;
+// with conCoppa, where the kind waits for "Prossima domanda", right as many times as a
+// cup takes and back from the award to a next question.
+void Voce(Copione& copione, const VoceTipo& voce, PannelloEsercizio& pannello,
+          ServiziCiclo& servizi, bool& coppaDaVincere) {
+    const QString nome = QString::fromUtf8(voce.testo);
+    pannello.ScegliSottotipo(voce.sottotipo);
+    pannello.NuovaDomanda(servizi);
+    copione.Passo(
+        nome + QStringLiteral(": la prima domanda"),
+        QJsonArray{QJsonValue(Azione(
+            {QStringLiteral("menu"), Percorso(VoceDelMenu(voce.nome)), PrimaVoceEsercizi()}))},
+        {pannello.LetturaDomanda()}, pannello.LetturaDomanda());
+
+    const QString sbagliata = nome + QStringLiteral(": risposta sbagliata");
+    const QString giusta = nome + QStringLiteral(": risposta giusta");
+    const Verdetto errore = Rispondi(pannello, servizi, false);
+    if (errore.avanti) {
+        // The verdict, then the next question by itself.
+        copione.Passo(sbagliata, errore.fai, errore.detti + QStringList{pannello.LetturaDomanda()},
+                      pannello.LetturaDomanda());
+        const Verdetto esatto = Rispondi(pannello, servizi, true);
+        Controlla(esatto.avanti, "il tipo va avanti da solo solo dopo un errore");
+        copione.Passo(giusta, esatto.fai, esatto.detti + QStringList{pannello.LetturaDomanda()},
+                      pannello.LetturaDomanda());
+        return;
+    }
+    copione.Passo(sbagliata, errore.fai, errore.detti);
+    const auto prossima = [&] {
+        pannello.ProssimaDomanda(servizi);
+        copione.Passo(nome + QStringLiteral(": la domanda dopo"),
+                      Copione::Premi(QStringLiteral("Prossima domanda")),
+                      {pannello.LetturaDomanda()}, pannello.LetturaDomanda());
+    };
+    prossima();
+
+    const bool coppa = coppaDaVincere;
+    coppaDaVincere = false;
+    const int giuste = coppa ? SogliaCoppa : 1;
+    for (int risposta = 1; risposta <= giuste; ++risposta) {
+        Verdetto esatto = Rispondi(pannello, servizi, true);
+        Controlla(!esatto.avanti, "il tipo va avanti da solo solo dopo un errore");
+        if (risposta < giuste) {
+            copione.Passo(giusta, esatto.fai, esatto.detti);
+            prossima();
+        } else if (coppa) {
+            esatto.detti.append(QStringLiteral("CONGRATULAZIONI!!! ") +
+                                ConsegnaDelTipo(pannello, SogliaCoppa).Complimento);
+            copione.Passo(giusta, esatto.fai, esatto.detti);
+            copione.Passo(nome + QStringLiteral(": si torna all'esercizio"),
+                          Copione::Premi(QStringLiteral("CONTINUA")),
+                          {QStringLiteral("Prossima domanda")});
+            prossima();
+        } else {
+            copione.Passo(giusta, esatto.fai, esatto.detti);
+        }
+    }
+}
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The panels draw and judge without being shown: no display, no screen reader.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication applicazione(argc, argv);
     AmbienteRiproducibile ambiente(SemeDelGiro());
-    // The program seeds its source once at start-up, before the name prompt, and never
-    // again: so does its script.
+    // The program fixes its numbers to Italian and seeds its source once at start-up,
+    // before the name prompt, and never again: so does its script.
+    FissaNumeriItaliani();
     RimescolaDaOrologio(ambiente.sorgente);
-    Generatori generatori(ambiente.sorgente);
     Copione copione;
     try {
         copione.Passo(QStringLiteral("il nome"), {}, {QStringLiteral("Inserire nome e cognome")});
@@ -387,55 +349,16 @@ int main() {
                       {Azione({QStringLiteral("scrivi"), QStringLiteral("mario rossi")}),
                        Azione({QStringLiteral("tasto"), QStringLiteral("Return")})},
                       {QStringLiteral("Orbeda, alunno MARIO ROSSI")});
-        for (const VoceMenu& voce : VociMenu()) {
-            if (!voce.tipo || voce.nascosta) {
-                continue;
-            }
-            const TipoEsercizio tipo = *voce.tipo;
-            const QString nome = QString::fromUtf8(voce.testo);
-            const auto nuova = [&] { return generatori.Crea(tipo, voce.sottotipo); };
-            const bool daSola = tipo == TipoEsercizio::InsiemiNumerici;
-
-            Domanda domanda = nuova();
-            copione.Passo(nome + QStringLiteral(": la prima domanda"),
-                          QJsonArray{QJsonValue(Azione({QStringLiteral("menu"), Percorso(voce)}))},
-                          {domanda.lettura}, domanda.lettura);
-
-            // Wrong, "Prossima domanda", right, and on to the next kind; the tables go
-            // on to a cup, ten right in a row, and back from it to a next question.
-            const int giuste = tipo == TipoEsercizio::Tabelline ? 10 : 1;
-            for (int risposta = 0; risposta <= giuste; ++risposta) {
-                const bool giusta = risposta > 0;
-                QStringList detti =
-                    giusta ? QStringList{domanda.dettoGiusta} : domanda.dettiSbagliata;
-                const QJsonArray fai =
-                    Copione::Conferma(giusta ? domanda.giusta : domanda.sbagliata);
-                const QString nota = nome + (giusta ? QStringLiteral(": risposta giusta")
-                                                    : QStringLiteral(": risposta sbagliata"));
-                const bool coppa = tipo == TipoEsercizio::Tabelline && risposta == giuste;
-                if (daSola) {
-                    // The verdict, then the next question by itself.
-                    domanda = nuova();
-                    copione.Passo(nota, fai, detti + QStringList{domanda.lettura}, domanda.lettura);
-                    continue;
+        // The first kind that waits for "Prossima domanda" goes on to a cup.
+        bool coppaDaVincere = true;
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            Controlla(descrittore->servizi != nullptr, "un tipo senza servizi");
+            const std::unique_ptr<PannelloEsercizio> pannello(descrittore->creaPannello(nullptr));
+            ServiziCopione servizi(ambiente.sorgente, *pannello);
+            for (const VoceTipo& voce : descrittore->voci) {
+                if (!voce.nascosta) {
+                    Voce(copione, voce, *pannello, servizi, coppaDaVincere);
                 }
-                if (coppa) {
-                    detti.append(QStringLiteral("CONGRATULAZIONI!!! Hai fatto 10") +
-                                 QString::fromUtf8(InfoDelTipo(tipo).fineComplimento));
-                }
-                copione.Passo(nota, fai, detti);
-                if (coppa) {
-                    copione.Passo(nome + QStringLiteral(": si torna all'esercizio"),
-                                  Copione::Premi(QStringLiteral("CONTINUA")),
-                                  {QStringLiteral("Prossima domanda")});
-                } else if (giusta && risposta == giuste) {
-                    // On to the next kind.
-                    break;
-                }
-                domanda = nuova();
-                copione.Passo(nome + QStringLiteral(": la domanda dopo"),
-                              Copione::Premi(QStringLiteral("Prossima domanda")), {domanda.lettura},
-                              domanda.lettura);
             }
         }
     } catch (const std::exception& errore) {

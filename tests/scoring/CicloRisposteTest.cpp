@@ -176,7 +176,7 @@ TEST(CicloRisposte, UnTipoUsaIServiziDelCicloNelSuoVerdetto) {
 // Next question and confirm on an index that has no kind change nothing.
 TEST(CicloRisposte, UnIndiceSenzaTipoNonCambiaNulla) {
     BancoCiclo banco;
-    for (int indice : {-1, 10, 32767}) {
+    for (int indice : {-1, NumeroTipi, 32767}) {
         const auto tipo = static_cast<TipoEsercizio>(indice);
         banco.ciclo->ProssimaDomanda(tipo);
         banco.ciclo->Esercizio(tipo);

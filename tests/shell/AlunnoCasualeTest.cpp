@@ -835,6 +835,11 @@ class AlunnoCasuale {
                     return std::nullopt;
                 }
                 break;
+            default:
+                if (!RispostaDalRecord(c, tipo, giusta)) {
+                    return std::nullopt;
+                }
+                break;
         }
         c.descrizione = giusta ? QStringLiteral("giusta") : QStringLiteral("quasi giusta");
         for (const auto& [campo, testo] : c.testi) {
@@ -856,6 +861,68 @@ class AlunnoCasuale {
                 (attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) != (i == diversa);
             c.spunte.push_back({caselle[static_cast<std::size_t>(i)], spunta});
         }
+    }
+
+    // A kind without writings of its own here: the right answer its services give for the
+    // question's record, in the fields and boxes its panel names; nearly right, one typed
+    // digit changed, or else one box flipped. Enter confirms in the last field.
+    bool RispostaDalRecord(Compilazione& c, TipoEsercizio tipo, bool giusta) {
+        const PannelloEsercizio& pannello = *Pannello(tipo);
+        const ServiziTipo* servizi = pannello.Descrittore().servizi;
+        const std::optional<DomandaRegistrata> domanda = pannello.DomandaInCorso();
+        if (!servizi || !domanda) {
+            return false;
+        }
+        RispostaAlunno risposta = servizi->rispostaGiusta(*domanda);
+        if (!giusta && !QuasiGiusta(*servizi, *domanda, risposta)) {
+            return false;
+        }
+        const CampiRisposta campi = pannello.CampiDellaRisposta();
+        if (static_cast<qsizetype>(campi.campi.size()) != risposta.campi.size() ||
+            static_cast<qsizetype>(campi.spunte.size()) != risposta.spunte.size()) {
+            Fallisci("i campi del pannello non sono quelli della sua risposta");
+            return false;
+        }
+        for (std::size_t i = 0; i < campi.campi.size(); ++i) {
+            const QString& testo = risposta.campi[static_cast<qsizetype>(i)];
+            if (campi.campi[i]->isVisibleTo(&pannello)) {
+                c.testi.push_back({campi.campi[i], testo});
+            } else if (!testo.isEmpty()) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < campi.spunte.size(); ++i) {
+            c.spunte.push_back({campi.spunte[i], risposta.spunte[static_cast<qsizetype>(i)]});
+        }
+        if (!c.testi.empty()) {
+            c.invio = c.testi.back().first;
+        }
+        return true;
+    }
+    static bool QuasiGiusta(const ServiziTipo& servizi, const DomandaRegistrata& domanda,
+                            RispostaAlunno& risposta) {
+        for (QString& testo : risposta.campi) {
+            for (qsizetype i = testo.size() - 1; i >= 0; --i) {
+                if (testo[i].isDigit()) {
+                    const QChar prima = testo[i];
+                    testo[i] =
+                        prima == QLatin1Char('9') ? QLatin1Char('8') : QChar(prima.unicode() + 1);
+                    if (servizi.verifica(domanda, risposta).tipo == Esito::Tipo::Sbagliata) {
+                        return true;
+                    }
+                    testo[i] = prima;
+                    break;
+                }
+            }
+        }
+        for (qsizetype i = 0; i < risposta.spunte.size(); ++i) {
+            risposta.spunte[i] = !risposta.spunte[i];
+            if (servizi.verifica(domanda, risposta).tipo == Esito::Tipo::Sbagliata) {
+                return true;
+            }
+            risposta.spunte[i] = !risposta.spunte[i];
+        }
+        return false;
     }
 
     // The grid: each term of the solution in an answer monomial, its letters in any

@@ -23,21 +23,11 @@
 #include "algebra/PannelloMonomi.h"
 #include "algebra/SoluzioneDomandaMonomi.h"
 #include "exercises/PannelloCriteriDivisibilita.h"
-#include "exercises/PannelloEquivalenze.h"
 #include "exercises/PannelloFrazioni.h"
 #include "exercises/PannelloInsiemiNumerici.h"
-#include "exercises/PannelloMinimoMassimo.h"
-#include "exercises/PannelloNumeriRelativi.h"
-#include "exercises/PannelloPotenze.h"
-#include "exercises/PannelloTabelline.h"
 #include "exercises/SoluzioneCriteriDivisibilita.h"
-#include "exercises/SoluzioneEquivalenze.h"
 #include "exercises/SoluzioneFrazioni.h"
 #include "exercises/SoluzioneInsiemiNumerici.h"
-#include "exercises/SoluzioneMinimoMassimo.h"
-#include "exercises/SoluzioneNumeriRelativi.h"
-#include "exercises/SoluzionePotenze.h"
-#include "exercises/SoluzioneTabelline.h"
 #include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
 #include "shell/frmOrbeda.h"
@@ -48,30 +38,19 @@
 
 namespace {
 
-// The worked solution of the question the kind's panel shows, by the kind's builder;
-// none for a kind that has no worked solutions yet.
+// The worked solution of the question the kind's panel shows, as the kind's services
+// work it from the question's record, or, where the steps say what the pupil did, as the
+// kind works it with the answer.
 std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizio tipo) {
+    // The steps that say what the pupil did wrong need the answer RispondiComeCapita
+    // gives: the first box alone ticked, the sign "+", the grid as filled.
     switch (tipo) {
-        case TipoEsercizio::Tabelline:
-            return SoluzioneTabellina(finestra.Pannello<PannelloTabelline>(tipo).Domanda());
-        case TipoEsercizio::ProprietaPotenze:
-            return SoluzionePotenze(finestra.Pannello<PannelloPotenze>(tipo).Domanda());
-        case TipoEsercizio::Equivalenze:
-            return SoluzioneConversione(finestra.Pannello<PannelloEquivalenze>(tipo).Domanda());
         case TipoEsercizio::CriteriDivisibilita: {
-            // With the pupil's ticks: the first box alone, as RispondiComeCapita answers.
             std::array<bool, NumeroCriteri> spunte{};
             spunte[0] = true;
             return SoluzioneCriteri(finestra.Pannello<PannelloCriteriDivisibilita>(tipo).Domanda(),
                                     spunte);
         }
-        case TipoEsercizio::MinimoComuneMultiplo:
-        case TipoEsercizio::MassimoComunDivisore:
-            return SoluzioneMinimoMassimo(finestra.Pannello<PannelloMinimoMassimo>(tipo).Domanda(),
-                                          tipo == TipoEsercizio::MinimoComuneMultiplo);
-        case TipoEsercizio::NumeriRelativi:
-            return SoluzioneNumeriRelativi(
-                finestra.Pannello<PannelloNumeriRelativi>(tipo).Domanda());
         case TipoEsercizio::Frazioni:
             return SoluzioneFrazioni(finestra.Pannello<PannelloFrazioni>(tipo).Domanda(),
                                      QStringLiteral("+"));
@@ -82,8 +61,16 @@ std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizi
             const auto& monomi = finestra.Pannello<PannelloMonomi>(tipo);
             return SoluzioneDomandaMonomi(monomi.Domanda(), monomi.Griglia());
         }
+        default:
+            break;
     }
-    return std::nullopt;
+    const std::optional<DomandaRegistrata> domanda =
+        finestra.PannelloDelTipo(tipo)->DomandaInCorso();
+    const ServiziTipo* servizi = DescrittoreDel(tipo).servizi;
+    if (!domanda || !servizi) {
+        return std::nullopt;
+    }
+    return servizi->soluzione(*domanda);
 }
 
 // An answer of some kind in every panel: a 1 in every field (a sign where a sign goes),

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 
 #include "algebra/PannelloMonomi.h"
@@ -190,11 +191,20 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
     for (QAction* azione : esercizi->actions()) {
         voci.append(azione->text());
     }
-    EXPECT_EQ(voci,
-              (QStringList{"Tabelline", QString::fromUtf8("Proprietà delle potenze"), "Equivalenze",
-                           QString::fromUtf8("Criteri di divisibilità"), "Calcolo del m.c.m.",
-                           "Calcolo del M.C.D.", "Numeri relativi", "Esercizi sulle frazioni",
-                           "Insiemi numerici", "Esercizi su monomi e polinomi"}));
+    // These in this order, each once; a kind added to the list stands among them.
+    const QStringList attese = {"Tabelline",          QString::fromUtf8("Proprietà delle potenze"),
+                                "Equivalenze",        QString::fromUtf8("Criteri di divisibilità"),
+                                "Calcolo del m.c.m.", "Calcolo del M.C.D.",
+                                "Numeri relativi",    "Esercizi sulle frazioni",
+                                "Insiemi numerici",   "Esercizi su monomi e polinomi"};
+    QStringList trovate;
+    for (const QString& voce : voci) {
+        if (attese.contains(voce)) {
+            trovate.append(voce);
+        }
+    }
+    EXPECT_EQ(trovate, attese);
+    EXPECT_EQ(QSet<QString>(voci.begin(), voci.end()).size(), voci.size());
 }
 
 TEST_F(Menu, IlPannelloApertoHaIlFuocoSulCampoDellaRisposta) {

@@ -32,6 +32,7 @@ class PannelloProva : public PannelloEsercizio {
         DescriviDomanda(QStringLiteral("domanda %1").arg(domande));
     }
     Esito Verifica() override { return prossimoEsito; }
+    CampiRisposta CampiDellaRisposta() const override { return {}; }
     QString RispostaData() const override { return rispostaData; }
     // The question's reading, as a kind writes it with each question.
     void Descrivi(const QString& lettura) { DescriviDomanda(lettura); }
