@@ -6,8 +6,8 @@
 #include "algebra/VerificaMonomi.h"
 
 // The monomial questions as a screen reader reads them. A term is its sign, its
-// coefficient and its letters, each exponent as an ordinal from 2 to 10 and in digits
-// above ("più 3 a al quadrato b", "meno 2 x alla dodicesima"); the question row is read as an
+// coefficient and its letters, each exponent as a book reads it (LetturaEsponente)
+// ("più 3 a al quadrato b", "meno 2 x alla dodicesima"); the question row is read as an
 // expression, its brackets where they matter, and the questions whose row alone does
 // not say what is asked name it: "grado rispetto alla lettera b del monomio ...",
 // "minimo comune multiplo dei monomi ... e ...".
