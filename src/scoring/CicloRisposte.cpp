@@ -7,6 +7,7 @@
 #include "layout/Tasti.h"
 #include "scoring/Coppe.h"
 #include "scoring/Punteggio.h"
+#include "toolkit/Orologio.h"
 
 // The services of the cycle for one kind's panel.
 class CicloRisposte::Servizi : public ServiziCiclo {
@@ -66,6 +67,8 @@ void CicloRisposte::Esercizio(TipoEsercizio tipo) {
     }
     pila_.setCurrentWidget(pannello);
     AggiornaPunteggio(tipo);
+    riepilogo_.Sceglie({tipo, pannello->ValoreSottotipo()},
+                       OrologioAttuale().SecondiDallaMezzanotte());
     Servizi servizi(*this, tipo);
     pannello->NuovaDomanda(servizi);
     pannello->FuocoSullaRisposta();
@@ -100,6 +103,7 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         verdetto.voce = {tipo, pannello.ValoreSottotipo()};
         verdetto.giusta = esito.Giusta();
         verdetto.serie = stato_.RisposteConsecutive;
+        verdetto.momento = OrologioAttuale().SecondiDallaMezzanotte();
         if (!verdetto.giusta) {
             verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
                                   pannello.RispostaAttesa(esito), pannello.DomandaInCorso(),
@@ -151,6 +155,7 @@ void CicloRisposte::ComeSiFa(TipoEsercizio tipo) {
     if (!soluzione) {
         return;
     }
+    riepilogo_.ContaComeSiFa({tipo, pannello->ValoreSottotipo()});
     // The window takes the focus while it stands in front; the pupil goes on from where
     // they were, with Enter on "Prossima domanda" as before.
     const QPointer<QWidget> fuoco = QApplication::focusWidget();

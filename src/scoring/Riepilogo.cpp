@@ -40,6 +40,21 @@ int Riepilogo::SecondiTrascorsi(float secondiAdesso) const {
     return trascorsi;
 }
 
+void Riepilogo::Sceglie(const VoceEsercizio& voce, float momento) {
+    corrente_ = voce;
+    ultimo_ = momento;
+}
+
+void Riepilogo::ContaComeSiFa(const VoceEsercizio& voce) {
+    auto riga = std::find_if(righe_.begin(), righe_.end(),
+                             [&](const RigaRiepilogo& r) { return r.voce == voce; });
+    if (riga == righe_.end()) {
+        riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = voce});
+    }
+    ++riga->comeSiFa;
+    emit Aggiornato();
+}
+
 void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
     ++risposte_;
     auto riga = std::find_if(righe_.begin(), righe_.end(),
@@ -48,6 +63,18 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
         riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = verdetto.voce});
     }
     riga->Conta(verdetto);
+    // The time since the choice, or since the last verdict of the same kind.
+    if (verdetto.momento >= 0) {
+        if (ultimo_ >= 0 && corrente_ == verdetto.voce) {
+            int trascorsi = static_cast<int>(verdetto.momento - ultimo_);
+            if (trascorsi < 0) {
+                trascorsi += SecondiGiorno;
+            }
+            riga->secondi += trascorsi;
+        }
+        corrente_ = verdetto.voce;
+        ultimo_ = verdetto.momento;
+    }
     if (!verdetto.giusta) {
         errori_.push_front({risposte_, verdetto.voce, verdetto.sbagliata});
         QString& risposta = errori_.front().sbagliata.risposta;
@@ -68,6 +95,8 @@ RigaRiepilogo Riepilogo::Totale() const {
         totale.esatte += riga.esatte;
         totale.errate += riga.errate;
         totale.coppe += riga.coppe;
+        totale.secondi += riga.secondi;
+        totale.comeSiFa += riga.comeSiFa;
         totale.serieMassima = std::max(totale.serieMassima, riga.serieMassima);
     }
     return totale;

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace {
 
@@ -17,12 +18,66 @@ QStringList TestiIntestazione(const Riepilogo& riepilogo, int secondiTrascorsi) 
             QStringLiteral("Tempo di esercizio: ") + TestoDurata(secondiTrascorsi)};
 }
 
+namespace {
+
+// "10:25", from seconds since midnight, past midnight too.
+QString Ora(double secondi) {
+    const int totale = static_cast<int>(secondi) % (24 * 60 * 60);
+    return QStringLiteral("%1:%2")
+        .arg(totale / 3600, 2, 10, QLatin1Char('0'))
+        .arg(totale / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QStringList TestiIntestazioneCarta(const Riepilogo& riepilogo, int secondiTrascorsi,
+                                   const QString& classe) {
+    QString chi = QStringLiteral("Alunno: ") + riepilogo.Alunno();
+    if (!classe.trimmed().isEmpty()) {
+        chi += QStringLiteral("    Classe: ") + classe.trimmed();
+    }
+    const QString data = riepilogo.Data().isValid()
+                             ? riepilogo.Data().toString(QStringLiteral("dd/MM/yyyy"))
+                             : riepilogo.Inizio();
+    return {chi, QStringLiteral("Data: ") + data + QStringLiteral("    Inizio: ") +
+                     Ora(riepilogo.SecondiInizio()) + QStringLiteral("    Fine: ") +
+                     Ora(riepilogo.SecondiInizio() + secondiTrascorsi) +
+                     QStringLiteral("    Tempo di esercizio: ") + TestoDurata(secondiTrascorsi)};
+}
+
+QStringList NonSvolti(const Riepilogo& riepilogo) {
+    QStringList gruppi;
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        QStringList voci;
+        for (const VoceTipo& voce : descrittore->voci) {
+            const VoceEsercizio esercizio{descrittore->Tipo(), voce.sottotipo};
+            const bool svolto =
+                std::any_of(riepilogo.Righe().begin(), riepilogo.Righe().end(),
+                            [&](const RigaRiepilogo& riga) { return riga.voce == esercizio; });
+            const QString testo = QString::fromUtf8(voce.testo).remove(QLatin1Char('&'));
+            if (!voce.nascosta && !svolto && !voci.contains(testo)) {
+                voci.append(testo);
+            }
+        }
+        if (voci.isEmpty()) {
+            continue;
+        }
+        // The entries of a kind's own menu under its name: "Numeri relativi: Prodotti, Divisioni".
+        gruppi.append(descrittore->testoMenu
+                          ? QString::fromUtf8(descrittore->testoMenu).remove(QLatin1Char('&')) +
+                                QStringLiteral(": ") + voci.join(QStringLiteral(", "))
+                          : voci.join(QStringLiteral(", ")));
+    }
+    return gruppi;
+}
+
 const QStringList& ColonneRighe() {
     static const QStringList colonne = {
-        QStringLiteral("Esercizio"),  QStringLiteral("Risposte"),
-        QStringLiteral("Esatte"),     QStringLiteral("Errate"),
-        QStringLiteral("% esatte"),   QString::fromUtf8("Serie più lunga"),
-        QStringLiteral("Coppe vinte")};
+        QStringLiteral("Esercizio"),   QStringLiteral("Risposte"),
+        QStringLiteral("Esatte"),      QStringLiteral("Errate"),
+        QStringLiteral("% esatte"),    QString::fromUtf8("Serie più lunga"),
+        QStringLiteral("Coppe vinte"), QStringLiteral("Tempo"),
+        QStringLiteral("Come si fa?")};
     return colonne;
 }
 
@@ -35,7 +90,9 @@ QStringList Celle(const QString& nome, const RigaRiepilogo& riga) {
             QString::number(riga.errate),
             QString::number(riga.Percentuale()) + QLatin1Char('%'),
             QString::number(riga.serieMassima),
-            QString::number(riga.coppe)};
+            QString::number(riga.coppe),
+            TestoDurata(riga.secondi),
+            QString::number(riga.comeSiFa)};
 }
 
 }  // namespace
@@ -67,7 +124,12 @@ namespace {
 bool Numerica(const QString& testo) {
     static const QRegularExpression numero(
         QStringLiteral("^[\u2212+-]?\\d[\\d.,/\u202f]*( [^\\s\\d]{1,3}[\u00b2\u00b3]?)?$"));
-    return numero.match(QTextDocumentFragment::fromHtml(testo).toPlainText().trimmed()).hasMatch();
+    // An exponent says nothing of where the cell stands: "0,18 m²" is a measure, "2⁸" a
+    // number.
+    static const QRegularExpression apice(QStringLiteral("<sup>[^<]*</sup>"));
+    const QString senzaApici = QString(testo).remove(apice);
+    return numero.match(QTextDocumentFragment::fromHtml(senzaApici).toPlainText().trimmed())
+        .hasMatch();
 }
 
 CellaErrore Cella(const QString& testo, const QString& lettura) {

@@ -12,6 +12,13 @@
 // Who, since when and for how long: "Alunno: ANNA", "Inizio: 22/12/26, 10:00",
 // "Tempo di esercizio: 25 minuti".
 QStringList TestiIntestazione(const Riepilogo& riepilogo, int secondiTrascorsi);
+// The same on paper: "Alunno: ANNA    Classe: 2ª B" (the class when one was typed),
+// "Data: 22/12/2026    Inizio: 10:00    Fine: 10:25    Tempo di esercizio: 25 minuti".
+QStringList TestiIntestazioneCarta(const Riepilogo& riepilogo, int secondiTrascorsi,
+                                   const QString& classe);
+// The exercises of the menu the session has not practised, by their names, the entries of
+// a kind's own menu after its name: "Numeri relativi: Prodotti, Divisioni".
+QStringList NonSvolti(const Riepilogo& riepilogo);
 
 // The table of the kinds: its column headers, and the cells of a row or of the total.
 const QStringList& ColonneRighe();
