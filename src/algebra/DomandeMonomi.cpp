@@ -477,3 +477,26 @@ Soluzione RegistroMonomi::Svolgimento(const DomandaMonomi& domanda) {
 }
 
 constinit const ServiziTipo ServiziMonomi = RegistroDi<RegistroMonomi>::Servizi();
+
+QString CartaDellaGriglia(const GrigliaMonomi& griglia, bool grado) {
+    if (grado) {
+        return griglia.Testo(CasellaCoefficiente(MonomiGriglia)).trimmed().toHtmlEscaped();
+    }
+    QString riga;
+    for (int j = 1; j <= MonomiGriglia; ++j) {
+        PostoMonomio posto;
+        posto.segno = griglia.Testo(CasellaSegno(j)).trimmed();
+        posto.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
+        for (int l = 1; l <= LettereGriglia; ++l) {
+            const auto i = static_cast<std::size_t>(l);
+            posto.lettere[i] = griglia.Testo(CasellaLettera(j, l)).trimmed();
+            posto.esponenti[i] = griglia.Testo(CasellaEsponente(j, l)).trimmed();
+        }
+        // A monomial with no more than its sign holds no term.
+        if (posto.coefficiente.isEmpty() && Lettere(posto, Foglio::Schermo).isEmpty()) {
+            continue;
+        }
+        riga += TermineCarta(posto, riga.isEmpty());
+    }
+    return riga;
+}

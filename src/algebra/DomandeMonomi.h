@@ -52,3 +52,8 @@ struct RegistroMonomi {
     static Soluzione Svolgimento(const DomandaMonomi& domanda);
 };
 extern const ServiziTipo ServiziMonomi;
+
+struct GrigliaMonomi;
+// What the pupil built in the grid, written on paper as the solution row is: each term
+// with its sign, no coefficient 1 before letters; a degree is the number in its box.
+QString CartaDellaGriglia(const GrigliaMonomi& griglia, bool grado);

@@ -1,26 +1,8 @@
 #include "algebra/LetturaMonomi.h"
 
-#include <array>
-
 #include "toolkit/Lettura.h"
 
 namespace {
-
-// "alla seconda" .. "alla decima"; a larger exponent in digits.
-QString EsponenteLetto(const QString& esponente) {
-    static constexpr std::array<const char*, 11> ordinali = {
-        "",      "",        "seconda", "terza", "quarta", "quinta",
-        "sesta", "settima", "ottava",  "nona",  "decima"};
-    if (esponente.isEmpty()) {
-        return QString();
-    }
-    bool numero = false;
-    const int e = esponente.toInt(&numero);
-    if (numero && e >= 2 && e <= 10) {
-        return QStringLiteral("alla ") + QString::fromLatin1(ordinali[static_cast<std::size_t>(e)]);
-    }
-    return QStringLiteral("alla ") + esponente;
-}
 
 bool HaLettere(const PostoMonomio& posto) {
     for (const QString& lettera : posto.lettere) {
@@ -38,7 +20,7 @@ QString LetturaPostoMonomio(const PostoMonomio& posto) {
     for (std::size_t j = 1; j < posto.lettere.size(); ++j) {
         if (!posto.lettere[j].isEmpty()) {
             parole.append(posto.lettere[j]);
-            parole.append(EsponenteLetto(posto.esponenti[j]));
+            parole.append(LetturaEsponente(posto.esponenti[j]));
         }
     }
     return Parole(parole);
@@ -76,7 +58,7 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
         case McmMonomi:
             return QStringLiteral("minimo comune multiplo dei monomi ") + riga;
         case McdMonomi:
-            return QStringLiteral("massimo comune divisore dei monomi ") + riga;
+            return QStringLiteral("massimo comun divisore dei monomi ") + riga;
         default:
             return riga;
     }

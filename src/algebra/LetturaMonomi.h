@@ -6,8 +6,8 @@
 #include "algebra/VerificaMonomi.h"
 
 // The monomial questions as a screen reader reads them. A term is its sign, its
-// coefficient and its letters, each exponent as an ordinal from 2 to 10 and in digits
-// above ("più 3 a alla seconda b", "meno 2 x alla 12"); the question row is read as an
+// coefficient and its letters, each exponent as a book reads it (LetturaEsponente)
+// ("più 3 a al quadrato b", "meno 2 x alla dodicesima"); the question row is read as an
 // expression, its brackets where they matter, and the questions whose row alone does
 // not say what is asked name it: "grado rispetto alla lettera b del monomio ...",
 // "minimo comune multiplo dei monomi ... e ...".
@@ -25,6 +25,6 @@ QString LetturaSoluzione(const SoluzioneMonomi& soluzione);
 // The expected answer in words: the terms of the solution, or a degree as the number it is.
 QString LetturaRisultatoMonomi(const DomandaMonomi& domanda);
 // The solution row as a wrong verdict reads it out, term by term with their signs:
-// "Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."; a degree is read
+// "Il risultato giusto è più 6 a al cubo b meno 2 b al quadrato."; a degree is read
 // as the number it is: "Il risultato giusto è 7."
 QString LetturaSoluzioneMonomi(const DomandaMonomi& domanda);

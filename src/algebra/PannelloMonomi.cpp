@@ -398,6 +398,12 @@ PannelloMonomi::PannelloMonomi(QWidget* genitore)
             IstruzioneCampo(casella, qobject_cast<QLabel*>(suggerimentoSegno_.front())->text());
         }
         SuTasto(casella, [ruolo](int codice) { return RegolaDellaCasella(ruolo, codice); });
+        // A degree is the one box shown: Enter confirms it, as in every kind with one
+        // typed number.
+        if (i == CasellaCoefficiente(4)) {
+            SuInvio(
+                casella, [this] { ConfermaSeAperta(); }, [this] { return domanda_.domandaGrado; });
+        }
         if (ruolo == RuoloCasella::Coefficiente) {
             AdattaCarattere(casella, QStringLiteral("8888"));
         } else if (ruolo == RuoloCasella::Esponente) {
@@ -591,7 +597,15 @@ CampiRisposta PannelloMonomi::CampiDellaRisposta() const {
 }
 
 QString PannelloMonomi::RispostaData() const {
+    // A degree is a number: the sign the grid keeps beside it is no part of the answer.
+    if (domanda_.domandaGrado) {
+        return Griglia().Testo(CasellaCoefficiente(MonomiGriglia)).trimmed();
+    }
     return LetturaGriglia(Griglia());
+}
+
+QString PannelloMonomi::RispostaCarta() const {
+    return CartaDellaGriglia(Griglia(), domanda_.domandaGrado);
 }
 
 QString PannelloMonomi::RispostaAttesa(const Esito&) const {
@@ -623,7 +637,10 @@ QString PannelloMonomi::FineComplimento() const {
 }
 
 SoluzioneSuRichiesta PannelloMonomi::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneDomandaMonomi, domanda_);
+    // Asked at the verdict: the grid holds the pupil's answer.
+    return [domanda = domanda_, griglia = Griglia()] {
+        return SoluzioneDomandaMonomi(domanda, griglia);
+    };
 }
 
 namespace {
@@ -659,11 +676,11 @@ constexpr VoceTipo VociMonomi[] = {
     {.nome = "mnuMon_M_C_m",
      .testo = "m.c.m. di monomi",
      .sottotipo = McmMonomi,
-     .avviso = "Inizio esercizio sul m.c.m. dei Monomi."},
+     .avviso = "Inizio esercizio sul m.c.m. dei monomi."},
     {.nome = "mnuMon_M_C_D",
      .testo = "M.C.D. di monomi",
      .sottotipo = McdMonomi,
-     .avviso = "Inizio esercizio sul M.C.D dei monomi."},
+     .avviso = "Inizio esercizio sul M.C.D. dei monomi."},
     {.nome = "mnuMonProdNotevoli",
      .testo = "Prodotti notevoli",
      .sottotipo = ProdottiNotevoli,

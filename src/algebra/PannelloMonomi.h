@@ -44,6 +44,7 @@ class PannelloMonomi : public PannelloEsercizio {
     CampiRisposta CampiDellaRisposta() const override;
     // The terms built in the grid and those of the solution, read as words.
     QString RispostaData() const override;
+    QString RispostaCarta() const override;
     bool IstruzioneInOgniCampo() const override { return false; }
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;

@@ -96,10 +96,15 @@ S ConSegno(std::int64_t numero, bool conSegno) {
     return (conSegno && numero >= 0 ? S::Segno(1) : S()) + S::Intero(numero);
 }
 
+// A coefficient 1 before letters is not written, as a book writes −a³y: only its sign.
+bool UnoSottinteso(const TermineEsatto& t) {
+    return !t.lettere.empty() && (t.coefficiente == 1 || t.coefficiente == -1);
+}
+
 S ScriviTermine(const E& e) {
     const TermineEsatto& t = e.monomio;
     S scritto;
-    if (!e.soloLettere || t.lettere.empty()) {
+    if ((!e.soloLettere || t.lettere.empty()) && !UnoSottinteso(t)) {
         scritto = ConSegno(t.coefficiente, e.conSegno);
     } else if (t.coefficiente < 0) {
         scritto = S::Segno(-1);
@@ -147,7 +152,7 @@ S Sigla(const E& e) {
     return e.tipo == Tipo::Mcm ? S::Sigla(QStringLiteral("m.c.m."),
                                           QStringLiteral("minimo comune multiplo"), argomenti)
                                : S::Sigla(QStringLiteral("M.C.D."),
-                                          QStringLiteral("massimo comune divisore"), argomenti);
+                                          QStringLiteral("massimo comun divisore"), argomenti);
 }
 
 S Scrivi(const E& e, Posto posto) {
@@ -230,8 +235,8 @@ QString LeggiPezzoAnnidato(const E& e, Posto posto) {
     const QString aperta = QStringLiteral("aperta parentesi");
     const QString chiusa = QStringLiteral("chiusa parentesi");
     if (PotenzaDiGruppo(e)) {
-        return Parole({aperta, Leggi(e.Figli()[0], true), chiusa, QStringLiteral("elevato alla"),
-                       QString::number(e.Figli()[1].numero)});
+        return Parole({aperta, Leggi(e.Figli()[0], true), chiusa,
+                       LetturaEsponente(QString::number(e.Figli()[1].numero))});
     }
     if (TraParentesi(e, posto) && !Atomo(e)) {
         return Parole({aperta, Leggi(e, true), chiusa});
@@ -303,7 +308,9 @@ PostoMonomio PostoLetto(const E& e) {
         posto.segno = t.coefficiente < 0 ? QStringLiteral("-")
                       : e.conSegno       ? QStringLiteral("+")
                                          : QString();
-        posto.coefficiente = Cifre(t.coefficiente);
+        if (!UnoSottinteso(t)) {
+            posto.coefficiente = Cifre(t.coefficiente);
+        }
     }
     std::size_t j = 0;
     for (const auto& [lettera, esponente] : t.lettere) {

@@ -37,14 +37,15 @@ std::int64_t Assoluto(std::int64_t numero) {
 // "m.c.m." and "M.C.D." as a screen reader says them.
 QString LetturaSigle(QString testo) {
     return testo.replace(QStringLiteral("m.c.m."), QStringLiteral("minimo comune multiplo"))
-        .replace(QStringLiteral("M.C.D."), QStringLiteral("massimo comune divisore"));
+        .replace(QStringLiteral("M.C.D."), QStringLiteral("massimo comun divisore"));
 }
 
-// The rule of signs for the coefficient of a product or a quotient.
+// The rule of signs for the coefficient of a product or a quotient, said before the
+// operation it decides.
 QString RegolaSegni(std::int64_t a, std::int64_t b, const QString& risultato) {
     return (a < 0) == (b < 0)
-               ? QStringLiteral("; segni concordi: ") + risultato + QStringLiteral(" è positivo")
-               : QStringLiteral("; segni discordi: ") + risultato + QStringLiteral(" è negativo");
+               ? QStringLiteral("segni concordi, ") + risultato + QStringLiteral(" è positivo: ")
+               : QStringLiteral("segni discordi, ") + risultato + QStringLiteral(" è negativo: ");
 }
 
 // Each letter of two monomials, alphabetically, with its exponent in each (0 where absent).
@@ -246,11 +247,10 @@ PassiMonomi SvolgiProdottoOQuoziente(const DomandaMonomi& domanda, bool quozient
     coefficiente.Poi(operazione(E::Numero(a.coefficiente, true), E::Numero(b.coefficiente, true)))
         .Poi(E::Numero(risultato.coefficiente, true));
     passi.passi.emplace_back()
-        .Dici(QStringLiteral("Coefficiente: "))
-        .Scrivi(std::move(coefficiente))
-        .Dici(RegolaSegni(
-            a.coefficiente, b.coefficiente,
-            quoziente ? QStringLiteral("il quoziente") : QStringLiteral("il prodotto")));
+        .Dici(QStringLiteral("Coefficiente: ") +
+              RegolaSegni(a.coefficiente, b.coefficiente,
+                          quoziente ? QStringLiteral("il quoziente") : QStringLiteral("il prodotto")))
+        .Scrivi(std::move(coefficiente));
 
     PassoMonomi& lettere = passi.passi.emplace_back();
     lettere.Dici(QStringLiteral("Lettere: "));

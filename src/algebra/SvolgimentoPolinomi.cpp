@@ -57,6 +57,23 @@ void Applica(PassiMonomi& passi, const E& domanda, const E& applicata) {
     passi.passi.emplace_back().Dici(QStringLiteral("Si applica la formula: ")).Scrivi(catena);
 }
 
+// Each term of the line before worked out on its own, "(2ab)² = 4a²b²; 2 · (2ab) · (−3yz) =
+// −12abyz", as a pupil computes them before writing the sum.
+void Calcoli(PassiMonomi& passi, const QString& parole,
+             const std::vector<std::pair<E, TermineEsatto>>& conti) {
+    PassoMonomi& passo = passi.passi.emplace_back();
+    passo.Dici(parole);
+    for (std::size_t i = 0; i < conti.size(); ++i) {
+        if (i > 0) {
+            passo.Dici(QStringLiteral("; "));
+        }
+        CatenaUguaglianze catena;
+        catena.Poi(conti[i].first).Poi(Monomio(conti[i].second));
+        passo.Scrivi(std::move(catena));
+    }
+    passo.Dici(QStringLiteral("."));
+}
+
 // The terms the last line worked out; when some are alike, one more line sums them.
 void Conclusione(PassiMonomi& passi, const QString& parole, const E& prima,
                  const std::vector<TermineEsatto>& termini) {
@@ -80,17 +97,20 @@ void ProdottoDiBinomi(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m)
                        "sommano gli esponenti delle lettere uguali."));
     std::vector<E> prodotti;
     std::vector<TermineEsatto> termini;
+    std::vector<std::pair<E, TermineEsatto>> conti;
     for (const std::size_t i : {1u, 2u}) {
         for (const std::size_t j : {3u, 4u}) {
             prodotti.push_back(E::Prodotto({Monomio(m[i]), Monomio(m[j])}));
             termini.push_back(Per(m[i], m[j]));
+            conti.emplace_back(prodotti.back(), termini.back());
         }
     }
     const E sviluppo = E::Somma(std::move(prodotti));
     CatenaUguaglianze catena;
     catena.Poi(domanda).Poi(sviluppo);
     passi.passi.emplace_back().Scrivi(std::move(catena));
-    Conclusione(passi, QStringLiteral("Calcolando i prodotti si ottiene "), sviluppo, termini);
+    Calcoli(passi, QStringLiteral("Si calcola ogni prodotto: "), conti);
+    Conclusione(passi, QStringLiteral("Quindi si ottiene "), sviluppo, termini);
 }
 
 void SommaPerDifferenza(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m) {
@@ -98,16 +118,25 @@ void SommaPerDifferenza(PassiMonomi& passi, const std::array<TermineEsatto, 5>& 
     passi.titolo = QStringLiteral("Calcola ") + TestoSempliceEspressioneMonomi(domanda);
     const E a = E::Lettera(QStringLiteral("A"));
     const E b = E::Lettera(QStringLiteral("B"));
+    // A is the term with the same sign in both binomials, B the one whose sign changes,
+    // written without it: (A + B)(A − B) with B positive, as a book names them.
+    const std::size_t uguale = m[1] == m[3] ? 1 : 2;
+    const TermineEsatto primo = m[uguale];
+    TermineEsatto secondo = m[3 - uguale];
+    secondo.coefficiente = secondo.coefficiente < 0 ? -secondo.coefficiente : secondo.coefficiente;
     Formula(passi,
             QStringLiteral("Il prodotto della somma di due monomi per la loro differenza è uguale "
                            "al quadrato del primo meno il quadrato del secondo: "),
             E::Prodotto({E::Somma({a, b}), E::Somma({a, b}, {false, true})}),
-            E::Somma({Elevato(a, 2), Elevato(b, 2)}, {false, true}), m[1], m[2]);
+            E::Somma({Elevato(a, 2), Elevato(b, 2)}, {false, true}), primo, secondo);
     const E applicata =
-        E::Somma({Elevato(Monomio(m[1]), 2), Elevato(Monomio(m[2]), 2)}, {false, true});
+        E::Somma({Elevato(Monomio(primo), 2), Elevato(Monomio(secondo), 2)}, {false, true});
     Applica(passi, domanda, applicata);
-    Conclusione(passi, QStringLiteral("Calcolando i quadrati si ottiene "), applicata,
-                {Per(m[1], m[1]), Volte(-1, Per(m[2], m[2]))});
+    Calcoli(passi, QStringLiteral("Si calcolano i quadrati: "),
+            {{Elevato(Monomio(primo), 2), Per(primo, primo)},
+             {Elevato(Monomio(secondo), 2), Per(secondo, secondo)}});
+    Conclusione(passi, QStringLiteral("Quindi si ottiene "), applicata,
+                {Per(primo, primo), Volte(-1, Per(secondo, secondo))});
 }
 
 void QuadratoDiBinomio(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m) {
@@ -126,8 +155,12 @@ void QuadratoDiBinomio(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m
                                   E::Prodotto({E::Numero(2), Monomio(m[1]), Monomio(m[2])}),
                                   Elevato(Monomio(m[2]), 2)});
     Applica(passi, domanda, applicata);
-    Conclusione(passi, QStringLiteral("Calcolando i quadrati e il doppio prodotto si ottiene "),
-                applicata, {Per(m[1], m[1]), Volte(2, Per(m[1], m[2])), Per(m[2], m[2])});
+    Calcoli(passi, QStringLiteral("Si calcolano i quadrati e il doppio prodotto: "),
+            {{Elevato(Monomio(m[1]), 2), Per(m[1], m[1])},
+             {E::Prodotto({E::Numero(2), Monomio(m[1]), Monomio(m[2])}), Volte(2, Per(m[1], m[2]))},
+             {Elevato(Monomio(m[2]), 2), Per(m[2], m[2])}});
+    Conclusione(passi, QStringLiteral("Quindi si ottiene "), applicata,
+                {Per(m[1], m[1]), Volte(2, Per(m[1], m[2])), Per(m[2], m[2])});
 }
 
 void CuboDiBinomio(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m) {

@@ -65,7 +65,7 @@ struct DomandaFrazioni {
 // A new question of a type drawn at random; the product is written as segnoPer.
 DomandaFrazioni CreaProblemiFrazioni(SorgenteCasuale& sorgente, const QString& segnoPer);
 
-// The expression as a screen reader reads it: "meno 2 terzi, elevato alla 3".
+// The expression as a screen reader reads it: "meno 2 terzi, al cubo".
 QString LetturaFrazioni(const DomandaFrazioni& domanda);
 
 // The check of the sign, numerator and denominator the pupil typed, compared as texts

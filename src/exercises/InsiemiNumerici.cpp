@@ -1,5 +1,6 @@
 #include "exercises/InsiemiNumerici.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "exercises/SoluzioneInsiemiNumerici.h"
@@ -75,6 +76,13 @@ QString LetturaInsiemi(const DomandaInsiemi& domanda) {
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte) {
     EsitoInsiemi esito;
+    // Every number shown belongs to Q at least: no tick is no answer yet.
+    if (std::find(spunte.begin(), spunte.end(), true) == spunte.end()) {
+        esito.esito =
+            Esito::Mancante(QStringLiteral("Spuntare almeno un insieme e poi premere conferma"),
+                            QStringLiteral("Manca la risposta"), IconaMessaggio::Informazione);
+        return esito;
+    }
     const auto confronto = ConfrontaSpunte(domanda.attesi, spunte);
     esito.errori = confronto.errori;
     esito.cornici = confronto.daSegnare;

@@ -46,7 +46,7 @@ struct EsitoInsiemi {
     std::array<bool, NumeroInsiemi> cornici{};
 };
 
-// The check of the ticks; no tick at all is simply a wrong answer.
+// The check of the ticks; no tick at all is a missing answer.
 EsitoInsiemi VerificaInsiemi(const DomandaInsiemi& domanda,
                              const std::array<bool, NumeroInsiemi>& spunte);
 // The same check of the boxes N, Z and Q in this order; a box the answer leaves out is

@@ -42,7 +42,7 @@ DomandaRelativi CreaProblemi_NumRelativiSomme(SorgenteCasuale& sorgente,
 // the record keeps them), its texts and its result as the generator writes them.
 DomandaRelativi DomandaRelativiDa(const QString& operazione, int x, int y);
 
-// The question as a screen reader reads it: "7 più meno 3", "meno 3, elevato alla 2";
+// The question as a screen reader reads it: "7 più meno 3", "meno 3, al quadrato";
 // an empty question reads as nothing.
 QString LetturaNumeriRelativi(const DomandaRelativi& domanda);
 

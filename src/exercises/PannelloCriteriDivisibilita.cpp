@@ -1,5 +1,6 @@
 #include "exercises/PannelloCriteriDivisibilita.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -111,6 +112,7 @@ PannelloCriteriDivisibilita::PannelloCriteriDivisibilita(QWidget* genitore)
         chkNumDivisibile[i] = caselle[i];
         Shape1[i] = evidenziazioni[i];
     }
+    InvioSulleCaselle(chkNumDivisibile);
 }
 
 void PannelloCriteriDivisibilita::ColoraCasella(QCheckBox* casella, QRgb colore) {
@@ -171,6 +173,11 @@ QString PannelloCriteriDivisibilita::RispostaAttesa(const Esito&) const {
 
 void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     ChiudiDomanda();
+    // Enter confirms from a box, which the frame now disables: the focus must not go
+    // with it.
+    if (FrameCriteri->isAncestorOf(QApplication::focusWidget())) {
+        Prossima()->setFocus(Qt::OtherFocusReason);
+    }
     FrameCriteri->setEnabled(false);
     servizi.Avviso(domanda_.soluzione);
     for (std::size_t i = 0; i < NumeroCriteri; ++i) {
@@ -195,7 +202,10 @@ void PannelloCriteriDivisibilita::MostraEsito(const Esito& esito, ServiziCiclo& 
 }
 
 SoluzioneSuRichiesta PannelloCriteriDivisibilita::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneCriteri, domanda_);
+    // Asked at the verdict: the ticks are the pupil's answer.
+    return [domanda = domanda_, spunte = Spunte(chkNumDivisibile)] {
+        return SoluzioneCriteri(domanda, spunte);
+    };
 }
 
 namespace {

@@ -84,6 +84,11 @@ QString PannelloEquivalenze::RispostaData() const {
     return txtConversione->text();
 }
 
+QString PannelloEquivalenze::RispostaCarta() const {
+    return PannelloEsercizio::RispostaCarta() + QLatin1Char(' ') +
+           domanda_.unitaArrivo.toHtmlEscaped();
+}
+
 void PannelloEquivalenze::DopoRispostaMancante(const Esito&, ServiziCiclo&) {
     txtConversione->setFocus(Qt::OtherFocusReason);
 }

@@ -24,6 +24,8 @@ class PannelloEquivalenze : public PannelloEsercizio {
     Esito Verifica() override;
     CampiRisposta CampiDellaRisposta() const override;
     QString RispostaData() const override;
+    // The number with the asked unit, "0,11 kg".
+    QString RispostaCarta() const override;
     // The right answer with its unit.
     QString RispostaAttesa(const Esito&) const override { return domanda_.rispostaConUnita; }
     QString LetturaSoluzione() const override { return LetturaSoluzioneConversione(domanda_); }

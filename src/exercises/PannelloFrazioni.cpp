@@ -438,6 +438,20 @@ QString PannelloFrazioni::RispostaData() const {
                                    txtDenominatore->text());
 }
 
+QString PannelloFrazioni::RispostaCarta() const {
+    // As a book writes a fraction: a minus only, and no denominator 1.
+    const QString numeratore = SenzaSpaziEsterni(txtNumeratore->text()).toHtmlEscaped();
+    const QString denominatore = SenzaSpaziEsterni(txtDenominatore->text()).toHtmlEscaped();
+    QString carta = SenzaSpaziEsterni(txtSegno->text()) == QLatin1String("-")
+                        ? QString(QChar(0x2212))
+                        : QString();
+    carta += numeratore;
+    if (!denominatore.isEmpty() && denominatore != QLatin1String("1")) {
+        carta += QLatin1Char('/') + denominatore;
+    }
+    return carta;
+}
+
 QString PannelloFrazioni::RispostaAttesa(const Esito&) const {
     return LetturaRispostaFrazione(domanda_.segnoAtteso, domanda_.numeratoreAtteso,
                                    domanda_.denominatoreAtteso);
@@ -453,7 +467,10 @@ void PannelloFrazioni::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
 }
 
 SoluzioneSuRichiesta PannelloFrazioni::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneFrazioni, domanda_);
+    // Asked at the verdict: the sign is the one the pupil wrote.
+    return [domanda = domanda_, segno = txtSegno->text()] {
+        return SoluzioneFrazioni(domanda, segno);
+    };
 }
 
 namespace {

@@ -23,6 +23,7 @@ class PannelloFrazioni : public PannelloEsercizio {
     CampiRisposta CampiDellaRisposta() const override;
     // The fraction typed and the right one, read as words: "meno 3 quarti".
     QString RispostaData() const override;
+    QString RispostaCarta() const override;
     SoluzioneSuRichiesta SoluzioneDomanda() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     QString LetturaSoluzione() const override { return LetturaSoluzioneFrazioni(domanda_); }

@@ -5,9 +5,11 @@
 #include <QPushButton>
 
 #include "exercises/SoluzioneInsiemiNumerici.h"
+#include "layout/Attesa.h"
 #include "layout/Colori.h"
 #include "layout/Righe.h"
 #include "scoring/Riepilogo.h"
+#include "toolkit/Scritto.h"
 
 namespace {
 
@@ -104,6 +106,9 @@ PannelloInsiemiNumerici::PannelloInsiemiNumerici(QWidget* genitore)
     txtNumero = Controlli().Di<QLabel>(Numero);
     chkInsieme = Controlli().Serie<QCheckBox, NumeroInsiemi>(CasellaInsieme);
     Shape1 = Controlli().Serie<QWidget, NumeroInsiemi>(Cornice);
+    InvioSulleCaselle(chkInsieme);
+    // "Come si fa?" pressed while the verdict waits is served once the wait is over.
+    RicordaPressioneInAttesa(ComeSiFa());
 }
 
 void PannelloInsiemiNumerici::CreaDomanda(ServiziCiclo& servizi) {
@@ -153,6 +158,8 @@ QString PannelloInsiemiNumerici::RispostaAttesa(const Esito&) const {
 
 void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& servizi) {
     Conferma()->setEnabled(false);
+    const Scritto giudicato = Scritto::Frazione(domanda_.numeratore, domanda_.denominatore)
+                                  .LettoCome(LetturaInsiemi(domanda_));
     for (std::size_t i = 0; i < Shape1.size(); ++i) {
         Shape1[i]->setVisible(esito_.cornici[i]);
     }
@@ -172,10 +179,22 @@ void PannelloInsiemiNumerici::MostraEsito(const Esito& esito, ServiziCiclo& serv
     // The cycle ends with a Tab: from the number, just before the first box in the
     // tab order, it lands on that box, ready for the next answer.
     txtNumero->setFocus(Qt::OtherFocusReason);
+    // Now the panel shows the next number: the button says which one it explains.
+    const QString spiegato = QStringLiteral("Spiega il numero di prima, ");
+    ComeSiFa()->setToolTip(spiegato + giudicato.testo + QLatin1Char('.'));
+    ComeSiFa()->setAccessibleDescription(spiegato + giudicato.lettura + QLatin1Char('.'));
+    if (PremutoDuranteAttesa(ComeSiFa())) {
+        // Once the cycle has finished with the verdict.
+        QMetaObject::invokeMethod(this, &PannelloEsercizio::SoluzioneRichiesta,
+                                  Qt::QueuedConnection);
+    }
 }
 
 SoluzioneSuRichiesta PannelloInsiemiNumerici::SoluzioneDomanda() const {
-    return SoluzioneDi(SoluzioneInsiemi, domanda_);
+    // Asked at the verdict: the ticks are the pupil's answer.
+    return [domanda = domanda_, spunte = Spunte(chkInsieme)] {
+        return SoluzioneInsiemi(domanda, spunte);
+    };
 }
 
 namespace {

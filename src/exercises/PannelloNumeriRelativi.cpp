@@ -59,16 +59,20 @@ void PannelloNumeriRelativi::Mostra(const DomandaRelativi& domanda) {
     txtNumRelativi->clear();
     txtNumRelativi->setReadOnly(false);
     domanda_ = domanda;
-    // A power is written as on paper: the exponent small and raised beside its base.
+    // A power is written as on paper: the exponent small and raised beside its base. Its
+    // plain text, "(-4)2", is no name to hear: the label is named by its reading.
+    const QString lettura = LetturaNumeriRelativi(domanda_);
     if (domanda_.esponente.isEmpty()) {
         lblDomanda_->setTextFormat(Qt::PlainText);
         lblDomanda_->setText(domanda_.testo);
+        lblDomanda_->setAccessibleName(QString());
     } else {
         lblDomanda_->setTextFormat(Qt::RichText);
         lblDomanda_->setText(domanda_.testo.toHtmlEscaped() + QStringLiteral("<sup>") +
                              domanda_.esponente.toHtmlEscaped() + QStringLiteral("</sup>"));
+        lblDomanda_->setAccessibleName(lettura);
     }
-    DescriviDomanda(LetturaNumeriRelativi(domanda_));
+    DescriviDomanda(lettura);
 }
 
 Esito PannelloNumeriRelativi::Verifica() {

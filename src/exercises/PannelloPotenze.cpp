@@ -262,6 +262,14 @@ QString PannelloPotenze::RispostaData() const {
                           SenzaSpaziEsterni(txtEsp[0]->text()));
 }
 
+QString PannelloPotenze::RispostaCarta() const {
+    const QString base = SenzaSpaziEsterni(txtBase[0]->text()).toHtmlEscaped();
+    const QString esponente = SenzaSpaziEsterni(txtEsp[0]->text()).toHtmlEscaped();
+    return QString(base).replace(QLatin1Char('-'), QChar(0x2212)) +
+           (esponente.isEmpty() ? QString()
+                                : QStringLiteral("<sup>") + esponente + QStringLiteral("</sup>"));
+}
+
 QString PannelloPotenze::RispostaAttesa(const Esito&) const {
     return LetturaPotenza(domanda_.baseAttesa, domanda_.esponenteAttesa);
 }
@@ -286,12 +294,12 @@ constexpr VoceTipo VociPotenze[] = {
     {.nome = "mnuPotenze",
      .testo = "Esercizi base sulle proprietà delle potenze",
      .sottotipo = SottotipoDi(LivelloPotenze::Base),
-     .avviso = "Inizio esercizio sulla proprietà delle potenze.",
+     .avviso = "Inizio esercizio sulle proprietà delle potenze.",
      .stato = "Esercizio di base sulle proprietà delle potenze."},
     {.nome = "mnuPotenzeAvanz",
      .testo = "Esercizi avanzati sulle proprietà delle potenze",
      .sottotipo = SottotipoDi(LivelloPotenze::Avanzato),
-     .avviso = "Inizio esercizio avanzato sulla proprietà delle potenze.",
+     .avviso = "Inizio esercizio avanzato sulle proprietà delle potenze.",
      .stato = "Esercizio avanzato sulle proprietà delle potenze."},
 };
 

@@ -24,8 +24,9 @@ class PannelloPotenze : public PannelloEsercizio {
     int ValoreSottotipo() const override { return static_cast<int>(livello_); }
     Esito Verifica() override;
     CampiRisposta CampiDellaRisposta() const override;
-    // The power typed and the right one, read as words: "2 elevato alla 8".
+    // The power typed and the right one, read as words: "2 all'ottava".
     QString RispostaData() const override;
+    QString RispostaCarta() const override;
     QString RispostaAttesa(const Esito& esito) const override;
     QString LetturaSoluzione() const override { return LetturaSoluzionePotenze(domanda_); }
     void MostraEsito(const Esito& esito, ServiziCiclo& servizi) override;

@@ -59,8 +59,8 @@ enum class LivelloPotenze { Base, Avanzato };
 // blanks before it clear a two-digit base.
 QString EsponenteDelRisultato(const DomandaPotenze& domanda);
 
-// The expression as a screen reader reads it: "2 elevato alla 8 per 2 elevato alla 7,
-// tutto diviso 2 elevato alla 2".
+// The expression as a screen reader reads it: "2 all'ottava per 2 alla settima,
+// tutto diviso 2 al quadrato".
 QString LetturaPotenze(const DomandaPotenze& domanda);
 
 // The check of what the pupil typed for the base and the exponent of the result.

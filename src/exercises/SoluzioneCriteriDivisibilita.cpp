@@ -214,6 +214,11 @@ std::array<ProvaCriterio, NumeroCriteri> ProveCriteri(const DomandaCriteri& doma
 }
 
 Soluzione SoluzioneCriteri(const DomandaCriteri& domanda) {
+    return SoluzioneCriteri(domanda, std::nullopt);
+}
+
+Soluzione SoluzioneCriteri(const DomandaCriteri& domanda,
+                           const std::optional<std::array<bool, NumeroCriteri>>& spunte) {
     // Shown as the panel shows it, read in plain digits: grouped, "19.492" could be
     // heard as a decimal.
     const S numero = S::Frase(domanda.testoNumero, LetturaCriteri(domanda));
@@ -223,22 +228,44 @@ Soluzione SoluzioneCriteri(const DomandaCriteri& domanda) {
                            .testo;
 
     QStringList divisori;
-    for (const ProvaCriterio& p : ProveCriteri(domanda)) {
+    std::vector<Passaggio> sbagliati;
+    std::vector<Passaggio> giusti;
+    const auto prove = ProveCriteri(domanda);
+    for (std::size_t i = 0; i < prove.size(); ++i) {
+        const ProvaCriterio& p = prove[i];
         const QString d = N(p.divisore);
-        S riga = S::Grassetto(QStringLiteral("Divisibilità per ") + d) +
-                 S::Frase(QStringLiteral(": un numero è divisibile per ") + d + QLatin1Char(' ') +
-                          Regola(p.divisore) + QLatin1Char('.')) +
-                 S::ACapo() + ProvaScritta(domanda, p, numero) +
-                 S::Frase(QStringLiteral(", quindi ")) + numero + S::Frase(QStringLiteral(" "));
+        const S regola = S::Grassetto(QStringLiteral("Divisibilità per ") + d) +
+                         S::Frase(QStringLiteral(": un numero è divisibile per ") + d +
+                                  QLatin1Char(' ') + Regola(p.divisore) + QLatin1Char('.'));
+        S verdetto = ProvaScritta(domanda, p, numero) + S::Frase(QStringLiteral(", quindi ")) +
+                     numero + S::Frase(QStringLiteral(" "));
         if (p.divisibile) {
-            riga += S::Grassetto(QStringLiteral("è divisibile"));
+            verdetto += S::Grassetto(QStringLiteral("è divisibile"));
             divisori.append(d);
         } else {
-            riga += S::Grassetto(QStringLiteral("non è divisibile"));
+            verdetto += S::Grassetto(QStringLiteral("non è divisibile"));
         }
-        riga += S::Frase(QStringLiteral(" per ") + d + QLatin1Char('.'));
-        soluzione.passaggi.push_back(riga.Passo());
+        verdetto += S::Frase(QStringLiteral(" per ") + d + QLatin1Char('.'));
+        // A box the pupil got wrong says so first, then why, then the criterion.
+        if (spunte && (*spunte)[i] != p.divisibile) {
+            S dopo = verdetto;
+            // "La somma delle cifre ..." goes on the sentence after the colon.
+            for (QString* testo : {&dopo.testo, &dopo.lettura}) {
+                if (!testo->isEmpty() && !(testo->size() > 1 && testo->at(1).isUpper())) {
+                    (*testo)[0] = testo->at(0).toLower();
+                }
+            }
+            const S detto = S::Grassetto((*spunte)[i] ? QStringLiteral("Hai segnato ") + d
+                                                      : QStringLiteral("Non hai segnato ") + d) +
+                            S::Frase(QStringLiteral(": ")) + dopo + S::ACapo() + regola;
+            sbagliati.push_back(detto.Passo());
+        } else {
+            giusti.push_back((regola + S::ACapo() + verdetto).Passo());
+        }
     }
+    // The criteria the pupil got wrong come first, the others after them.
+    soluzione.passaggi = sbagliati;
+    soluzione.passaggi.insert(soluzione.passaggi.end(), giusti.begin(), giusti.end());
 
     soluzione.passaggi.push_back(
         S::Frase(domanda.soluzione,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "exercises/CriteriDivisibilita.h"
@@ -40,3 +41,8 @@ std::array<ProvaCriterio, NumeroCriteri> ProveCriteri(const DomandaCriteri& doma
 // "Per quali numeri è divisibile 19.492?", one step for each divisor in the order of the
 // boxes, and last the divisors found, as the notice band writes them.
 Soluzione SoluzioneCriteri(const DomandaCriteri& domanda);
+// The same after an answer, with the pupil's ticks: the boxes ticked or left wrongly come
+// first, each saying what the pupil did ("Hai segnato 3: la somma delle cifre è 16, che
+// non è un multiplo di 3, ..."), then the others in the order of the boxes.
+Soluzione SoluzioneCriteri(const DomandaCriteri& domanda,
+                           const std::optional<std::array<bool, NumeroCriteri>>& spunte);

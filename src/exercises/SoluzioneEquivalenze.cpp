@@ -37,16 +37,36 @@ QString Nome(const DomandaConversione& domanda, int potenza, const NumeroDecimal
     return NomeDellaMisura(domanda.tipoMisura, potenza, una);
 }
 
+// The whole part of a long number grouped by thousands with a thin space that never
+// breaks, "10 000 000 000", as a book prints it: the digits the pupil types stay plain.
+QString Raggruppata(const QString& cifre) {
+    const QString virgola = QLocale(QLocale::Italian, QLocale::Italy).decimalPoint();
+    const qsizetype fine = cifre.contains(virgola) ? cifre.indexOf(virgola) : cifre.size();
+    if (fine < 5) {
+        return cifre;
+    }
+    QString raggruppata = cifre.mid(fine);
+    for (qsizetype i = fine; i > 0; i -= 3) {
+        const qsizetype inizio = std::max<qsizetype>(0, i - 3);
+        raggruppata.prepend(cifre.mid(inizio, i - inizio));
+        if (inizio > 0) {
+            raggruppata.prepend(QChar(0x202f));
+        }
+    }
+    return raggruppata;
+}
+
 // The number with its unit, "5 km", read "5 chilometri".
 S ConUnita(const DomandaConversione& domanda, const NumeroDecimale& numero, int potenza) {
     const QString cifre = ScritturaDecimale(numero);
-    return S::Frase(cifre + QLatin1Char(' ') + Unita(domanda, potenza),
+    return S::Frase(Raggruppata(cifre) + QLatin1Char(' ') + Unita(domanda, potenza),
                     cifre + QLatin1Char(' ') + Nome(domanda, potenza, numero));
 }
 
-// A number in digits, with its decimal comma.
+// A number in digits, with its decimal comma, shown grouped and read as digits.
 S Decimale(const NumeroDecimale& numero) {
-    return S::Frase(ScritturaDecimale(numero));
+    const QString cifre = ScritturaDecimale(numero);
+    return S::Frase(Raggruppata(cifre), cifre);
 }
 
 QString Posti(int posti) {
@@ -177,15 +197,26 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
          S::Uguaglianze(calcoloFattore))
             .Passo());
 
+    // A whole number has no comma to move: it takes its zeros on the right.
+    const bool intero = p.quantita.esponente >= 0;
+    const QString zeri = p.posti == 1 ? QStringLiteral("si scrive uno zero")
+                                      : QStringLiteral("si scrivono %1 zeri").arg(p.posti);
     soluzione.passaggi.push_back(
         S::Frase(
-            (p.siMoltiplica ? QStringLiteral("Si passa a un'unità più piccola: il numero "
-                                             "diventa più grande e la virgola si sposta di ")
-                            : QStringLiteral("Si passa a un'unità più grande: il numero "
-                                             "diventa più piccolo e la virgola si sposta di ")) +
-            Posti(p.posti) +
-            (p.siMoltiplica ? QStringLiteral(" verso destra") : QStringLiteral(" verso sinistra")) +
-            (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono") : QString()))
+            p.siMoltiplica && intero
+                ? QStringLiteral("Si passa a un'unità più piccola: il numero diventa più grande"
+                                 "; è un numero intero, quindi ") +
+                      zeri + QStringLiteral(" alla sua destra")
+                : (p.siMoltiplica
+                       ? QStringLiteral("Si passa a un'unità più piccola: il numero "
+                                        "diventa più grande e la virgola si sposta di ")
+                       : QStringLiteral("Si passa a un'unità più grande: il numero "
+                                        "diventa più piccolo e la virgola si sposta di ")) +
+                      Posti(p.posti) +
+                      (p.siMoltiplica ? QStringLiteral(" verso destra")
+                                      : QStringLiteral(" verso sinistra")) +
+                      (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono")
+                                      : QString()))
             .Passo());
 
     soluzione.passaggi.push_back(

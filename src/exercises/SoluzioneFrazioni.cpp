@@ -5,8 +5,21 @@
 #include <utility>
 
 #include "toolkit/Interi.h"
+#include "toolkit/Lettura.h"
 
 namespace {
+
+// Items that hold commas of their own, one after the other with "; ".
+Scritto PuntoEVirgola(const std::vector<Scritto>& voci) {
+    Scritto scritto;
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        if (i > 0) {
+            scritto += Scritto::Frase(QStringLiteral("; "));
+        }
+        scritto += voci[i];
+    }
+    return scritto;
+}
 
 using S = Scritto;
 using Op = OperazioneFrazioni;
@@ -114,8 +127,18 @@ class Svolgimento {
             const Frazione e{f.Numeratore * (comune / f.Denominatore), comune};
             equivalenti.push_back(e);
             totale += e.Numeratore;
+            // How the new numerator is found: the common denominator divided by the old
+            // one, times the old numerator ("33 : 3 · 1 = 11"); a whole number times the
+            // denominator ("3 · 4 = 12").
             if (e.Denominatore != f.Denominatore) {
-                cambiate.push_back(FrRel(f) + S::Uguale() + FrRel(e));
+                const S calcolo =
+                    f.Denominatore == 1
+                        ? S::Intero(Modulo(f.Numeratore)) + S::Per() + S::Intero(comune)
+                        : S::Intero(comune) + S::Diviso() + S::Intero(f.Denominatore) + S::Per() +
+                              S::Intero(Modulo(f.Numeratore));
+                cambiate.push_back(calcolo + S::Uguale() + S::Intero(Modulo(e.Numeratore)) +
+                                   S::Frase(QStringLiteral(", quindi ")) + FrRel(f) + S::Uguale() +
+                                   FrRel(e));
             }
         }
         const Frazione somma{totale, comune};
@@ -156,7 +179,7 @@ class Svolgimento {
                           .numero = comune},
                          S::Frase(QStringLiteral("Si scrive ogni frazione con il denominatore ")) +
                              S::Intero(comune) + S::Frase(QStringLiteral(": ")) +
-                             S::Elenco(cambiate) + S::Punto());
+                             PuntoEVirgola(cambiate) + S::Punto());
             }
             std::vector<S::Addendo> numeratori;
             for (const Frazione& e : equivalenti) {
@@ -319,12 +342,13 @@ class Svolgimento {
             scritto = S::Frase(QStringLiteral("Si calcola la potenza: ")) + moduloElevato +
                       S::Uguale() + Fr(potenza);
         } else {
-            scritto = S::Frase(QStringLiteral("Si elevano alla ")) + S::Intero(esponente) +
-                      S::Frase(QStringLiteral(" il numeratore e il denominatore: ")) +
-                      moduloElevato + S::Uguale() +
-                      S::Fratto(S::Potenza(S::Intero(modulo.Numeratore), esponente),
-                                S::Potenza(S::Intero(modulo.Denominatore), esponente)) +
-                      S::Uguale() + Fr(potenza);
+            scritto =
+                S::Frase(QStringLiteral("Si elevano ") + AllaPotenza(QString::number(esponente)) +
+                         QStringLiteral(" il numeratore e il denominatore: ")) +
+                moduloElevato + S::Uguale() +
+                S::Fratto(S::Potenza(S::Intero(modulo.Numeratore), esponente),
+                          S::Potenza(S::Intero(modulo.Denominatore), esponente)) +
+                S::Uguale() + Fr(potenza);
         }
         Aggiungi({.operazione = Op::PotenzaTermini,
                   .prima = {modulo},
@@ -462,4 +486,23 @@ PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda) {
 
 Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda) {
     return SvolgimentoFrazioni(domanda).soluzione;
+}
+
+Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda, const QString& segnoAlunno) {
+    Soluzione soluzione = SoluzioneFrazioni(domanda);
+    const QString segno = segnoAlunno.trimmed();
+    const bool negativo = domanda.segnoAtteso == QLatin1String("-");
+    // Zero has either sign; a sign that is neither was told at the verdict.
+    if (domanda.numeratoreAtteso == QLatin1String("0") ||
+        (segno != QLatin1String("+") && segno != QLatin1String("-")) ||
+        (segno == QLatin1String("-")) == negativo) {
+        return soluzione;
+    }
+    soluzione.passaggi.push_back(
+        (S::Frase(QStringLiteral("Hai scritto il segno ")) + S::Segno(negativo ? 1 : -1) +
+         S::Frase(negativo ? QStringLiteral(", ma il risultato è negativo: il segno giusto è ")
+                           : QStringLiteral(", ma il risultato è positivo: il segno giusto è ")) +
+         S::Segno(negativo ? -1 : 1) + S::Punto())
+            .Passo());
+    return soluzione;
 }

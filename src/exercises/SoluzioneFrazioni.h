@@ -51,3 +51,6 @@ struct PassiFrazioni {
 // that holds no question (a type other than 1..7) gives no steps.
 PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda);
 Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda);
+// The same after an answer: a sign the pupil wrote against the result's is said last
+// ("Hai scritto il segno +, ma il risultato è negativo: il segno giusto è −.").
+Soluzione SoluzioneFrazioni(const DomandaFrazioni& domanda, const QString& segnoAlunno);

@@ -114,10 +114,39 @@ PassiInsiemi SvolgimentoInsiemi(const DomandaInsiemi& domanda) {
     }
     const S segna = insiemi.size() == 1 ? S::Frase(QStringLiteral("Quindi si segna solo "))
                                         : S::Frase(QStringLiteral("Quindi si segnano "));
-    p.soluzione.passaggi.push_back((segna + S::Elenco(insiemi)).Passo());
+    p.soluzione.passaggi.push_back((segna + S::Elenco(insiemi) + S::Punto()).Passo());
     return p;
 }
 
 Soluzione SoluzioneInsiemi(const DomandaInsiemi& domanda) {
     return SvolgimentoInsiemi(domanda).soluzione;
+}
+
+Soluzione SoluzioneInsiemi(const DomandaInsiemi& domanda,
+                           const std::array<bool, NumeroInsiemi>& spunte) {
+    Soluzione soluzione = SoluzioneInsiemi(domanda);
+    const PassiInsiemi p = SvolgimentoInsiemi(domanda);
+    const S numero =
+        S::Frazione(domanda.numeratore, domanda.denominatore).LettoCome(LetturaInsiemi(domanda));
+    const char* nomi[NumeroInsiemi] = {"N", "Z", "Q"};
+    std::vector<Passaggio> sbagliati;
+    for (std::size_t i = 0; i < NumeroInsiemi; ++i) {
+        if (spunte[i] == p.appartiene[i]) {
+            continue;
+        }
+        const QString insieme = QLatin1String(nomi[i]);
+        sbagliati.push_back(
+            (spunte[i] ? S::Frase(QStringLiteral("Hai segnato ") + insieme + QStringLiteral(", ma ")) +
+                             numero +
+                             S::Frase(QStringLiteral(" non appartiene a ") + insieme +
+                                      QLatin1Char('.'))
+                       : S::Frase(QStringLiteral("Non hai segnato ") + insieme +
+                                  QStringLiteral(", ma ")) +
+                             numero + S::Frase(QStringLiteral(" appartiene a ") + insieme +
+                                               QLatin1Char('.')))
+                .Passo());
+    }
+    // What the pupil got wrong first, then why.
+    soluzione.passaggi.insert(soluzione.passaggi.begin(), sbagliati.begin(), sbagliati.end());
+    return soluzione;
 }

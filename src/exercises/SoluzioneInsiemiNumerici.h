@@ -26,3 +26,7 @@ struct PassiInsiemi {
 // The last step names the boxes to tick: "Quindi si segnano Z e Q".
 PassiInsiemi SvolgimentoInsiemi(const DomandaInsiemi& domanda);
 Soluzione SoluzioneInsiemi(const DomandaInsiemi& domanda);
+// The same after an answer: first each box the pupil ticked or left wrongly ("Hai
+// segnato N, ma −42 non appartiene a N."), then the steps.
+Soluzione SoluzioneInsiemi(const DomandaInsiemi& domanda,
+                           const std::array<bool, NumeroInsiemi>& spunte);

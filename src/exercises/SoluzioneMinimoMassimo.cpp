@@ -61,11 +61,12 @@ PassiMinimoMassimo SvolgimentoMinimoMassimo(const DomandaMinimoMassimo& domanda,
                                  : QStringLiteral("Calcola il massimo comun divisore di ")) +
                          LetturaElenco(letti);
 
+    // The instruction on a line of its own, then each number's factors on one of theirs.
+    p.soluzione.passaggi.push_back(
+        S::Frase(QStringLiteral("Si scompone ogni numero in fattori primi.")).Passo());
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         const Scomposizione fattori = FattoriPrimi(numeri[i]);
-        S riga =
-            i == 0 ? S::Frase(QStringLiteral("Si scompone ogni numero in fattori primi. ")) : S();
-        riga += S::Intero(numeri[i]) + S::Uguale() + Scritta(fattori);
+        S riga = S::Intero(numeri[i]) + S::Uguale() + Scritta(fattori);
         if (fattori.size() == 1 && fattori.front().esponente == 1) {
             riga += S::Frase(QStringLiteral(" (è un numero primo)"),
                              QStringLiteral(", è un numero primo"));

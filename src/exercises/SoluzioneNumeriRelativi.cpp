@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "toolkit/Lettura.h"
+
 namespace {
 
 using S = Scritto;
@@ -70,29 +72,33 @@ void ProdottoOQuoziente(PassiRelativi& p, bool quoziente) {
             .Passo());
 }
 
-// The sign by the parity of the exponent, then the power of the absolute value.
-void Potenza(PassiRelativi& p) {
+// The sign by the parity of the exponent, then the power of the absolute value; a
+// power with exponent 0 is 1 whatever the sign of its base, and has no sign rule.
+void Potenza(PassiRelativi& p, const S& espressione) {
     p.regola = RegolaPotenza(p.primo, p.secondo);
     p.primoAssoluto = std::llabs(p.primo);
     p.secondoAssoluto = p.secondo;
     p.risultatoAssoluti = ElevatoA(p.primoAssoluto, p.secondo);
     p.risultato = ElevatoA(p.primo, p.secondo);
+    if (p.secondo == 0) {
+        p.soluzione.passaggi.push_back(
+            (S::Frase(QStringLiteral("Ogni numero diverso da 0 elevato alla 0 è uguale a 1: ")) +
+             espressione + S::Uguale() + S::Intero(1) + S::Punto())
+                .Passo());
+        return;
+    }
     p.soluzione.passaggi.push_back(
         (RegolaDellaPotenza(S::Relativo(p.primo), p.secondo, p.regola) + S::Punto()).Passo());
 
     const S potenza = S::Potenza(S::Intero(p.primoAssoluto), p.secondo);
     S calcolo;
-    if (p.secondo == 0) {
-        calcolo =
-            S::Frase(QStringLiteral("Ogni numero diverso da 0 elevato alla 0 è uguale a 1: ")) +
-            potenza;
-    } else if (p.secondo == 1) {
+    if (p.secondo == 1) {
         calcolo =
             S::Frase(QStringLiteral("Una potenza con esponente 1 è uguale alla base: ")) + potenza;
     } else {
-        calcolo = S::Frase(QStringLiteral("Si eleva alla ")) + S::Intero(p.secondo) +
-                  S::Frase(QStringLiteral(" il valore assoluto della base: ")) + potenza +
-                  S::Uguale() +
+        calcolo = S::Frase(QStringLiteral("Si eleva ") + AllaPotenza(QString::number(p.secondo)) +
+                           QStringLiteral(" il valore assoluto della base: ")) +
+                  potenza + S::Uguale() +
                   S::Prodotto(std::vector<S>(static_cast<std::size_t>(p.secondo),
                                              S::Intero(p.primoAssoluto)));
     }
@@ -136,8 +142,9 @@ PassiRelativi SvolgimentoNumeriRelativi(const DomandaRelativi& domanda) {
         p.calcolo = CalcoloRelativi::Potenza;
         p.primo = domanda.y;
         p.secondo = domanda.x;
-        espressione = S::Potenza(S::TraParentesi(S::Relativo(p.primo)), p.secondo, true);
-        Potenza(p);
+        espressione =
+            S::Potenza(S::TraParentesi(S::Relativo(p.primo)), p.secondo, true).LettoCome(letta);
+        Potenza(p, espressione);
     } else {
         p.soluzione.passaggi.push_back(
             S::Frase(QStringLiteral("Non c'è nessuna operazione: il risultato è 0")).Passo());

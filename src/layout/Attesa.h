@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractButton;
 class QWidget;
 
 // Repaints the window, so that what was just shown is on screen, then waits for the
@@ -21,3 +22,9 @@ bool FinestraOccupata();
 // button not hidden. A screen reader's or a test tool's action reaches a hidden
 // button as well ("Conferma" of an answered question).
 bool PressioneAccettata(const QWidget* pulsante);
+
+// A button whose press during a wait is noted instead of lost: a click on it or its
+// access key, while it shows. The press still does nothing during the wait; the button's
+// owner asks afterwards whether one came (and the note is cleared).
+void RicordaPressioneInAttesa(QAbstractButton* pulsante);
+bool PremutoDuranteAttesa(QAbstractButton* pulsante);

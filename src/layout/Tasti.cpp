@@ -12,12 +12,12 @@ namespace {
 // Drops Enter (the key code 13 of either key) and calls the action instead.
 class GancioInvio : public QObject {
   public:
-    GancioInvio(QObject* genitore, std::function<void()> azione)
-        : QObject(genitore), azione_(std::move(azione)) {}
+    GancioInvio(QObject* genitore, std::function<void()> azione, std::function<bool()> quando)
+        : QObject(genitore), azione_(std::move(azione)), quando_(std::move(quando)) {}
 
   protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
-        if (evento->type() == QEvent::KeyPress) {
+        if (evento->type() == QEvent::KeyPress && (!quando_ || quando_())) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
             if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
                 azione_();
@@ -29,6 +29,7 @@ class GancioInvio : public QObject {
 
   private:
     std::function<void()> azione_;
+    std::function<bool()> quando_;
 };
 
 // Keeps a box to what its rule lets through. Typed keys are judged here; what is
@@ -138,8 +139,8 @@ void PassaFuocoAvanti(const QWidget* finestra) {
     }
 }
 
-void SuInvio(QWidget* campo, std::function<void()> azione) {
-    campo->installEventFilter(new GancioInvio(campo, std::move(azione)));
+void SuInvio(QWidget* campo, std::function<void()> azione, std::function<bool()> quando) {
+    campo->installEventFilter(new GancioInvio(campo, std::move(azione), std::move(quando)));
 }
 
 QString ApplicaRegola(const RegolaTasto& regola, QString testo, qsizetype& posizione,

@@ -12,8 +12,10 @@ class QWidget;
 // up meanwhile keeps its own focus.
 void PassaFuocoAvanti(const QWidget* finestra);
 
-// Drops the Enter key in the field and runs the action in its place.
-void SuInvio(QWidget* campo, std::function<void()> azione);
+// Drops the Enter key in the field and runs the action in its place; with a condition,
+// only while it holds (otherwise Enter reaches the field's other filters as usual).
+// The hook installed last on a field is asked first.
+void SuInvio(QWidget* campo, std::function<void()> azione, std::function<bool()> quando = {});
 
 // What a filtered box does with one key. The code is the character typed, 8 for
 // Backspace, 13 for Enter; other keys (arrows, Delete, shortcuts) reach the box as usual.

@@ -34,6 +34,17 @@ double ZoomPerArea(QSize scalabile, QSize fissa, QSize area) {
     return std::clamp(std::min(inLarghezza, inAltezza), 0.1, 1.0);
 }
 
+double ZoomPerSchermo(QSize scalabile, QSize fissa, QSize area) {
+    const double ridotto = ZoomPerArea(scalabile, fissa, area);
+    if (ridotto < 1.0 || scalabile.width() <= 0 || scalabile.height() <= 0) {
+        return ridotto;
+    }
+    const double inAltezza = (area.height() * QuotaSchermo - fissa.height()) / scalabile.height();
+    const double inLarghezza =
+        static_cast<double>(area.width() - fissa.width()) / scalabile.width();
+    return std::max(1.0, std::min(inAltezza, inLarghezza));
+}
+
 SostituzioneZoom::SostituzioneZoom(double zoom) : precedente_(ZoomInUso()) {
     ZoomInUso() = zoom;
 }

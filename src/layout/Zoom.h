@@ -14,6 +14,12 @@ double Zoom();
 // the window fits the area in both directions.
 double ZoomPerArea(QSize scalabile, QSize fissa, QSize area);
 
+// The factor for a window on a screen: drawn larger in proportion on a large screen,
+// until it takes most of the screen's height (QuotaSchermo) or its whole width; smaller
+// where it would not fit at 1 (ZoomPerArea); 1 in between.
+constexpr double QuotaSchermo = 0.85;
+double ZoomPerSchermo(QSize scalabile, QSize fissa, QSize area);
+
 // Puts a zoom in place until the end of its own scope: the main window holds one for
 // as long as it lives, so that everything drawn for it, then and later, shares it.
 class SostituzioneZoom {

@@ -7,6 +7,7 @@
 #include "layout/Tasti.h"
 #include "scoring/Coppe.h"
 #include "scoring/Punteggio.h"
+#include "toolkit/Orologio.h"
 
 // The services of the cycle for one kind's panel.
 class CicloRisposte::Servizi : public ServiziCiclo {
@@ -73,6 +74,8 @@ void CicloRisposte::Esercizio(TipoEsercizio tipo) {
     }
     pila_.setCurrentWidget(pannello);
     AggiornaPunteggio(tipo);
+    riepilogo_.Sceglie({tipo, pannello->ValoreSottotipo()},
+                       OrologioAttuale().SecondiDallaMezzanotte());
     Servizi servizi(*this, tipo);
     pannello->NuovaDomanda(servizi);
     pannello->FuocoSullaRisposta();
@@ -109,9 +112,11 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         verdetto.voce = {tipo, pannello.ValoreSottotipo()};
         verdetto.giusta = esito.Giusta();
         verdetto.serie = stato_.RisposteConsecutive;
+        verdetto.momento = OrologioAttuale().SecondiDallaMezzanotte();
         if (!verdetto.giusta) {
             verdetto.sbagliata = {pannello.LetturaDomanda(), pannello.RispostaData(),
-                                  pannello.RispostaAttesa(esito)};
+                                  pannello.RispostaAttesa(esito), pannello.DomandaInCorso(),
+                                  pannello.RispostaCarta()};
         }
         // A question of a practice counts for it too.
         const std::optional<DomandaRegistrata> giudicata =
@@ -225,6 +230,7 @@ void CicloRisposte::ComeSiFa(TipoEsercizio tipo) {
     if (!soluzione) {
         return;
     }
+    riepilogo_.ContaComeSiFa({tipo, pannello->ValoreSottotipo()});
     // The window takes the focus while it stands in front; the pupil goes on from where
     // they were, with Enter on "Prossima domanda" as before.
     const QPointer<QWidget> fuoco = QApplication::focusWidget();

@@ -208,6 +208,16 @@ void PannelloEsercizio::InvioTraLeRisposte(std::initializer_list<QLineEdit*> cam
     }
 }
 
+QString PannelloEsercizio::RispostaCarta() const {
+    return RispostaData().trimmed().toHtmlEscaped().replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+void PannelloEsercizio::InvioSulleCaselle(std::span<QCheckBox* const> caselle) {
+    for (QCheckBox* casella : caselle) {
+        SuInvio(casella, [this] { ConfermaSeAperta(); });
+    }
+}
+
 void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzione) {
     QString frase = istruzione.simplified();
     if (frase.isEmpty()) {

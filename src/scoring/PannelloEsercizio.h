@@ -117,7 +117,7 @@ class PannelloEsercizio : public QWidget {
     bool PoniDomanda(const DomandaRegistrata& domanda);
 
     // The right answer of the question, as a sentence read to a screen reader after a
-    // wrong verdict ("Il risultato giusto è 3 elevato alla 11."); empty where the verdict's
+    // wrong verdict ("Il risultato giusto è 3 all'undicesima."); empty where the verdict's
     // caption names the right answer itself.
     virtual QString LetturaSoluzione() const { return {}; }
 
@@ -142,6 +142,9 @@ class PannelloEsercizio : public QWidget {
     // Whether every answer field carries the instruction, or only the first one shown.
     virtual bool IstruzioneInOgniCampo() const { return true; }
     virtual QString RispostaData() const = 0;
+    // The pupil's answer as paper writes it (rich text: raised exponents, the true minus);
+    // by default RispostaData, its minus signs true ones.
+    virtual QString RispostaCarta() const;
     virtual QString RispostaAttesa(const Esito& esito) const { return esito.atteso; }
 
     void ApriDomanda();
@@ -181,6 +184,8 @@ class PannelloEsercizio : public QWidget {
     // Enter, the same in every kind with typed answers: in each answer field but the
     // last it moves on to the next one, in the last it confirms while "Conferma" shows.
     void InvioTraLeRisposte(std::initializer_list<QLineEdit*> campi);
+    // Enter in any of the boxes to tick confirms, while "Conferma" shows; space ticks.
+    void InvioSulleCaselle(std::span<QCheckBox* const> caselle);
     // Empties the answer before the next question; nothing by default.
     virtual void SvuotaRisposta() {}
     // Writes a valid record of the kind into the controls, as CreaDomanda writes the

@@ -40,6 +40,21 @@ int Riepilogo::SecondiTrascorsi(float secondiAdesso) const {
     return trascorsi;
 }
 
+void Riepilogo::Sceglie(const VoceEsercizio& voce, float momento) {
+    corrente_ = voce;
+    ultimo_ = momento;
+}
+
+void Riepilogo::ContaComeSiFa(const VoceEsercizio& voce) {
+    auto riga = std::find_if(righe_.begin(), righe_.end(),
+                             [&](const RigaRiepilogo& r) { return r.voce == voce; });
+    if (riga == righe_.end()) {
+        riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = voce});
+    }
+    ++riga->comeSiFa;
+    emit Aggiornato();
+}
+
 void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica) {
     ++risposte_;
     auto riga = std::find_if(righe_.begin(), righe_.end(),
@@ -55,6 +70,18 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica)
             suaRiga = pratiche_.insert(pratiche_.end(), RigaPratica{.nome = pratica, .conti = {}});
         }
         suaRiga->conti.Conta(verdetto);
+    }
+    // The time since the choice, or since the last verdict of the same kind.
+    if (verdetto.momento >= 0) {
+        if (ultimo_ >= 0 && corrente_ == verdetto.voce) {
+            int trascorsi = static_cast<int>(verdetto.momento - ultimo_);
+            if (trascorsi < 0) {
+                trascorsi += SecondiGiorno;
+            }
+            riga->secondi += trascorsi;
+        }
+        corrente_ = verdetto.voce;
+        ultimo_ = verdetto.momento;
     }
     if (!verdetto.giusta) {
         errori_.push_front({risposte_, verdetto.voce, verdetto.sbagliata});
@@ -76,6 +103,8 @@ RigaRiepilogo Riepilogo::Totale() const {
         totale.esatte += riga.esatte;
         totale.errate += riga.errate;
         totale.coppe += riga.coppe;
+        totale.secondi += riga.secondi;
+        totale.comeSiFa += riga.comeSiFa;
         totale.serieMassima = std::max(totale.serieMassima, riga.serieMassima);
     }
     return totale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -7,7 +8,10 @@
 #include <deque>
 #include <vector>
 
+#include <optional>
+
 #include "scoring/Coppe.h"
+#include "scoring/DomandaRegistrata.h"
 #include "scoring/TabellaTipi.h"
 
 // The summary of the session: what the pupil practised and which answers were wrong,
@@ -22,12 +26,15 @@ struct VoceEsercizio {
     bool operator==(const VoceEsercizio&) const = default;
 };
 
-// A wrong answer as the list shows it: the question as it was shown or read, what the
-// pupil answered, the right answer.
+// A wrong answer as the list shows it: the question as it was read, what the pupil
+// answered and the right answer, in words; the question as a record, from which its kind
+// writes the question and the right answer on paper, and the pupil's answer on paper.
 struct RispostaSbagliata {
     QString domanda;
     QString risposta;
     QString giusta;
+    std::optional<DomandaRegistrata> registro;
+    QString rispostaCarta;
 };
 
 // One verdict of the answer cycle.
@@ -37,6 +44,8 @@ struct VerdettoRiepilogo {
     int serie = 0;  // the streak of right answers once this one is counted
     Premio premio = Premio::Nessuno;
     RispostaSbagliata sbagliata;  // of a wrong answer
+    // When it came, in seconds since midnight; negative when not known.
+    float momento = -1;
 };
 
 // The counters of one kind and sub-kind, or of the whole session.
@@ -46,6 +55,8 @@ struct RigaRiepilogo {
     int errate = 0;
     int serieMassima = 0;
     int coppe = 0;
+    int secondi = 0;   // the time practised: from the choice to each verdict of the kind
+    int comeSiFa = 0;  // how many times "Come si fa?" was opened
 
     int Risposte() const { return esatte + errate; }
     // The share of right answers in whole percent, rounded half up; 0 with no answer.
@@ -83,6 +94,15 @@ class Riepilogo : public QObject {
     // Counts one verdict, in the row of its kind and sub-kind, and in the row of the
     // practice it was given in ("Esercizi misti") where it has one.
     void Conta(const VerdettoRiepilogo& verdetto, const QString& pratica = {});
+    // The kind and sub-kind chosen from the menu, at seconds since midnight: its time
+    // runs from here to each of its verdicts.
+    void Sceglie(const VoceEsercizio& voce, float momento);
+    // "Come si fa?" opened on a question of the kind and sub-kind.
+    void ContaComeSiFa(const VoceEsercizio& voce);
+    // The day the session started (the calendar's, for paper).
+    void Data(const QDate& data) { data_ = data; }
+    const QDate& Data() const { return data_; }
+    float SecondiInizio() const { return secondiInizio_; }
 
     // One row per kind and sub-kind, in the order first practised.
     const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
@@ -101,6 +121,9 @@ class Riepilogo : public QObject {
     QString alunno_;
     QString inizio_;
     float secondiInizio_ = 0;
+    QDate data_;
+    VoceEsercizio corrente_;
+    float ultimo_ = -1;
     std::vector<RigaRiepilogo> righe_;
     std::vector<RigaPratica> pratiche_;
     std::deque<ErroreRiepilogo> errori_;

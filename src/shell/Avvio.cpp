@@ -46,6 +46,7 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi, SorgenteCasuale& casuale) {
     finestra->setWindowTitle(TitoloFinestra(nome, inizio));
     finestra->Ciclo().RiepilogoSessione().Inizia(nome.toUpper(), inizio,
                                                  orologio.SecondiDallaMezzanotte());
+    finestra->Ciclo().RiepilogoSessione().Data(orologio.Oggi());
     finestra->setAccessibleName(NomeAccessibileFinestra(nome));
     finestra->show();
     return finestra;

@@ -9,15 +9,18 @@ const QColor VerdeEsatte(0, 128, 0);
 const QColor RossoErrate(192, 0, 0);
 
 // The measures of the chart, as fractions of the font's height.
+// On paper the chart is compact: thin bars, their numbers beside them in a smaller type.
 struct Misure {
-    explicit Misure(const QFontMetricsF& metriche)
+    Misure(const QFontMetricsF& metriche, bool compatto)
         : testo(metriche.height()),
-          barra(testo * 1.3),
-          traBarre(testo * 0.15),
-          riga(2 * barra + traBarre + testo * 0.7),
-          legenda(testo * 2),
-          margine(testo * 0.4) {}
+          barra(testo * (compatto ? 0.5 : 0.95)),
+          traBarre(testo * (compatto ? 0.08 : 0.15)),
+          riga(2 * barra + traBarre + testo * (compatto ? 0.25 : 0.45)),
+          legenda(testo * (compatto ? 1.2 : 1.7)),
+          margine(testo * 0.4),
+          compatto(compatto) {}
     qreal testo, barra, traBarre, riga, legenda, margine;
+    bool compatto;
 };
 
 enum class Riempimento { Pieno, Tratteggio };
@@ -53,6 +56,18 @@ void DisegnaBarra(QPainter& pittore, const QRectF& barra, Riempimento riempiment
 // it when it fits, just after it otherwise.
 void ScriviNumero(QPainter& pittore, const QRectF& barra, int numero, const Misure& misure) {
     const QString testo = QString::number(numero);
+    if (misure.compatto) {
+        pittore.save();
+        QFont piccolo = pittore.font();
+        piccolo.setPointSizeF(piccolo.pointSizeF() * 0.8);
+        pittore.setFont(piccolo);
+        pittore.setPen(Qt::black);
+        pittore.drawText(QRectF(barra.right() + misure.margine, barra.top() - misure.barra,
+                                misure.testo * 4, misure.barra * 3),
+                         Qt::AlignLeft | Qt::AlignVCenter, testo);
+        pittore.restore();
+        return;
+    }
     const qreal larghezza = pittore.fontMetrics().horizontalAdvance(testo) + misure.margine * 2;
     const qreal alto = barra.top() + misure.barra * 0.08;
     const QSizeF lato(larghezza, misure.barra * 0.84);
@@ -74,11 +89,13 @@ void DisegnaLegenda(QPainter& pittore, const QRectF& area, const Misure& misure)
     for (const auto& [riempimento, colore, testo] :
          {std::tuple{Riempimento::Pieno, VerdeEsatte, QStringLiteral("Risposte esatte")},
           std::tuple{Riempimento::Tratteggio, RossoErrate, QStringLiteral("Risposte errate")}}) {
-        const QRectF campione(x, y, misure.barra * 2, misure.barra);
+        const QRectF campione(x, y, misure.testo * 2, misure.barra);
         DisegnaBarra(pittore, campione, riempimento, colore, misure.testo * 0.45);
         x = campione.right() + misure.margine;
         const qreal larghezza = pittore.fontMetrics().horizontalAdvance(testo);
-        pittore.drawText(QRectF(x, y, larghezza + misure.margine, misure.barra),
+        // The caption as tall as its text, beside a swatch that may be thinner.
+        pittore.drawText(QRectF(x, campione.center().y() - misure.testo / 2,
+                                larghezza + misure.margine, misure.testo),
                          Qt::AlignLeft | Qt::AlignVCenter, testo);
         x += larghezza + misure.testo * 1.5;
     }
@@ -86,8 +103,8 @@ void DisegnaLegenda(QPainter& pittore, const QRectF& area, const Misure& misure)
 
 }  // namespace
 
-qreal AltezzaGrafico(const QFontMetricsF& metriche, int voci) {
-    const Misure misure(metriche);
+qreal AltezzaGrafico(const QFontMetricsF& metriche, int voci, bool compatto) {
+    const Misure misure(metriche, compatto);
     return misure.legenda + misure.riga * voci;
 }
 
@@ -100,9 +117,9 @@ int MassimoGrafico(std::span<const BarreGrafico> barre) {
 }
 
 void DisegnaGrafico(QPainter& pittore, const QRectF& area, std::span<const BarreGrafico> barre,
-                    int massimo) {
+                    int massimo, bool compatto) {
     const QFontMetricsF metriche(pittore.font(), pittore.device());
-    const Misure misure(metriche);
+    const Misure misure(metriche, compatto);
     pittore.save();
     pittore.setPen(Qt::black);
     DisegnaLegenda(pittore, area, misure);
@@ -118,8 +135,14 @@ void DisegnaGrafico(QPainter& pittore, const QRectF& area, std::span<const Barre
     for (const BarreGrafico& voce : barre) {
         const QRectF nome(area.left(), y, larghezzaNomi, 2 * misure.barra + misure.traBarre);
         pittore.setPen(Qt::black);
-        pittore.drawText(nome, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
-                         metriche.elidedText(voce.nome, Qt::ElideRight, larghezzaNomi * 2));
+        // Compact, the name keeps to one line.
+        if (misure.compatto) {
+            pittore.drawText(nome, Qt::AlignRight | Qt::AlignVCenter,
+                             metriche.elidedText(voce.nome, Qt::ElideMiddle, larghezzaNomi));
+        } else {
+            pittore.drawText(nome, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap,
+                             metriche.elidedText(voce.nome, Qt::ElideRight, larghezzaNomi * 2));
+        }
         const QRectF esatte(inizioBarre, y, lunghezza * voce.esatte / massimo, misure.barra);
         const QRectF errate(inizioBarre, y + misure.barra + misure.traBarre,
                             lunghezza * voce.errate / massimo, misure.barra);

@@ -16,10 +16,11 @@ class QPainter;
 // follows the painter's font, so that the chart is the same on screen and on paper.
 
 // The height of the chart of that many kinds, in the painter's units.
-qreal AltezzaGrafico(const QFontMetricsF& metriche, int voci);
+// Compact, as on paper: thin bars, their numbers beside them.
+qreal AltezzaGrafico(const QFontMetricsF& metriche, int voci, bool compatto = false);
 // Draws the chart in the rectangle, the bars measured against massimo answers.
 void DisegnaGrafico(QPainter& pittore, const QRectF& area, std::span<const BarreGrafico> barre,
-                    int massimo);
+                    int massimo, bool compatto = false);
 // The longest bar of the chart.
 int MassimoGrafico(std::span<const BarreGrafico> barre);
 

@@ -3,10 +3,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "shell/GraficoRiepilogo.h"
 #include "shell/TestiRiepilogo.h"
@@ -17,9 +20,12 @@ constexpr int TipoOggettoGrafico = QTextFormat::UserObject + 1;
 // The properties of a piece of the chart: its first kind and how many follow.
 constexpr int PrimaVoce = QTextFormat::UserProperty + 1;
 constexpr int NumeroVoci = QTextFormat::UserProperty + 2;
-// A piece of the chart is never taller than about half a page.
-constexpr int VociPerPezzo = 10;
-constexpr qreal PuntiCarattere = 10;
+// A piece of the chart is never taller than about a third of a page.
+constexpr int VociPerPezzo = 12;
+// Small enough for forty answers on one page, large enough to read.
+constexpr qreal PuntiCarattere = 8;
+// A heading never closes a page: it needs this many lines of what follows under it.
+constexpr int RigheDopoTitolo = 3;
 
 // The chart inside the document, drawn as on screen, piece by piece so that a page
 // break can fall between two pieces.
@@ -36,7 +42,7 @@ class OggettoGrafico : public QObject, public QTextObjectInterface {
         // The width of the text, less a little for the frame of the block.
         const qreal larghezza =
             documento->pageSize().width() - 2 * documento->documentMargin() - metriche.height();
-        return {larghezza, AltezzaGrafico(metriche, formato.intProperty(NumeroVoci))};
+        return {larghezza, AltezzaGrafico(metriche, formato.intProperty(NumeroVoci), true)};
     }
 
     void drawObject(QPainter* pittore, const QRectF& posto, QTextDocument* documento, int,
@@ -45,7 +51,7 @@ class OggettoGrafico : public QObject, public QTextObjectInterface {
         const auto voci = static_cast<std::size_t>(formato.intProperty(NumeroVoci));
         pittore->save();
         pittore->setFont(documento->defaultFont());
-        DisegnaGrafico(*pittore, posto, std::span(barre_).subspan(prima, voci), massimo_);
+        DisegnaGrafico(*pittore, posto, std::span(barre_).subspan(prima, voci), massimo_, true);
         pittore->restore();
     }
 
@@ -58,10 +64,19 @@ enum class Cella { Intestazione, Dato, Totale };
 
 QString RigaTabella(const QStringList& celle, Cella tipo) {
     QString riga = QStringLiteral("<tr>");
+    bool primaCella = true;
     for (const QString& cella : celle) {
+        // The name of a kind takes its share of the width, so that the numbers beside it
+        // never break inside a word.
+        const bool prima = std::exchange(primaCella, false);
         QString testo = cella.toHtmlEscaped();
         if (tipo == Cella::Intestazione) {
-            riga += QStringLiteral("<th>") + testo + QStringLiteral("</th>");
+            // A header of one word is never broken inside it.
+            riga += QLatin1String(prima && celle.size() > 6 ? "<th width=\"42%\">"
+                                  : cella.contains(QLatin1Char(' '))
+                                      ? "<th>"
+                                      : "<th style=\"white-space: nowrap\">") +
+                    testo + QStringLiteral("</th>");
             continue;
         }
         if (tipo == Cella::Totale) {
@@ -78,7 +93,7 @@ QString RigaTabella(const QStringList& celle, Cella tipo) {
 QString Tabella(const QStringList& colonne, const std::vector<QStringList>& righe,
                 bool conTotale = false) {
     QString html = QStringLiteral(
-                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" "
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\" "
                        "style=\"border-collapse: collapse\"><thead>") +
                    RigaTabella(colonne, Cella::Intestazione) + QStringLiteral("</thead>");
     for (std::size_t r = 0; r < righe.size(); ++r) {
@@ -88,19 +103,38 @@ QString Tabella(const QStringList& colonne, const std::vector<QStringList>& righ
     return html + QStringLiteral("</table>");
 }
 
+// A table of rows already written, their cells rich text.
+QString TabellaRighe(const QStringList& colonne, const std::vector<QString>& righe) {
+    QString html = QStringLiteral(
+                       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\" "
+                       "style=\"border-collapse: collapse\"><thead>") +
+                   RigaTabella(colonne, Cella::Intestazione) + QStringLiteral("</thead>");
+    for (const QString& riga : righe) {
+        html += riga;
+    }
+    return html + QStringLiteral("</table>");
+}
+
 QString Paragrafo(const QString& testo) {
     return QStringLiteral("<p>") + testo.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+// A section's heading, by the name the window gives the section.
 QString Titolo(const QString& testo) {
-    return QStringLiteral("<h3>") + testo.toHtmlEscaped() + QStringLiteral("</h3>");
+    return QStringLiteral("<h4 style=\"margin-top: 4px; margin-bottom: 1px\">") +
+           testo.toHtmlEscaped() + QStringLiteral("</h4>");
 }
 
-void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTrascorsi) {
+void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTrascorsi,
+             const QString& classe) {
     QTextCursor cursore(&documento);
-    QString testa = QStringLiteral("<h2>Riepilogo della sessione</h2><p>");
-    for (const QString& riga : TestiIntestazione(riepilogo, secondiTrascorsi)) {
-        testa += riga.toHtmlEscaped() + QStringLiteral("<br>");
+    QString testa =
+        QStringLiteral("<h3 style=\"margin-bottom: 2px\">Riepilogo della sessione</h3><p>");
+    for (const QString& riga : TestiIntestazioneCarta(riepilogo, secondiTrascorsi, classe)) {
+        // The blanks between the parts of a line hold.
+        testa += riga.toHtmlEscaped().replace(QStringLiteral("    "),
+                                              QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")) +
+                 QStringLiteral("<br>");
     }
     std::vector<QStringList> righe;
     for (const RigaRiepilogo& riga : riepilogo.Righe()) {
@@ -114,7 +148,7 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
                        Tabella(ColonneRighe(), righe, true));
 
     cursore.insertBlock();
-    cursore.insertHtml(Titolo(QStringLiteral("Risposte esatte ed errate")));
+    cursore.insertHtml(Titolo(QStringLiteral("Grafico delle risposte")));
     std::vector<BarreGrafico> barre = BarreDelRiepilogo(riepilogo);
     if (barre.empty()) {
         cursore.insertHtml(Paragrafo(DescrizioneGrafico(barre)));
@@ -133,16 +167,57 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
     }
 
     cursore.insertBlock();
-    std::vector<QStringList> errori;
+    std::vector<QString> errori;
     for (const ErroreRiepilogo& errore : riepilogo.Errori()) {
-        errori.push_back(CelleErrore(errore));
+        QString riga = QStringLiteral("<tr>");
+        for (const CellaErrore& cella : CelleErrore(errore)) {
+            riga += QLatin1String(cella.numerica ? "<td align=\"right\">" : "<td>") + cella.testo +
+                    QStringLiteral("</td>");
+        }
+        errori.push_back(riga + QStringLiteral("</tr>"));
     }
-    QString elenco =
-        Titolo(QStringLiteral("Risposte sbagliate")) + Paragrafo(TestoErrori(riepilogo));
+    QString elenco = Titolo(QStringLiteral("Risposte sbagliate"));
+    elenco += Paragrafo(TestoErrori(riepilogo));
     if (!errori.empty()) {
-        elenco += Tabella(ColonneErrori(), errori);
+        elenco += TabellaRighe(ColonneErrori(), errori);
     }
     cursore.insertHtml(elenco);
+
+    cursore.insertBlock();
+    const QStringList nonSvolti = NonSvolti(riepilogo);
+    cursore.insertHtml(Titolo(QStringLiteral("Esercizi non svolti")) +
+                       Paragrafo(nonSvolti.isEmpty()
+                                     ? QStringLiteral("Nessuno: ogni esercizio è stato svolto.")
+                                     : nonSvolti.join(QStringLiteral("; ")) + QLatin1Char('.')));
+
+    cursore.insertBlock();
+    const QString riga = QString(90, QLatin1Char('_'));
+    cursore.insertHtml(Titolo(QStringLiteral("Note dell'insegnante")) + QStringLiteral("<p>") +
+                       riga + QStringLiteral("<br><br>Firma dell'insegnante: ") +
+                       QString(40, QLatin1Char('_')) + QStringLiteral("</p>"));
+}
+
+// Whether a block is a section's heading.
+bool DiTitolo(const QTextBlock& blocco) {
+    return blocco.blockFormat().headingLevel() > 0;
+}
+
+// A heading that would stand at the foot of a page, without the lines that follow it,
+// goes to the top of the next page; the document is laid out again after each move.
+void NessunTitoloInFondo(QTextDocument& documento, qreal altezzaPagina, qreal riga) {
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        if (!DiTitolo(blocco)) {
+            continue;
+        }
+        const QRectF posto = documento.documentLayout()->blockBoundingRect(blocco);
+        const qreal inPagina = std::fmod(posto.top(), altezzaPagina);
+        if (inPagina + posto.height() + RigheDopoTitolo * riga > altezzaPagina && inPagina > riga) {
+            QTextCursor cursore(blocco);
+            QTextBlockFormat formato = blocco.blockFormat();
+            formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursore.setBlockFormat(formato);
+        }
+    }
 }
 
 }  // namespace
@@ -150,11 +225,12 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
 void PreparaStampante(QPrinter& stampante, const Riepilogo& riepilogo) {
     stampante.setPageSize(QPageSize(QPageSize::A4));
     stampante.setPageOrientation(QPageLayout::Portrait);
-    stampante.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    stampante.setPageMargins(QMarginsF(14, 12, 14, 12), QPageLayout::Millimeter);
     stampante.setDocName(QStringLiteral("Riepilogo della sessione - ") + riepilogo.Alunno());
 }
 
-int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondiTrascorsi) {
+int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondiTrascorsi,
+                    const QString& classe) {
     QPainter pittore;
     if (!pittore.begin(&stampante)) {
         return 0;
@@ -175,13 +251,19 @@ int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondi
     documento.documentLayout()->setPaintDevice(&stampante);
     documento.setDefaultFont(carattere);
     documento.setDocumentMargin(0);
+    documento.setDefaultStyleSheet(QStringLiteral("p { margin-top: 2px; margin-bottom: 2px; }"));
     documento.setPageSize(corpo.size());
-    Componi(documento, riepilogo, secondiTrascorsi);
+    Componi(documento, riepilogo, secondiTrascorsi, classe);
+    NessunTitoloInFondo(documento, corpo.height(), metriche.lineSpacing());
 
     const int pagine = documento.pageCount();
     const QString intestazione =
         QStringLiteral("Riepilogo della sessione – Alunno: ") + riepilogo.Alunno();
-    const QString inizio = QStringLiteral("Inizio: ") + riepilogo.Inizio();
+    // The date with its four-digit year, as the header of the first page writes it.
+    const QStringList testaCarta = TestiIntestazioneCarta(riepilogo, secondiTrascorsi, classe);
+    const QString inizio = testaCarta.value(1)
+                               .section(QStringLiteral("    "), 0, 1)
+                               .replace(QStringLiteral("    "), QStringLiteral(", "));
     for (int pagina = 0; pagina < pagine; ++pagina) {
         if (pagina > 0) {
             stampante.newPage();

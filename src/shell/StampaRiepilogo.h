@@ -12,4 +12,6 @@ class QPrinter;
 // the printer and to the print dialog.
 void PreparaStampante(QPrinter& stampante, const Riepilogo& riepilogo);
 // Prints the summary; the number of pages printed.
-int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondiTrascorsi);
+// The class, when the teacher typed one in the window, heads the summary with the name.
+int StampaRiepilogo(QPrinter& stampante, const Riepilogo& riepilogo, int secondiTrascorsi,
+                    const QString& classe = QString());

@@ -1,5 +1,9 @@
 #include "shell/TestiRiepilogo.h"
 
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
 namespace {
 
 QString Conteggio(int numero, const char* uno, const char* molti) {
@@ -14,12 +18,66 @@ QStringList TestiIntestazione(const Riepilogo& riepilogo, int secondiTrascorsi) 
             QStringLiteral("Tempo di esercizio: ") + TestoDurata(secondiTrascorsi)};
 }
 
+namespace {
+
+// "10:25", from seconds since midnight, past midnight too.
+QString Ora(double secondi) {
+    const int totale = static_cast<int>(secondi) % (24 * 60 * 60);
+    return QStringLiteral("%1:%2")
+        .arg(totale / 3600, 2, 10, QLatin1Char('0'))
+        .arg(totale / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+QStringList TestiIntestazioneCarta(const Riepilogo& riepilogo, int secondiTrascorsi,
+                                   const QString& classe) {
+    QString chi = QStringLiteral("Alunno: ") + riepilogo.Alunno();
+    if (!classe.trimmed().isEmpty()) {
+        chi += QStringLiteral("    Classe: ") + classe.trimmed();
+    }
+    const QString data = riepilogo.Data().isValid()
+                             ? riepilogo.Data().toString(QStringLiteral("dd/MM/yyyy"))
+                             : riepilogo.Inizio();
+    return {chi, QStringLiteral("Data: ") + data + QStringLiteral("    Inizio: ") +
+                     Ora(riepilogo.SecondiInizio()) + QStringLiteral("    Fine: ") +
+                     Ora(riepilogo.SecondiInizio() + secondiTrascorsi) +
+                     QStringLiteral("    Tempo di esercizio: ") + TestoDurata(secondiTrascorsi)};
+}
+
+QStringList NonSvolti(const Riepilogo& riepilogo) {
+    QStringList gruppi;
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        QStringList voci;
+        for (const VoceTipo& voce : descrittore->voci) {
+            const VoceEsercizio esercizio{descrittore->Tipo(), voce.sottotipo};
+            const bool svolto =
+                std::any_of(riepilogo.Righe().begin(), riepilogo.Righe().end(),
+                            [&](const RigaRiepilogo& riga) { return riga.voce == esercizio; });
+            const QString testo = QString::fromUtf8(voce.testo).remove(QLatin1Char('&'));
+            if (!voce.nascosta && !svolto && !voci.contains(testo)) {
+                voci.append(testo);
+            }
+        }
+        if (voci.isEmpty()) {
+            continue;
+        }
+        // The entries of a kind's own menu under its name: "Numeri relativi: Prodotti, Divisioni".
+        gruppi.append(descrittore->testoMenu
+                          ? QString::fromUtf8(descrittore->testoMenu).remove(QLatin1Char('&')) +
+                                QStringLiteral(": ") + voci.join(QStringLiteral(", "))
+                          : voci.join(QStringLiteral(", ")));
+    }
+    return gruppi;
+}
+
 const QStringList& ColonneRighe() {
     static const QStringList colonne = {
-        QStringLiteral("Esercizio"),  QStringLiteral("Risposte"),
-        QStringLiteral("Esatte"),     QStringLiteral("Errate"),
-        QStringLiteral("% esatte"),   QString::fromUtf8("Serie più lunga"),
-        QStringLiteral("Coppe vinte")};
+        QStringLiteral("Esercizio"),   QStringLiteral("Risposte"),
+        QStringLiteral("Esatte"),      QStringLiteral("Errate"),
+        QStringLiteral("% esatte"),    QString::fromUtf8("Serie più lunga"),
+        QStringLiteral("Coppe vinte"), QStringLiteral("Tempo"),
+        QStringLiteral("Come si fa?")};
     return colonne;
 }
 
@@ -32,7 +90,9 @@ QStringList Celle(const QString& nome, const RigaRiepilogo& riga) {
             QString::number(riga.errate),
             QString::number(riga.Percentuale()) + QLatin1Char('%'),
             QString::number(riga.serieMassima),
-            QString::number(riga.coppe)};
+            QString::number(riga.coppe),
+            TestoDurata(riga.secondi),
+            QString::number(riga.comeSiFa)};
 }
 
 }  // namespace
@@ -62,9 +122,46 @@ const QStringList& ColonneErrori() {
     return colonne;
 }
 
-QStringList CelleErrore(const ErroreRiepilogo& errore) {
-    return {QString::number(errore.numero), NomeVoce(errore.voce), errore.sbagliata.domanda,
-            errore.sbagliata.risposta, errore.sbagliata.giusta};
+namespace {
+
+// A number, or a number with its unit ("0,11 kg", "3/4", "−12"), as plain text.
+bool Numerica(const QString& testo) {
+    static const QRegularExpression numero(
+        QStringLiteral("^[\u2212+-]?\\d[\\d.,/\u202f]*( [^\\s\\d]{1,3}[\u00b2\u00b3]?)?$"));
+    // An exponent says nothing of where the cell stands: "0,18 m²" is a measure, "2⁸" a
+    // number.
+    static const QRegularExpression apice(QStringLiteral("<sup>[^<]*</sup>"));
+    const QString senzaApici = QString(testo).remove(apice);
+    return numero.match(QTextDocumentFragment::fromHtml(senzaApici).toPlainText().trimmed())
+        .hasMatch();
+}
+
+CellaErrore Cella(const QString& testo, const QString& lettura) {
+    return {testo, lettura, Numerica(testo)};
+}
+
+}  // namespace
+
+std::vector<CellaErrore> CelleErrore(const ErroreRiepilogo& errore) {
+    const RispostaSbagliata& s = errore.sbagliata;
+    const QString numero = QString::number(errore.numero);
+    const QString nome = NomeVoce(errore.voce);
+    // Without its record the question is written as it was read.
+    QString domanda = s.domanda.toHtmlEscaped();
+    QString giusta = s.giusta.toHtmlEscaped();
+    if (s.registro) {
+        if (const ServiziTipo* servizi = DescrittoreDel(s.registro->tipo).servizi) {
+            domanda = servizi->domanda(*s.registro).carta;
+            giusta = servizi->risposta(*s.registro).carta;
+        }
+    }
+    const QString risposta =
+        s.rispostaCarta.trimmed().isEmpty() ? s.risposta.toHtmlEscaped() : s.rispostaCarta;
+    return {{numero, numero, true},
+            {nome.toHtmlEscaped(), nome, false},
+            Cella(domanda, s.domanda),
+            Cella(risposta, s.risposta),
+            Cella(giusta, s.giusta)};
 }
 
 QString TestoErrori(const Riepilogo& riepilogo) {
@@ -72,10 +169,10 @@ QString TestoErrori(const Riepilogo& riepilogo) {
     if (elencati == 0) {
         return QStringLiteral("Nessuna risposta sbagliata.");
     }
-    QString testo = QStringLiteral("Risposte sbagliate, dalla più recente: ") +
-                    QString::number(elencati) + QLatin1Char('.');
+    QString testo = QStringLiteral("Risposte sbagliate (") + QString::number(elencati) +
+                    QStringLiteral("), dalla più recente");
     if (const int tralasciate = riepilogo.ErroriTralasciati(); tralasciate > 0) {
-        testo += QStringLiteral(" Sono elencate solo le ultime ") +
+        testo += QStringLiteral(". Sono elencate solo le ultime ") +
                  QString::number(Riepilogo::MassimoErrori) + QStringLiteral(": ") +
                  Conteggio(tralasciate, "risposta sbagliata più vecchia non è elencata.",
                            "risposte sbagliate più vecchie non sono elencate.");

@@ -12,6 +12,13 @@
 // Who, since when and for how long: "Alunno: ANNA", "Inizio: 22/12/26, 10:00",
 // "Tempo di esercizio: 25 minuti".
 QStringList TestiIntestazione(const Riepilogo& riepilogo, int secondiTrascorsi);
+// The same on paper: "Alunno: ANNA    Classe: 2ª B" (the class when one was typed),
+// "Data: 22/12/2026    Inizio: 10:00    Fine: 10:25    Tempo di esercizio: 25 minuti".
+QStringList TestiIntestazioneCarta(const Riepilogo& riepilogo, int secondiTrascorsi,
+                                   const QString& classe);
+// The exercises of the menu the session has not practised, by their names, the entries of
+// a kind's own menu after its name: "Numeri relativi: Prodotti, Divisioni".
+QStringList NonSvolti(const Riepilogo& riepilogo);
 
 // The table of the kinds: its column headers, and the cells of a row or of the total.
 const QStringList& ColonneRighe();
@@ -23,9 +30,17 @@ QStringList CelleTotale(const RigaRiepilogo& totale);
 // Whether a cell holds a count or a percentage, which stand aligned on the right.
 bool CellaNumerica(const QString& cella);
 
-// The list of the wrong answers: its column headers and the cells of an entry.
+// The list of the wrong answers: its column headers and the cells of an entry. A cell is
+// written as mathematics, as the kind writes it on paper (rich text: "(−8)<sup>2</sup>",
+// "−4/9", "0,11 kg", "N, Z, Q"), and heard in words; numbers and measures stand on the
+// right, sets and texts on the left.
 const QStringList& ColonneErrori();
-QStringList CelleErrore(const ErroreRiepilogo& errore);
+struct CellaErrore {
+    QString testo;
+    QString lettura;
+    bool numerica = false;
+};
+std::vector<CellaErrore> CelleErrore(const ErroreRiepilogo& errore);
 // What the list says above it: how many it shows, and the older ones dropped.
 QString TestoErrori(const Riepilogo& riepilogo);
 

@@ -92,7 +92,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
         const SostituzioneZoom senzaZoom(1.0);
         intera = QSize(Twip(LarghezzaFinestra), Twip(AltezzaFinestra));
     }
-    zoom_.emplace(schermo.isEmpty() ? 1.0 : ZoomPerArea(intera, fissa, schermo.size()));
+    zoom_.emplace(schermo.isEmpty() ? 1.0 : ZoomPerSchermo(intera, fissa, schermo.size()));
     auto* area = new QWidget(this);
     setCentralWidget(area);
     // The start text lies under the panels: any panel in front covers it.
@@ -284,9 +284,14 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         evento->ignore();
         return;
     }
-    const RispostaMessaggio risposta = dialoghi_.Messaggio(
-        QStringLiteral("Sei veramente sicuro di volere uscire?"), QStringLiteral("Si vuole uscire"),
-        IconaMessaggio::Domanda, PulsantiMessaggio::SiNo);
+    QString domanda = QStringLiteral("Sei veramente sicuro di volere uscire?");
+    // Nothing of the session is kept once the program ends.
+    if (RiepilogoSessione().Totale().Risposte() > 0) {
+        domanda += QStringLiteral(" Il riepilogo della sessione andrà perso.");
+    }
+    const RispostaMessaggio risposta =
+        dialoghi_.Messaggio(domanda, QStringLiteral("Si vuole uscire"), IconaMessaggio::Domanda,
+                            PulsantiMessaggio::SiNo);
     if (risposta == RispostaMessaggio::Si) {
         // A series of mixed exercises ends with the window, without a result: the exit
         // may be asked in the middle of a verdict, once its wait is over.

@@ -1,17 +1,27 @@
 #include "shell/frmRiepilogo.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "layout/Attesa.h"
 #include "shell/GraficoRiepilogo.h"
@@ -62,6 +72,74 @@ QTableWidget* TabellaDaLeggere(const char* nome, const QStringList& colonne, QWi
     return tabella;
 }
 
+// Draws a cell's rich text (raised exponents, fractions), wrapped to the column, each
+// row as tall as its text.
+class DelegatoRicco : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pittore, const QStyleOptionViewItem& opzione,
+               const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        const QString testo = voce.text;
+        voce.text.clear();
+        const QStyle* stile = voce.widget ? voce.widget->style() : QApplication::style();
+        stile->drawControl(QStyle::CE_ItemViewItem, &voce, pittore, voce.widget);
+        QTextDocument documento;
+        Impagina(documento, testo, voce);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.palette = voce.palette;
+        if (voce.state & QStyle::State_Selected) {
+            contesto.palette.setColor(QPalette::Text,
+                                      voce.palette.color(QPalette::HighlightedText));
+        }
+        pittore->save();
+        const qreal libero = voce.rect.width() - documento.idealWidth();
+        const qreal dentro = (voce.displayAlignment & Qt::AlignRight) && libero > 0 ? libero : 0;
+        pittore->translate(voce.rect.topLeft() + QPointF(dentro, 0));
+        pittore->setClipRect(QRectF(QPointF(-dentro, 0), voce.rect.size()));
+        documento.documentLayout()->draw(pittore, contesto);
+        pittore->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
+        QStyleOptionViewItem voce(opzione);
+        initStyleOption(&voce, indice);
+        QTextDocument documento;
+        Impagina(documento, voce.text, voce);
+        return documento.size().toSize();
+    }
+
+  private:
+    static void Impagina(QTextDocument& documento, const QString& testo,
+                         const QStyleOptionViewItem& voce) {
+        documento.setDefaultFont(voce.font);
+        documento.setDocumentMargin(3);
+        documento.setHtml(testo);
+        if (voce.rect.width() > 0) {
+            documento.setTextWidth(voce.rect.width());
+            documento.setTextWidth(std::min<qreal>(voce.rect.width(), documento.idealWidth()));
+        }
+    }
+};
+
+// The list of the wrong answers: each cell written as mathematics, read in its words.
+void RiempiErrori(QTableWidget& tabella, const std::vector<std::vector<CellaErrore>>& righe) {
+    tabella.setRowCount(static_cast<int>(righe.size()));
+    for (int r = 0; r < tabella.rowCount(); ++r) {
+        const auto& celle = righe[static_cast<std::size_t>(r)];
+        for (int c = 0; c < static_cast<int>(celle.size()); ++c) {
+            const CellaErrore& cella = celle[static_cast<std::size_t>(c)];
+            auto* voce = new QTableWidgetItem(cella.testo);
+            voce->setData(Qt::AccessibleTextRole, cella.lettura);
+            voce->setTextAlignment(Qt::AlignVCenter |
+                                   (cella.numerica ? Qt::AlignRight : Qt::AlignLeft));
+            tabella.setItem(r, c, voce);
+        }
+    }
+}
+
 // Writes the rows into the table; numbers are aligned on the right.
 void Riempi(QTableWidget& tabella, const std::vector<QStringList>& righe) {
     tabella.setRowCount(static_cast<int>(righe.size()));
@@ -106,8 +184,18 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     testoErrori_ = Etichetta("lblErrori", this);
     testoErrori_->setWordWrap(true);
     errori_ = TabellaDaLeggere("tblErrori", ColonneErrori(), this);
+    errori_->setItemDelegate(new DelegatoRicco(errori_));
     errori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     errori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+
+    classe_ = new QLineEdit(this);
+    classe_->setObjectName(QStringLiteral("txtClasse"));
+    classe_->setAccessibleName(QStringLiteral("Classe"));
+    classe_->setAccessibleDescription(
+        QStringLiteral("Facoltativa: si stampa con il nome dell'alunno e non si conserva."));
+    classe_->setMaxLength(20);
+    auto* etichettaClasse = new QLabel(QStringLiteral("C&lasse:"), this);
+    etichettaClasse->setBuddy(classe_);
 
     stampa_ = new QPushButton(QStringLiteral("Stampa..."), this);
     stampa_->setObjectName(QStringLiteral("cmdStampa"));
@@ -128,6 +216,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     intestazione->addSpacing(fontMetrics().height() * 2);
     intestazione->addWidget(tempo_);
     auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(etichettaClasse);
+    pulsanti->addWidget(classe_);
     pulsanti->addStretch();
     pulsanti->addWidget(stampa_);
     pulsanti->addWidget(chiudi_);
@@ -144,7 +234,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     colonna->addLayout(pulsanti);
     setTabOrder(tabella_, areaGrafico_);
     setTabOrder(areaGrafico_, errori_);
-    setTabOrder(errori_, stampa_);
+    setTabOrder(errori_, classe_);
+    setTabOrder(classe_, stampa_);
     setTabOrder(stampa_, chiudi_);
 
     orologio_ = new QTimer(this);
@@ -158,13 +249,63 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
         }
     });
 
-    // Room for the table, the chart and the list together, within the screen.
+    // Wide enough for the columns of the kinds, within the screen; as tall as the rows
+    // need, once they are written (AdattaAlContenuto).
     const QFontMetrics metriche(font());
-    QSize misura(metriche.height() * 62, metriche.height() * 46);
+    QSize misura(metriche.height() * 70, metriche.height() * 30);
     if (const QScreen* schermo = screen()) {
         misura = misura.boundedTo(schermo->availableSize() * 9 / 10);
     }
     resize(misura);
+}
+
+namespace {
+
+// The height a table needs to show its header and every row, none scrolled away.
+int AltezzaContenuto(const QTableWidget& tabella) {
+    int altezza = tabella.horizontalHeader()->height() + 2 * tabella.frameWidth();
+    for (int r = 0; r < tabella.rowCount(); ++r) {
+        altezza += tabella.rowHeight(r);
+    }
+    return altezza;
+}
+
+}  // namespace
+
+void frmRiepilogo::AdattaAlContenuto() {
+    auto* colonna = qobject_cast<QVBoxLayout*>(layout());
+    if (!colonna) {
+        return;
+    }
+    // A little more than each part needs: the layout shares the height by the parts'
+    // stretch, to a pixel or two.
+    const int agio = fontMetrics().height() / 2;
+    const int righe = AltezzaContenuto(*tabella_) + agio;
+    const int grafico = grafico_->sizeHint().height() + 2 * areaGrafico_->frameWidth() + agio;
+    const int errori = AltezzaContenuto(*errori_) + agio;
+    // Each part takes the share of the height its rows need.
+    colonna->setStretchFactor(tabella_, std::max(righe, 1));
+    colonna->setStretchFactor(areaGrafico_, std::max(grafico, 1));
+    colonna->setStretchFactor(errori_, std::max(errori, 1));
+    // The window grows to show them all, within the screen; it never shrinks under the
+    // pupil's hands.
+    const int resto = layout()->sizeHint().height() - tabella_->sizeHint().height() -
+                      areaGrafico_->sizeHint().height() - errori_->sizeHint().height();
+    int altezza = resto + righe + grafico + errori;
+    // As wide as the columns of the kinds need, the name of a kind on one line.
+    int larghezza = layout()->contentsMargins().left() + layout()->contentsMargins().right() +
+                    2 * tabella_->frameWidth() + tabella_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < tabella_->columnCount(); ++c) {
+        larghezza += c == 0 ? fontMetrics().horizontalAdvance(QString(34, QLatin1Char('n')))
+                            : tabella_->horizontalHeader()->sectionSizeHint(c);
+    }
+    if (const QScreen* schermo = screen()) {
+        altezza = std::min(altezza, schermo->availableSize().height() * 9 / 10);
+        larghezza = std::min(larghezza, schermo->availableSize().width() * 9 / 10);
+    }
+    if (altezza > height() || larghezza > width()) {
+        resize(std::max(larghezza, width()), std::max(altezza, height()));
+    }
 }
 
 frmRiepilogo::~frmRiepilogo() = default;
@@ -219,12 +360,15 @@ void frmRiepilogo::Aggiorna() {
     grafico_->Mostra(std::move(barre));
 
     testoErrori_->setText(::TestoErrori(riepilogo_));
-    std::vector<QStringList> errori;
+    std::vector<std::vector<CellaErrore>> errori;
     for (const ErroreRiepilogo& errore : riepilogo_.Errori()) {
         errori.push_back(CelleErrore(errore));
     }
-    Riempi(*errori_, errori);
+    RiempiErrori(*errori_, errori);
     errori_->resizeRowsToContents();
+    // A name wrapped onto two lines is seen whole.
+    tabella_->resizeRowsToContents();
+    AdattaAlContenuto();
 }
 
 void frmRiepilogo::cmdStampa_Click() {
@@ -234,10 +378,27 @@ void frmRiepilogo::cmdStampa_Click() {
         return;
     }
     QPrinter& stampante = Stampante();
+    // A new name every time, so that a second print never overwrites the first: in the
+    // folder of the last file printed, when the dialog still offers that file.
+    stampante.setDocName(NomeSuggerito());
+    if (!ultimoFile_.isEmpty() && stampante.outputFileName() == ultimoFile_) {
+        stampante.setOutputFileName(
+            QFileInfo(ultimoFile_).dir().filePath(NomeSuggerito() + QStringLiteral(".pdf")));
+    }
     QPrintDialog dialogo(&stampante, this);
     dialogo.setWindowTitle(QStringLiteral("Stampa del riepilogo"));
     dialoghi_.MostraModale(dialogo);
     if (dialogo.result() == QDialog::Accepted) {
-        StampaRiepilogo(stampante, riepilogo_, SecondiTrascorsi(riepilogo_));
+        StampaRiepilogo(stampante, riepilogo_, SecondiTrascorsi(riepilogo_), classe_->text());
+        ultimoFile_ = stampante.outputFileName();
     }
+}
+
+QString frmRiepilogo::NomeSuggerito() const {
+    Orologio& orologio = OrologioAttuale();
+    const int secondi = static_cast<int>(orologio.SecondiDallaMezzanotte());
+    return QStringLiteral("Riepilogo %1 %2 %3.%4")
+        .arg(riepilogo_.Alunno(), orologio.Oggi().toString(QStringLiteral("yyyy-MM-dd")))
+        .arg(secondi / 3600, 2, 10, QLatin1Char('0'))
+        .arg(secondi / 60 % 60, 2, 10, QLatin1Char('0'));
 }

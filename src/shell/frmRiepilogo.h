@@ -8,6 +8,7 @@
 
 class GraficoRiepilogo;
 class QLabel;
+class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
@@ -35,6 +36,10 @@ class frmRiepilogo : public QWidget {
     QLabel* TestoErrori() const { return testoErrori_; }
     QPushButton* Stampa() const { return stampa_; }
     QPushButton* Chiudi() const { return chiudi_; }
+    // The class the teacher may type, for the paper only; it lasts as long as the window.
+    QLineEdit* Classe() const { return classe_; }
+    // The name the print dialog suggests for a PDF: the pupil, the date and the time.
+    QString NomeSuggerito() const;
     // The printer the print dialog sets up; made on the first "Stampa...".
     QPrinter& Stampante();
 
@@ -44,6 +49,7 @@ class frmRiepilogo : public QWidget {
   private:
     void Aggiorna();
     void AggiornaTempo();
+    void AdattaAlContenuto();
     void cmdStampa_Click();
 
     const Riepilogo& riepilogo_;
@@ -58,6 +64,9 @@ class frmRiepilogo : public QWidget {
     QTableWidget* errori_;
     QPushButton* stampa_;
     QPushButton* chiudi_;
+    QLineEdit* classe_;
+    // The file the last print went to, if it went to one.
+    QString ultimoFile_;
     QTimer* orologio_;
     std::unique_ptr<QPrinter> stampante_;
 };

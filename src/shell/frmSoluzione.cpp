@@ -89,13 +89,35 @@ QFont Carattere(const QFont& base, double punti, bool grassetto = false) {
 // Where a long line wraps, an operation sign goes to the next line with its term, never
 // stays behind at the end of the line: "… + 27a<sup>2</sup>b<sup>3</sup>" /
 // "− 24a<sup>5</sup>b<sup>2</sup> …", so that no term seems to lose its sign.
+// A bracket or a fraction is never broken across two lines either: inside parentheses
+// every blank holds, and nothing breaks after the bar of a fraction ("(+11 − 39)/33",
+// "6/+5"). Markup is left as it stands.
 QString SegniConIlTermine(QString testo) {
     for (const QString& segno : {QStringLiteral("\u2212"), QStringLiteral("+"), QStringLiteral("="),
                                  QStringLiteral("\u00b7"), QStringLiteral(":")}) {
         testo.replace(QLatin1Char(' ') + segno + QLatin1Char(' '),
                       QLatin1Char(' ') + segno + QChar(0x00a0));
     }
-    return testo;
+    QString tenuto;
+    tenuto.reserve(testo.size());
+    int parentesi = 0;
+    bool marca = false;
+    for (const QChar c : testo) {
+        if (c == QLatin1Char('<')) {
+            marca = true;
+        } else if (c == QLatin1Char('>')) {
+            marca = false;
+        } else if (!marca && c == QLatin1Char('(')) {
+            ++parentesi;
+        } else if (!marca && c == QLatin1Char(')') && parentesi > 0) {
+            --parentesi;
+        }
+        tenuto += !marca && parentesi > 0 && c == QLatin1Char(' ') ? QChar(0x00a0) : c;
+        if (!marca && c == QLatin1Char('/')) {
+            tenuto += QChar(0x2060);
+        }
+    }
+    return tenuto;
 }
 
 QString LetturaTitolo(const Soluzione& soluzione) {
@@ -156,10 +178,54 @@ frmSoluzione::frmSoluzione(const Soluzione& soluzione, QWidget* genitore)
     // The pupil starts on the first step: the arrows go through the others, Enter
     // closes.
     lstPassaggi->setFocus(Qt::OtherFocusReason);
-    resize(DimensioneAdatta());
+    int altezzaPassaggi = 0;
+    const QSize misura = DimensioneAdatta(altezzaPassaggi);
+    // A list of few steps is no taller than they are: no empty band under the last one.
+    lstPassaggi->setMinimumHeight(
+        std::min(altezzaPassaggi, lstPassaggi->minimumSizeHint().height()));
+    resize(misura);
+    MettiAccanto(genitore);
 }
 
-QSize frmSoluzione::DimensioneAdatta() const {
+void frmSoluzione::MettiAccanto(const QWidget* genitore) {
+    if (!genitore) {
+        return;
+    }
+    const QWidget* finestra = genitore->window();
+    const QScreen* schermo = finestra->screen() ? finestra->screen() : screen();
+    if (!schermo) {
+        return;
+    }
+    // Beside the window, never over the question: on the side with room for it, else
+    // against the screen's right edge, over the cups' column rather than the panel.
+    const QRect area = schermo->availableGeometry();
+    const QRect fuori = finestra->frameGeometry();
+    const int margine = 8;
+    // Before it shows, the frame the system will put around it is not known: room for
+    // thin borders and a title bar.
+    const QSize cornice = isVisible() ? frameGeometry().size() - size() : QSize(16, 40);
+    const int destra = area.right() - fuori.right() - margine;
+    const int sinistra = fuori.left() - area.left() - margine;
+    const int serve = width() + cornice.width();
+    // Narrower, the steps wrap onto more lines, down to a width still easy to read.
+    constexpr int LarghezzaAccanto = 320;
+    int x = 0;
+    if (destra >= serve || (destra >= sinistra && destra >= LarghezzaAccanto)) {
+        resize(std::min(width(), destra - cornice.width()), height());
+        x = fuori.right() + 1 + margine;
+    } else if (sinistra >= LarghezzaAccanto) {
+        resize(std::min(width(), sinistra - cornice.width()), height());
+        x = fuori.left() - margine - width() - cornice.width();
+    } else {
+        x = area.right() + 1 - serve;
+    }
+    const int alta = height() + cornice.height();
+    const int y =
+        std::clamp(fuori.top(), area.top(), std::max(area.top(), area.bottom() + 1 - alta));
+    move(std::max(area.left(), x), y);
+}
+
+QSize frmSoluzione::DimensioneAdatta(int& altezzaPassaggi) const {
     const QScreen* schermo = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect disponibile = schermo ? schermo->availableGeometry() : QRect(0, 0, 1024, 768);
     const QMargins margini = layout()->contentsMargins();
@@ -179,15 +245,15 @@ QSize frmSoluzione::DimensioneAdatta() const {
         std::min(LarghezzaMinima, limite), limite);
 
     const int testo = larghezza - margini.left() - margini.right() - cornice - barra;
-    int altezzaPassaggi = 0;
+    altezzaPassaggi = 0;
     for (int riga = 0; riga < lstPassaggi->count(); ++riga) {
         QTextDocument documento;
         Impagina(documento, lstPassaggi->item(riga)->text(), lstPassaggi->font(), testo);
         altezzaPassaggi += static_cast<int>(std::ceil(documento.size().height()));
     }
-    const int altezza = margini.top() +
-                        lblTitolo->heightForWidth(larghezza - margini.left() - margini.right()) +
-                        spazio + cornice + altezzaPassaggi + spazio +
-                        cmdChiudi->sizeHint().height() + margini.bottom();
+    altezzaPassaggi += cornice;
+    const int altezza =
+        margini.top() + lblTitolo->heightForWidth(larghezza - margini.left() - margini.right()) +
+        spazio + altezzaPassaggi + spazio + cmdChiudi->sizeHint().height() + margini.bottom();
     return {larghezza, std::min(altezza, disponibile.height() * 85 / 100)};
 }

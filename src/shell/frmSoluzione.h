@@ -12,7 +12,7 @@ class QPushButton;
 // a list for each step, its rich text whole (wrapped to the window's width, the list
 // scrolling where the steps are many), and "Chiudi". A screen reader goes through the
 // steps line by line with the arrow keys and reads each in its words. Esc and Enter
-// close the window.
+// close the window. It stands beside the window that asked for it, not over its question.
 class frmSoluzione : public QDialog {
     Q_OBJECT
   public:
@@ -24,8 +24,10 @@ class frmSoluzione : public QDialog {
 
   private:
     // As wide as the longest step needs, within the screen; as tall as all the steps
-    // need, within the screen, the list scrolling beyond.
-    QSize DimensioneAdatta() const;
+    // need, within the screen, the list scrolling beyond. The height the list's steps
+    // need, its frame with them, comes back in altezzaPassaggi.
+    QSize DimensioneAdatta(int& altezzaPassaggi) const;
+    void MettiAccanto(const QWidget* genitore);
 
     QLabel* lblTitolo;
     QListWidget* lstPassaggi;

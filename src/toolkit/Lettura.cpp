@@ -94,11 +94,62 @@ QString LetturaFrazione(std::int64_t numeratore, std::int64_t denominatore) {
     return negativa ? QStringLiteral("meno ") + lettura : lettura;
 }
 
-QString LetturaPotenza(const QString& base, const QString& esponente) {
-    if (esponente.isEmpty()) {
-        return base;
+namespace {
+
+// The exponents read by their ordinals, 1 to 20.
+constexpr std::array<const char*, 21> OrdinaliEsponente = {"",
+                                                           "alla prima",
+                                                           "al quadrato",
+                                                           "al cubo",
+                                                           "alla quarta",
+                                                           "alla quinta",
+                                                           "alla sesta",
+                                                           "alla settima",
+                                                           "all'ottava",
+                                                           "alla nona",
+                                                           "alla decima",
+                                                           "all'undicesima",
+                                                           "alla dodicesima",
+                                                           "alla tredicesima",
+                                                           "alla quattordicesima",
+                                                           "alla quindicesima",
+                                                           "alla sedicesima",
+                                                           "alla diciassettesima",
+                                                           "alla diciottesima",
+                                                           "alla diciannovesima",
+                                                           "alla ventesima"};
+
+// The ordinal's words, or null for an exponent without one.
+const char* OrdinaleEsponente(const QString& esponente) {
+    bool numero = false;
+    const int e = esponente.trimmed().toInt(&numero);
+    // "02" or "+2" is no exponent a book writes.
+    if (!numero || e < 1 || e >= static_cast<int>(OrdinaliEsponente.size()) ||
+        QString::number(e) != esponente.trimmed()) {
+        return nullptr;
     }
-    return Parole({base, QStringLiteral("elevato alla"), esponente});
+    return OrdinaliEsponente[static_cast<std::size_t>(e)];
+}
+
+}  // namespace
+
+QString AllaPotenza(const QString& esponente) {
+    if (const char* ordinale = OrdinaleEsponente(esponente)) {
+        return QString::fromLatin1(ordinale);
+    }
+    return QStringLiteral("alla ") + esponente.trimmed();
+}
+
+QString LetturaEsponente(const QString& esponente) {
+    if (esponente.trimmed().isEmpty()) {
+        return QString();
+    }
+    const QString alla = AllaPotenza(esponente);
+    return OrdinaleEsponente(esponente) ? alla : QStringLiteral("elevato ") + alla;
+}
+
+QString LetturaPotenza(const QString& base, const QString& esponente) {
+    return Parole({base, LetturaEsponente(esponente)});
 }
 
 QString LetturaElenco(const QStringList& voci) {
@@ -190,9 +241,8 @@ QString LetturaEspressione::Testo() const {
             QString parte = v.testo;
             if (potenza) {
                 const bool tutto = v.termini > 1 || v.composto;
-                parte += (tutto ? QStringLiteral(", tutto elevato alla ")
-                                : QStringLiteral(", elevato alla ")) +
-                         v.esponente;
+                parte += (tutto ? QStringLiteral(", tutto ") : QStringLiteral(", ")) +
+                         LetturaEsponente(v.esponente);
             }
             unisci(parte);
         } else if (!potenza && gruppiLunghi == 1 && i == 0) {
@@ -201,8 +251,7 @@ QString LetturaEspressione::Testo() const {
             testo += QStringLiteral(", tra parentesi, ") + v.testo;
         } else {
             unisci(Parole({QStringLiteral("aperta parentesi"), v.testo,
-                           QStringLiteral("chiusa parentesi"),
-                           potenza ? QStringLiteral("elevato alla ") + v.esponente : QString()}));
+                           QStringLiteral("chiusa parentesi"), LetturaEsponente(v.esponente)}));
         }
     }
     return testo;

@@ -26,7 +26,14 @@ QString LetturaNumero(std::int64_t numero);
 // ("5 fratto 12"). A negative term puts "meno" in front.
 QString LetturaFrazione(std::int64_t numeratore, std::int64_t denominatore);
 
-// "2 elevato alla 8".
+// A power as a book says it: the exponent by its ordinal from 1 to 20, "al quadrato",
+// "al cubo", "alla quarta" .. "alla ventesima" (elided before a vowel: "all'ottava"), "alla
+// prima"; any other exponent in digits or as written, "alla 21", "alla 0", "alla n".
+QString AllaPotenza(const QString& esponente);
+// What is said after a base raised to the exponent: AllaPotenza, with "elevato" before
+// an exponent that has no ordinal ("al cubo", "elevato alla 21"); empty for no exponent.
+QString LetturaEsponente(const QString& esponente);
+// "2 all'ottava", "meno 4 al quadrato", "2 elevato alla 21".
 QString LetturaPotenza(const QString& base, const QString& esponente);
 
 // "12, 18 e 30".
@@ -35,7 +42,7 @@ QString LetturaElenco(const QStringList& voci);
 // The words joined by one blank, the empty ones left out.
 QString Parole(const QStringList& parole);
 
-// The sentence a wrong verdict adds for the ear: "Il risultato giusto è 3 elevato alla 11."
+// The sentence a wrong verdict adds for the ear: "Il risultato giusto è 3 all'undicesima."
 QString FraseRisultatoGiusto(const QString& lettura);
 
 // An expression read from left to right: terms, the operations between them and groups
@@ -44,10 +51,9 @@ QString FraseRisultatoGiusto(const QString& lettura);
 //   a group that is the whole expression, or holds one term, needs none:
 //     "più 5 mezzi meno 2 terzi", "7 più meno 3";
 //   its power follows a pause, with "tutto" when the group is more than one plain
-//   number or fraction: "meno 2 terzi, elevato alla 3", "2 elevato alla 8, tutto
-//   elevato alla 3";
+//   number or fraction: "meno 2 terzi, al cubo", "2 all'ottava, tutto al cubo";
 //   a group of several terms that opens the expression ends with "tutto" before what
-//   follows: "2 elevato alla 8 per 2 elevato alla 7, tutto diviso 2 elevato alla 2";
+//   follows: "2 all'ottava per 2 alla settima, tutto diviso 2 al quadrato";
 //   one that closes it starts with "tra parentesi": "più 1 mezzo meno, tra parentesi,
 //   meno 2 terzi più 3 quarti";
 //   any other is said as "aperta parentesi ... chiusa parentesi".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -11,6 +12,8 @@ class Orologio {
     virtual float SecondiDallaMezzanotte() = 0;
     // The current date and time in the locale's general format.
     virtual QString TestoDataOra() = 0;
+    // Today's date, for what is written with a four-digit year.
+    virtual QDate Oggi() { return QDate::currentDate(); }
     // Waits for the given hundredths of a second while the event loop goes on.
     virtual void Aspetta(float centesimi) = 0;
     // The value a reseed mixes into the random source. Any reading that moves will
@@ -34,10 +37,12 @@ class OrologioFinto : public Orologio {
   public:
     float SecondiDallaMezzanotte() override { return secondi; }
     QString TestoDataOra() override { return dataOra; }
+    QDate Oggi() override { return oggi; }
     void Aspetta(float centesimi) override { attese.push_back(centesimi); }
 
     float secondi = 36000.0f;
     QString dataOra = QStringLiteral("22/12/26, 10:00");
+    QDate oggi{2026, 12, 22};
     std::vector<float> attese;
 };
 

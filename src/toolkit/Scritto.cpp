@@ -89,6 +89,32 @@ Scritto Uniti(const std::vector<Scritto>& pezzi, const Scritto& tra, const Scrit
 
 }  // namespace
 
+namespace {
+
+// "Coefficiente: …", "Si semplifica …": a capital letter, then a small one.
+bool IniziaConUnaParola(const QString& testo) {
+    return testo.size() > 1 && testo[0].isUpper() && testo[1].isLower();
+}
+
+bool ConPuntoFinale(const QString& testo) {
+    const QString fine = testo.trimmed();
+    return fine.endsWith(QLatin1Char('.')) || fine.endsWith(QLatin1Char(':')) ||
+           fine.endsWith(QLatin1Char('?')) || fine.endsWith(QLatin1Char('!'));
+}
+
+}  // namespace
+
+Passaggio Scritto::Passo() const {
+    Passaggio passo{testo, lettura.trimmed()};
+    if (IniziaConUnaParola(passo.testo) && !ConPuntoFinale(passo.testo)) {
+        passo.testo += QLatin1Char('.');
+        if (!ConPuntoFinale(passo.lettura)) {
+            passo.lettura += QLatin1Char('.');
+        }
+    }
+    return passo;
+}
+
 Scritto& Scritto::operator+=(const Scritto& altro) {
     testo += altro.testo;
     Unisci(lettura, altro.lettura);
@@ -187,10 +213,9 @@ Scritto Scritto::Fratto(const Scritto& sopra, const Scritto& sotto, bool tutto) 
 }
 
 Scritto Scritto::Potenza(const Scritto& base, const Scritto& esponente, bool pausa) {
-    const QString elevato =
-        pausa ? QStringLiteral(", elevato alla ") : QStringLiteral("elevato alla ");
+    const QString elevato = LetturaEsponente(esponente.lettura);
     return base + Scritto{QStringLiteral("<sup>") + esponente.testo + QStringLiteral("</sup>"),
-                          esponente.lettura.isEmpty() ? QString() : elevato + esponente.lettura};
+                          pausa && !elevato.isEmpty() ? QStringLiteral(", ") + elevato : elevato};
 }
 
 Scritto Scritto::Potenza(const Scritto& base, std::int64_t esponente, bool pausa) {

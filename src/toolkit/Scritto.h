@@ -25,8 +25,9 @@ struct Scritto {
     }
     friend bool operator==(const Scritto&, const Scritto&) = default;
 
-    // The line as a step of a worked solution.
-    Passaggio Passo() const { return {testo, lettura.trimmed()}; }
+    // The line as a step of a worked solution. A step that begins with a word is a
+    // sentence, and ends with a full stop when it has no mark of its own at the end.
+    Passaggio Passo() const;
     // The same writing read with other words: an expression the reader of Lettura.h says
     // as a whole, with its parentheses only where they count.
     Scritto LettoCome(const QString& parole) const { return {testo, parole}; }
@@ -61,13 +62,13 @@ struct Scritto {
     static Scritto FrazioneRelativa(std::int64_t numeratore, std::int64_t denominatore,
                                     bool conUno = false);
     // The line of a fraction between two written terms, "2<sup>3</sup>/5<sup>3</sup>", read
-    // after a pause: "2 elevato alla 3, fratto 5 elevato alla 3"; with tutto, "…, tutto
+    // after a pause: "2 al cubo, fratto 5 al cubo"; with tutto, "…, tutto
     // fratto 12", for a numerator the listener might take for its last term alone. A term
     // that needs parentheses comes with them.
     static Scritto Fratto(const Scritto& sopra, const Scritto& sotto, bool tutto = false);
-    // The base with the exponent raised, read "base elevato alla 3"; with pausa, for a base
-    // that is more than one number (a fraction, a term in parentheses), "base, elevato
-    // alla 3".
+    // The base with the exponent raised, read "base al cubo" (LetturaEsponente); with
+    // pausa, for a base that is more than one number (a fraction, a term in parentheses),
+    // "base, al cubo".
     static Scritto Potenza(const Scritto& base, const Scritto& esponente, bool pausa = false);
     static Scritto Potenza(const Scritto& base, std::int64_t esponente, bool pausa = false);
     // "(…)", read without the parentheses.

@@ -66,7 +66,12 @@ TEST_F(MonomiAiConfini, LaScomposizioneDiceQualiCoefficientiSonoPrimi) {
             QStringList voci;
             for (const Passaggio& passaggio : SoluzioneDomandaMonomi(d).passaggi) {
                 if (passaggio.testo.startsWith(inizio)) {
-                    voci = passaggio.testo.mid(inizio.size()).split(QStringLiteral("; "));
+                    // The step ends with its full stop.
+                    QString elenco = passaggio.testo.mid(inizio.size());
+                    if (elenco.endsWith(QLatin1Char('.'))) {
+                        elenco.chop(1);
+                    }
+                    voci = elenco.split(QStringLiteral("; "));
                 }
             }
             QStringList attese;

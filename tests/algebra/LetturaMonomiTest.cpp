@@ -86,37 +86,37 @@ TEST_F(MonomiLettura, LaDescrizioneLeggeOgniSottotipo) {
     };
     const Caso casi[] = {
         {1, 85259182, "-1 a^3 b^5+4 x^2 y^5+6 a^3 b^5-7 x^2 y^5",
-         "meno 1 a alla terza b alla quinta più 4 x alla seconda y alla quinta più 6 a alla terza "
-         "b alla quinta meno 7 x alla seconda y alla quinta"},
+         "meno 1 a al cubo b alla quinta più 4 x al quadrato y alla quinta più 6 a al cubo "
+         "b alla quinta meno 7 x al quadrato y alla quinta"},
         {2, 16821356, "(-6 b^3 y^2-4 a^5 b^2) x (-9 y^4 z^4+6 a^3 y^4)",
-         "aperta parentesi meno 6 b alla terza y alla seconda meno 4 a alla quinta b alla seconda "
-         "chiusa parentesi per aperta parentesi meno 9 y alla quarta z alla quarta più 6 a alla "
-         "terza y alla quarta chiusa parentesi"},
+         "aperta parentesi meno 6 b al cubo y al quadrato meno 4 a alla quinta b al quadrato "
+         "chiusa parentesi per aperta parentesi meno 9 y alla quarta z alla quarta più 6 a "
+         "al cubo y alla quarta chiusa parentesi"},
         {3, 39343, "+1 a^2 y z^2",
-         "grado rispetto alla lettera y del monomio più 1 a alla seconda y z alla seconda"},
+         "grado rispetto alla lettera y del monomio più 1 a al quadrato y z al quadrato"},
         {4, 5902, "-6 a^2 b^3 y^2",
-         "grado totale del monomio meno 6 a alla seconda b alla terza y alla seconda"},
-        {5, 28939, "(+9 a^4 b y^3)^3", "più 9 a alla quarta b y alla terza, tutto elevato alla 3"},
+         "grado totale del monomio meno 6 a al quadrato b al cubo y al quadrato"},
+        {5, 28939, "(+9 a^4 b y^3)^3", "più 9 a alla quarta b y al cubo, tutto al cubo"},
         {6, 1230503, "(+1 a^2 y-8 a^5 b^4) x (+1 a^2 y+8 a^5 b^4)",
-         "aperta parentesi più 1 a alla seconda y meno 8 a alla quinta b alla quarta chiusa "
-         "parentesi per aperta parentesi più 1 a alla seconda y più 8 a alla quinta b alla quarta "
+         "aperta parentesi più 1 a al quadrato y meno 8 a alla quinta b alla quarta chiusa "
+         "parentesi per aperta parentesi più 1 a al quadrato y più 8 a alla quinta b alla quarta "
          "chiusa parentesi"},
         {7, 8351152, "(-5 a^9 b^3 y^6) : (+1 a^4 b y^3)",
-         "meno 5 a alla nona b alla terza y alla sesta diviso più 1 a alla quarta b y alla terza"},
+         "meno 5 a alla nona b al cubo y alla sesta diviso più 1 a alla quarta b y al cubo"},
         {8, 1230503, "(+1 a^2 y) x (-8 a^5 b^4)",
-         "più 1 a alla seconda y per meno 8 a alla quinta b alla quarta"},
+         "più 1 a al quadrato y per meno 8 a alla quinta b alla quarta"},
         {9, 16821356, "(-6 b^3 y^2-4 a^5 b^2)^2",
-         "meno 6 b alla terza y alla seconda meno 4 a alla quinta b alla seconda, tutto elevato "
-         "alla 2"},
+         "meno 6 b al cubo y al quadrato meno 4 a alla quinta b al quadrato, tutto "
+         "al quadrato"},
         {10, 41413386, "+1 a^2 y z^2 , -4 a^3 b z^4",
-         "minimo comune multiplo dei monomi più 1 a alla seconda y z alla seconda e meno 4 a alla "
-         "terza b z alla quarta"},
+         "minimo comune multiplo dei monomi più 1 a al quadrato y z al quadrato e meno 4 a "
+         "al cubo b z alla quarta"},
         {11, 7219355, "+4 a^5 b z^4 , +2 a^3 b^4 z^2",
-         "massimo comune divisore dei monomi più 4 a alla quinta b z alla quarta e più 2 a alla "
-         "terza b alla quarta z alla seconda"},
+         "massimo comun divisore dei monomi più 4 a alla quinta b z alla quarta e più 2 a "
+         "al cubo b alla quarta z al quadrato"},
         {12, 2498496, "(+1 a^4 y^3-7 a^2 b^4)^3",
-         "più 1 a alla quarta y alla terza meno 7 a alla seconda b alla quarta, tutto elevato "
-         "alla 3"},
+         "più 1 a alla quarta y al cubo meno 7 a al quadrato b alla quarta, tutto "
+         "al cubo"},
         // No sub-kind chosen: nothing asked, nothing read.
         {0, 1, "", ""},
     };
@@ -151,11 +151,11 @@ TEST(MonomiLetturaPosto, EsponentiOrdinaliFinoADieci) {
         const char* letto;
     };
     const Caso casi[] = {
-        {{"+", "3", {"", "a", "b"}, {"", "2", ""}}, "più 3 a alla seconda b"},
+        {{"+", "3", {"", "a", "b"}, {"", "2", ""}}, "più 3 a al quadrato b"},
         {{"-", "12", {"", "x", "y", "z", "w"}, {"", "10", "11", "", "7"}},
-         "meno 12 x alla decima y alla 11 z w alla settima"},
+         "meno 12 x alla decima y all'undicesima z w alla settima"},
         // Letters without a coefficient, a coefficient without letters.
-        {{"", "", {"", "", "b"}, {"", "", "3"}}, "b alla terza"},
+        {{"", "", {"", "", "b"}, {"", "", "3"}}, "b al cubo"},
         {{"+", "0", {}, {}}, "più 0"},
         {{}, ""},
     };
@@ -169,9 +169,8 @@ TEST(MonomiLetturaPosto, EsponentiOrdinaliFinoADieci) {
 TEST(MonomiLetturaSoluzione, LaRigaDellaSoluzioneSiLeggeComeAlgebra) {
     DomandaMonomi somma;
     somma.soluzione = SoluzioneDiTermini({QStringLiteral("+6 a^3 b"), QStringLiteral("-2 b^2")});
-    EXPECT_EQ(
-        LetturaSoluzioneMonomi(somma),
-        QString::fromUtf8("Il risultato giusto è più 6 a alla terza b meno 2 b alla seconda."));
+    EXPECT_EQ(LetturaSoluzioneMonomi(somma),
+              QString::fromUtf8("Il risultato giusto è più 6 a al cubo b meno 2 b al quadrato."));
     DomandaMonomi grado;
     grado.domandaGrado = true;
     grado.soluzione = SoluzioneDiTermini({QStringLiteral("+7")});

@@ -302,19 +302,25 @@ TEST_F(MonomiPannello, RisposteMancantiEDomandeSenzaControllo) {
     EXPECT_EQ(banco.stato.EserciziFatti, 1);
     EXPECT_EQ(banco.stato.RisposteErrate, 0);
     EXPECT_TRUE(Visibile(Pannello().Conferma()));
+    // Enter in the one box confirms, as in every kind with one typed number.
     Casella(32)->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(banco.dialoghi.messaggi.size(), 2u);
     Scrivi("8");
     Premi(Qt::Key_Return);
-    EXPECT_EQ(Fuoco(), Pannello().Conferma());
-    Premi(Qt::Key_Return);
     EXPECT_TRUE(Visibile(Pannello().RisultatoGiusto()));
+    EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(banco.finestra.esercizio, "Grado assoluto di un monomio");
 
     // The LCM leaves an empty grid unjudged, as every sub-kind does; a wrong answer
-    // shows the solution.
+    // shows the solution. In its grid Enter moves on from box to box.
     banco.dialoghi.messaggi.clear();
     Apri(10, Base({1, 1, 1, 1}) + Monomio(-4, {{'a', 1}, {'b', 2}, {'y', 3}}) +
                  Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}}));
+    Casella(2)->setFocus();
+    Premi(Qt::Key_Return);
+    EXPECT_EQ(Fuoco(), Casella(3));
+    EXPECT_TRUE(banco.dialoghi.messaggi.empty());
     Conferma();
     ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
     EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca il segno");

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "algebra/DomandeMonomi.h"
 #include "algebra/LetturaMonomi.h"
 #include "algebra/PannelloMonomi.h"
 #include "support/BancoCiclo.h"
@@ -27,11 +28,12 @@ GrigliaMonomi Griglia(std::initializer_list<std::pair<int, const char*>> caselle
 TEST(MonomiRiepilogo, LaGrigliaLettaTermineATermine) {
     const std::pair<GrigliaMonomi, const char*> casi[] = {
         {Griglia({{1, "+"}, {2, "3"}, {3, "a"}, {7, "2"}, {11, "-"}, {12, "5"}, {13, "b"}}),
-         "più 3 a alla seconda meno 5 b"},
+         "più 3 a al quadrato meno 5 b"},
         // A degree question: the grid's own "+" and the degree in the fourth monomial.
         {Griglia({{31, "+"}, {32, " 4 "}}), "più 4"},
         {Griglia({{1, "+"}, {11, "-"}}), ""},
-        {Griglia({{21, "-"}, {22, "2"}, {23, "x"}, {24, "y"}, {27, "12"}}), "meno 2 x alla 12 y"},
+        {Griglia({{21, "-"}, {22, "2"}, {23, "x"}, {24, "y"}, {27, "12"}}),
+         "meno 2 x alla dodicesima y"},
         {Griglia({}), ""},
     };
     for (const auto& [griglia, lettura] : casi) {
@@ -39,12 +41,29 @@ TEST(MonomiRiepilogo, LaGrigliaLettaTermineATermine) {
     }
 }
 
+// The same grid on paper, as the solution row is written: no "+" before the first term,
+// no coefficient 1 before letters, the true minus, raised exponents; a degree is its number.
+TEST(MonomiRiepilogo, LaGrigliaSuCarta) {
+    const std::pair<GrigliaMonomi, const char*> casi[] = {
+        {Griglia({{1, "+"}, {2, "3"}, {3, "a"}, {7, "2"}, {11, "-"}, {12, "5"}, {13, "b"}}),
+         "3a<sup>2</sup> \u2212 5b"},
+        {Griglia({{1, "-"}, {2, "1"}, {3, "a"}, {7, "3"}, {4, "y"}, {11, "+"}, {12, "8"}}),
+         "\u2212a<sup>3</sup>y + 8"},
+        {Griglia({{1, "+"}, {11, "-"}}), ""},
+        {Griglia({}), ""},
+    };
+    for (const auto& [griglia, carta] : casi) {
+        EXPECT_EQ(CartaDellaGriglia(griglia, false), QString::fromUtf8(carta));
+    }
+    EXPECT_EQ(CartaDellaGriglia(Griglia({{31, "+"}, {32, " 4 "}}), true), "4");
+}
+
 TEST(MonomiRiepilogo, LaSoluzioneLetta) {
     SoluzioneMonomi soluzione;
     soluzione.Posto(5) = {
         .segno = "+", .coefficiente = "6", .lettere = {"", "a", "b"}, .esponenti = {"", "3", ""}};
     soluzione.Posto(7) = {.segno = "-", .coefficiente = "1", .lettere = {"", "c"}, .esponenti = {}};
-    EXPECT_EQ(LetturaSoluzione(soluzione), "più 6 a alla terza b meno 1 c");
+    EXPECT_EQ(LetturaSoluzione(soluzione), "più 6 a al cubo b meno 1 c");
     EXPECT_EQ(LetturaSoluzione(SoluzioneMonomi{}), "0");
 }
 
@@ -69,6 +88,9 @@ TEST(MonomiRiepilogo, UnaRispostaSbagliataNelCiclo) {
     EXPECT_EQ(errore.domanda, LetturaMonomi(monomi.Domanda()));
     EXPECT_FALSE(errore.domanda.isEmpty());
     EXPECT_EQ(errore.risposta, "meno 999");
+    EXPECT_EQ(errore.rispostaCarta, "\u2212999");
+    ASSERT_TRUE(errore.registro.has_value());
+    EXPECT_EQ(*errore.registro, monomi.DomandaInCorso());
     EXPECT_EQ(errore.giusta, LetturaSoluzione(monomi.Domanda().soluzione));
     EXPECT_NE(errore.giusta, "0");
     EXPECT_EQ(riepilogo.Righe()[0].voce,

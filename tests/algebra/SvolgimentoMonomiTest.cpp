@@ -369,7 +369,12 @@ void ProvaScrittura(const DomandaMonomi& d) {
         EXPECT_TRUE(std::none_of(passaggio.lettura.begin(), passaggio.lettura.end(), simbolo))
             << passaggio.lettura.toStdString();
     }
-    EXPECT_TRUE(soluzione.passaggi.back().testo.endsWith(TestoEspressioneMonomi(Risultato(passi))));
+    // A last step that is a sentence ends with its full stop.
+    QString ultimo = soluzione.passaggi.back().testo;
+    if (ultimo.at(0).isUpper() && ultimo.endsWith(QLatin1Char('.'))) {
+        ultimo.chop(1);
+    }
+    EXPECT_TRUE(ultimo.endsWith(TestoEspressioneMonomi(Risultato(passi)))) << ultimo.toStdString();
 }
 
 class SvolgimentoMonomiMolti : public MonomiEserciziMolti,
@@ -427,9 +432,10 @@ void ConfrontaEsempi(const std::vector<EsempioSvolto>& esempi) {
         EXPECT_EQ(soluzione.titolo, QString::fromUtf8(esempio.titolo));
         ASSERT_EQ(soluzione.passaggi.size(), esempio.passi.size());
         for (std::size_t i = 0; i < esempio.passi.size(); ++i) {
-            EXPECT_EQ(soluzione.passaggi[i].testo, Ricco(esempio.passi[i].testo)) << "step " << i;
+            EXPECT_EQ(soluzione.passaggi[i].testo, Ricco(esempio.passi[i].testo))
+                << "step " << i << ": " << soluzione.passaggi[i].testo.toStdString();
             EXPECT_EQ(soluzione.passaggi[i].lettura, QString::fromUtf8(esempio.passi[i].lettura))
-                << "step " << i;
+                << "step " << i << ": " << soluzione.passaggi[i].lettura.toStdString();
         }
     }
 }
@@ -454,9 +460,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
         "ogni lettera, dall'esponente del dividendo si sottrae quello del divisore.");
     const PassoAtteso scomposizione = {
         "Si scompongono in fattori primi i coefficienti, presi senza segno: 4 = 2^2; 6 = 2 · "
-        "3",
+        "3.",
         "Si scompongono in fattori primi i coefficienti, presi senza segno: 4 uguale 2 "
-        "elevato alla 2; 6 uguale 2 per 3"};
+        "al quadrato; 6 uguale 2 per 3."};
     ConfrontaEsempi({
         // 4 − 4 would cancel: the first coefficient moves away from zero, to 5.
         {1,
@@ -465,20 +471,20 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          {
              regolaSomma,
              {"Sono simili 5a^2b^3 e −4a^2b^3; sono simili 2x^4y^5 e 5x^4y^5.",
-              "Sono simili 5 a alla seconda b alla terza e meno 4 a alla seconda b alla terza; "
+              "Sono simili 5 a al quadrato b al cubo e meno 4 a al quadrato b al cubo; "
               "sono simili 2 x alla quarta y alla quinta e 5 x alla quarta y alla quinta."},
              {"Si raccolgono i monomi simili: 5a^2b^3 + 2x^4y^5 − 4a^2b^3 + 5x^4y^5 = (5 − "
-              "4)a^2b^3 + (2 + 5)x^4y^5",
-              "Si raccolgono i monomi simili: 5 a alla seconda b alla terza più 2 x alla quarta y "
-              "alla quinta meno 4 a alla seconda b alla terza più 5 x alla quarta y alla quinta "
-              "uguale aperta parentesi 5 meno 4 chiusa parentesi per a alla seconda b alla terza "
-              "più aperta parentesi 2 più 5 chiusa parentesi per x alla quarta y alla quinta"},
+              "4)a^2b^3 + (2 + 5)x^4y^5.",
+              "Si raccolgono i monomi simili: 5 a al quadrato b al cubo più 2 x alla quarta y "
+              "alla quinta meno 4 a al quadrato b al cubo più 5 x alla quarta y alla quinta "
+              "uguale aperta parentesi 5 meno 4 chiusa parentesi per a al quadrato b al cubo "
+              "più aperta parentesi 2 più 5 chiusa parentesi per x alla quarta y alla quinta."},
              {"Si sommano i coefficienti e si lascia la parte letterale: (5 − 4)a^2b^3 + (2 + "
-              "5)x^4y^5 = +1a^2b^3 + 7x^4y^5",
+              "5)x^4y^5 = +a^2b^3 + 7x^4y^5.",
               "Si sommano i coefficienti e si lascia la parte letterale: aperta parentesi 5 meno 4 "
-              "chiusa parentesi per a alla seconda b alla terza più aperta parentesi 2 più 5 "
-              "chiusa parentesi per x alla quarta y alla quinta uguale più 1 a alla seconda b alla "
-              "terza più 7 x alla quarta y alla quinta"},
+              "chiusa parentesi per a al quadrato b al cubo più aperta parentesi 2 più 5 "
+              "chiusa parentesi per x alla quarta y alla quinta uguale più a al quadrato b "
+              "al cubo più 7 x alla quarta y alla quinta."},
          }},
         // Three like terms that cancel, and a term with no like term.
         {1,
@@ -487,30 +493,30 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          {
              regolaSomma,
              {"Sono simili 2a^2b^3, 3a^2b^3 e −5a^2b^3; −9x^4y^5 non ha monomi simili.",
-              "Sono simili 2 a alla seconda b alla terza, 3 a alla seconda b alla terza e meno 5 a "
-              "alla seconda b alla terza; meno 9 x alla quarta y alla quinta non ha monomi "
+              "Sono simili 2 a al quadrato b al cubo, 3 a al quadrato b al cubo e meno 5 a "
+              "al quadrato b al cubo; meno 9 x alla quarta y alla quinta non ha monomi "
               "simili."},
              {"Si raccolgono i monomi simili: 2a^2b^3 − 9x^4y^5 + 3a^2b^3 − 5a^2b^3 = (2 + 3 − "
-              "5)a^2b^3 − 9x^4y^5",
-              "Si raccolgono i monomi simili: 2 a alla seconda b alla terza meno 9 x alla quarta y "
-              "alla quinta più 3 a alla seconda b alla terza meno 5 a alla seconda b alla terza "
-              "uguale aperta parentesi 2 più 3 meno 5 chiusa parentesi per a alla seconda b alla "
-              "terza meno 9 x alla quarta y alla quinta"},
+              "5)a^2b^3 − 9x^4y^5.",
+              "Si raccolgono i monomi simili: 2 a al quadrato b al cubo meno 9 x alla quarta y "
+              "alla quinta più 3 a al quadrato b al cubo meno 5 a al quadrato b al cubo "
+              "uguale aperta parentesi 2 più 3 meno 5 chiusa parentesi per a al quadrato b "
+              "al cubo meno 9 x alla quarta y alla quinta."},
              {"Si sommano i coefficienti e si lascia la parte letterale; un termine che si annulla "
-              "non si scrive: (2 + 3 − 5)a^2b^3 − 9x^4y^5 = −9x^4y^5",
+              "non si scrive: (2 + 3 − 5)a^2b^3 − 9x^4y^5 = −9x^4y^5.",
               "Si sommano i coefficienti e si lascia la parte letterale; un termine che si annulla "
-              "non si scrive: aperta parentesi 2 più 3 meno 5 chiusa parentesi per a alla seconda "
-              "b alla terza meno 9 x alla quarta y alla quinta uguale meno 9 x alla quarta y alla "
-              "quinta"},
+              "non si scrive: aperta parentesi 2 più 3 meno 5 chiusa parentesi per a al quadrato "
+              "b al cubo meno 9 x alla quarta y alla quinta uguale meno 9 x alla quarta y "
+              "alla quinta."},
          }},
         {3,
          grado + Estratti{Valore(2, 5)},
          "Grado del monomio 7a²y⁵z rispetto alla lettera y",
          {
              regolaGradoRelativo,
-             {"Nel monomio 7a^2y^5z la lettera y ha esponente 5: il grado rispetto a y è 5",
-              "Nel monomio 7 a alla seconda y alla quinta z la lettera y ha esponente 5: il grado "
-              "rispetto a y è 5"},
+             {"Nel monomio 7a^2y^5z la lettera y ha esponente 5: il grado rispetto a y è 5.",
+              "Nel monomio 7 a al quadrato y alla quinta z la lettera y ha esponente 5: il grado "
+              "rispetto a y è 5."},
          }},
         // The exponent 1, not written.
         {3,
@@ -519,9 +525,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          {
              regolaGradoRelativo,
              {"Nel monomio 7a^2y^5z la lettera z ha esponente 1, che non si scrive: il grado "
-              "rispetto a z è 1",
-              "Nel monomio 7 a alla seconda y alla quinta z la lettera z ha esponente 1, che non "
-              "si scrive: il grado rispetto a z è 1"},
+              "rispetto a z è 1.",
+              "Nel monomio 7 a al quadrato y alla quinta z la lettera z ha esponente 1, che non "
+              "si scrive: il grado rispetto a z è 1."},
          }},
         {4,
          grado,
@@ -529,9 +535,9 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          {
              Frase("Il grado di un monomio è la somma degli esponenti di tutte le sue lettere; una "
                    "lettera senza esponente scritto ha esponente 1."),
-             {"Nel monomio 7a^2y^5z gli esponenti sono 2, 5 e 1: il grado è 2 + 5 + 1 = 8",
-              "Nel monomio 7 a alla seconda y alla quinta z gli esponenti sono 2, 5 e 1: il grado "
-              "è 2 più 5 più 1 uguale 8"},
+             {"Nel monomio 7a^2y^5z gli esponenti sono 2, 5 e 1: il grado è 2 + 5 + 1 = 8.",
+              "Nel monomio 7 a al quadrato y alla quinta z gli esponenti sono 2, 5 e 1: il grado "
+              "è 2 più 5 più 1 uguale 8."},
          }},
         {5,
          uno + Monomio(-10, {{'a', 2}, {'b', 1}, {'y', 3}}) + Estratti{Valore(5, 9), Valore(2, 6)} +
@@ -541,36 +547,39 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
              Frase("La potenza di un monomio ha per coefficiente la potenza del coefficiente; "
                    "l'esponente di ogni lettera si moltiplica per l'esponente della potenza."),
              {"Coefficiente: (−6)^2 = (−6) · (−6) = +36; base negativa ed esponente pari: la "
-              "potenza è positiva",
-              "Coefficiente: meno 6, elevato alla 2 uguale meno 6 per meno 6 uguale più 36; base "
-              "negativa ed esponente pari: la potenza è positiva"},
-             {"Lettere: (a^2)^2 = a^{2·2} = a^4; (b^1)^2 = b^{1·2} = b^2; (y^3)^2 = y^{3·2} = y^6",
-              "Lettere: a alla seconda, tutto elevato alla 2 uguale a con esponente 2 per 2 uguale "
-              "a alla quarta; b alla 1, tutto elevato alla 2 uguale b con esponente 1 per 2 uguale "
-              "b alla seconda; y alla terza, tutto elevato alla 2 uguale y con esponente 3 per 2 "
-              "uguale y alla sesta"},
+              "potenza è positiva.",
+              "Coefficiente: meno 6, al quadrato uguale meno 6 per meno 6 uguale più 36; base "
+              "negativa ed esponente pari: la potenza è positiva."},
+             {"Lettere: (a^2)^2 = a^{2·2} = a^4; (b^1)^2 = b^{1·2} = b^2; (y^3)^2 = y^{3·2} = y^6.",
+              "Lettere: a al quadrato, tutto al quadrato uguale a con esponente 2 per 2 uguale "
+              "a alla quarta; b alla prima, tutto al quadrato uguale b con esponente 1 per 2 "
+              "uguale "
+              "b al quadrato; y al cubo, tutto al quadrato uguale y con esponente 3 per 2 "
+              "uguale y alla sesta."},
              {"(−6a^2by^3)^2 = +36a^4b^2y^6",
-              "meno 6 a alla seconda b y alla terza, tutto elevato alla 2 uguale più 36 a alla "
-              "quarta b alla seconda y alla sesta"},
+              "meno 6 a al quadrato b y al cubo, tutto al quadrato uguale più 36 a "
+              "alla quarta b al quadrato y alla sesta"},
          }},
         {7,
          divisore + Estratti{Valore(2, 6), Valore(0, 6), Valore(5, 6), Valore(5, 6)} + Segno(-1),
          "Calcola (+12a³b²z⁸) : (−2ab²z³)",
          {
              regolaQuoziente,
-             {"Coefficiente: (+12) : (−2) = −6; segni discordi: il quoziente è negativo",
-              "Coefficiente: più 12 diviso meno 2 uguale meno 6; segni discordi: il quoziente è "
-              "negativo"},
+             // The sign rule before the operation it decides.
+             {"Coefficiente: segni discordi, il quoziente è negativo: (+12) : (−2) = −6.",
+              "Coefficiente: segni discordi, il quoziente è negativo: più 12 diviso meno 2 uguale "
+              "meno 6."},
              {"Lettere: a^3 : a = a^{3−1} = a^2; b^2 : b^2 = b^{2−2} = b^0 = 1; z^8 : z^3 = "
-              "z^{8−3} = z^5; una potenza con esponente 0 vale 1 e la lettera non si scrive",
-              "Lettere: a alla terza diviso a uguale a con esponente 3 meno 1 uguale a alla "
-              "seconda; b alla seconda diviso b alla seconda uguale b con esponente 2 meno 2 "
-              "uguale b alla 0 uguale 1; z alla ottava diviso z alla terza uguale z con esponente "
+              "z^{8−3} = z^5; una potenza con esponente 0 vale 1 e la lettera non si scrive.",
+              "Lettere: a al cubo diviso a uguale a con esponente 3 meno 1 uguale a "
+              "al quadrato; b al quadrato diviso b al quadrato uguale b con esponente 2 meno 2 "
+              "uguale b elevato alla 0 uguale 1; z all'ottava diviso z al cubo uguale z con "
+              "esponente "
               "8 meno 3 uguale z alla quinta; una potenza con esponente 0 vale 1 e la lettera non "
-              "si scrive"},
+              "si scrive."},
              {"(+12a^3b^2z^8) : (−2ab^2z^3) = −6a^2z^5",
-              "più 12 a alla terza b alla seconda z alla ottava diviso meno 2 a b alla seconda z "
-              "alla terza uguale meno 6 a alla seconda z alla quinta"},
+              "più 12 a al cubo b al quadrato z all'ottava diviso meno 2 a b al quadrato z "
+              "al cubo uguale meno 6 a al quadrato z alla quinta"},
          }},
         // Every letter cancels: the quotient is a number.
         {7,
@@ -578,17 +587,20 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          "Calcola (−8ab²z³) : (−2ab²z³)",
          {
              regolaQuoziente,
-             {"Coefficiente: (−8) : (−2) = +4; segni concordi: il quoziente è positivo",
-              "Coefficiente: meno 8 diviso meno 2 uguale più 4; segni concordi: il quoziente è "
-              "positivo"},
+             {"Coefficiente: segni concordi, il quoziente è positivo: (−8) : (−2) = +4.",
+              "Coefficiente: segni concordi, il quoziente è positivo: meno 8 diviso meno 2 uguale "
+              "più 4."},
              {"Lettere: a : a = a^{1−1} = a^0 = 1; b^2 : b^2 = b^{2−2} = b^0 = 1; z^3 : z^3 = "
-              "z^{3−3} = z^0 = 1; una potenza con esponente 0 vale 1 e la lettera non si scrive",
-              "Lettere: a diviso a uguale a con esponente 1 meno 1 uguale a alla 0 uguale 1; b "
-              "alla seconda diviso b alla seconda uguale b con esponente 2 meno 2 uguale b alla 0 "
-              "uguale 1; z alla terza diviso z alla terza uguale z con esponente 3 meno 3 uguale z "
-              "alla 0 uguale 1; una potenza con esponente 0 vale 1 e la lettera non si scrive"},
+              "z^{3−3} = z^0 = 1; una potenza con esponente 0 vale 1 e la lettera non si scrive.",
+              "Lettere: a diviso a uguale a con esponente 1 meno 1 uguale a elevato alla 0 uguale "
+              "1; b "
+              "al quadrato diviso b al quadrato uguale b con esponente 2 meno 2 uguale b elevato "
+              "alla 0 "
+              "uguale 1; z al cubo diviso z al cubo uguale z con esponente 3 meno 3 uguale z "
+              "elevato alla 0 uguale 1; una potenza con esponente 0 vale 1 e la lettera non si "
+              "scrive."},
              {"(−8ab^2z^3) : (−2ab^2z^3) = +4",
-              "meno 8 a b alla seconda z alla terza diviso meno 2 a b alla seconda z alla terza "
+              "meno 8 a b al quadrato z al cubo diviso meno 2 a b al quadrato z al cubo "
               "uguale più 4"},
          }},
         {8,
@@ -598,17 +610,17 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
              Frase(
                  "Il prodotto di due monomi ha per coefficiente il prodotto dei coefficienti; ogni "
                  "lettera si scrive una volta sola, con la somma dei suoi esponenti."),
-             {"Coefficiente: (+3) · (−2) = −6; segni discordi: il prodotto è negativo",
-              "Coefficiente: più 3 per meno 2 uguale meno 6; segni discordi: il prodotto è "
-              "negativo"},
+             {"Coefficiente: segni discordi, il prodotto è negativo: (+3) · (−2) = −6.",
+              "Coefficiente: segni discordi, il prodotto è negativo: più 3 per meno 2 uguale meno "
+              "6."},
              {"Lettere: a^2 · a = a^{2+1} = a^3; b è solo nel primo monomio e resta com'è; y^3 è "
-              "solo nel secondo monomio e resta com'è",
-              "Lettere: a alla seconda per a uguale a con esponente 2 più 1 uguale a alla terza; b "
-              "è solo nel primo monomio e resta com'è; y alla terza è solo nel secondo monomio e "
-              "resta com'è"},
+              "solo nel secondo monomio e resta com'è.",
+              "Lettere: a al quadrato per a uguale a con esponente 2 più 1 uguale a al cubo; b "
+              "è solo nel primo monomio e resta com'è; y al cubo è solo nel secondo monomio e "
+              "resta com'è."},
              {"(+3a^2b) · (−2ay^3) = −6a^3by^3",
-              "più 3 a alla seconda b per meno 2 a y alla terza uguale meno 6 a alla terza b y "
-              "alla terza"},
+              "più 3 a al quadrato b per meno 2 a y al cubo uguale meno 6 a al cubo b y "
+              "al cubo"},
          }},
         {10,
          uno + tre(-4) + Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}}),
@@ -622,18 +634,18 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
               "non comuni, una sola volta con il massimo esponente."},
              scomposizione,
              {"Si prendono i fattori comuni e non comuni, una sola volta con il massimo esponente: "
-              "m.c.m.(4, 6) = 2^2 · 3 = 12",
+              "m.c.m.(4, 6) = 2^2 · 3 = 12.",
               "Si prendono i fattori comuni e non comuni, una sola volta con il massimo esponente: "
-              "minimo comune multiplo di 4 e 6 uguale 2 elevato alla 2 per 3 uguale 12"},
+              "minimo comune multiplo di 4 e 6 uguale 2 al quadrato per 3 uguale 12."},
              {"Per le lettere: a è solo nel primo monomio, si prende a; b ha esponenti 2 e 4, si "
               "prende b^4; y ha esponenti 3 e 1, si prende y^3; z è solo nel secondo monomio, si "
-              "prende z^2",
+              "prende z^2.",
               "Per le lettere: a è solo nel primo monomio, si prende a; b ha esponenti 2 e 4, si "
-              "prende b alla quarta; y ha esponenti 3 e 1, si prende y alla terza; z è solo nel "
-              "secondo monomio, si prende z alla seconda"},
+              "prende b alla quarta; y ha esponenti 3 e 1, si prende y al cubo; z è solo nel "
+              "secondo monomio, si prende z al quadrato."},
              {"m.c.m.(−4ab^2y^3, 6b^4yz^2) = +12ab^4y^3z^2",
-              "minimo comune multiplo di meno 4 a b alla seconda y alla terza e 6 b alla quarta y "
-              "z alla seconda uguale più 12 a b alla quarta y alla terza z alla seconda"},
+              "minimo comune multiplo di meno 4 a b al quadrato y al cubo e 6 b alla quarta y "
+              "z al quadrato uguale più 12 a b alla quarta y al cubo z al quadrato"},
          }},
         {11,
          uno + tre(-4) + Monomio(6, {{'b', 4}, {'y', 1}, {'z', 2}}),
@@ -641,22 +653,22 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiMonomi) {
          {
              {"Il M.C.D. di due monomi ha per coefficiente il M.C.D. dei coefficienti, presi senza "
               "segno, e contiene solo le lettere comuni, con il minimo esponente.",
-              "Il massimo comune divisore di due monomi ha per coefficiente il massimo comune "
+              "Il massimo comun divisore di due monomi ha per coefficiente il massimo comun "
               "divisore dei coefficienti, presi senza segno, e contiene solo le lettere comuni, "
               "con il minimo esponente."},
              scomposizione,
-             {"Si prendono i soli fattori comuni, con il minimo esponente: M.C.D.(4, 6) = 2",
-              "Si prendono i soli fattori comuni, con il minimo esponente: massimo comune divisore "
-              "di 4 e 6 uguale 2"},
+             {"Si prendono i soli fattori comuni, con il minimo esponente: M.C.D.(4, 6) = 2.",
+              "Si prendono i soli fattori comuni, con il minimo esponente: massimo comun divisore "
+              "di 4 e 6 uguale 2."},
              {"Per le lettere: a è solo nel primo monomio, non si prende; b ha esponenti 2 e 4, si "
               "prende b^2; y ha esponenti 3 e 1, si prende y; z è solo nel secondo monomio, non si "
-              "prende",
+              "prende.",
               "Per le lettere: a è solo nel primo monomio, non si prende; b ha esponenti 2 e 4, si "
-              "prende b alla seconda; y ha esponenti 3 e 1, si prende y; z è solo nel secondo "
-              "monomio, non si prende"},
+              "prende b al quadrato; y ha esponenti 3 e 1, si prende y; z è solo nel secondo "
+              "monomio, non si prende."},
              {"M.C.D.(−4ab^2y^3, 6b^4yz^2) = +2b^2y",
-              "massimo comune divisore di meno 4 a b alla seconda y alla terza e 6 b alla quarta y "
-              "z alla seconda uguale più 2 b alla seconda y"},
+              "massimo comun divisore di meno 4 a b al quadrato y al cubo e 6 b alla quarta y "
+              "z al quadrato uguale più 2 b al quadrato y"},
          }},
     });
 }
@@ -673,68 +685,87 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
         "delle lettere uguali.");
     const PassoAtteso regolaSommaPerDifferenza = {
         "Il prodotto della somma di due monomi per la loro differenza è uguale al quadrato "
-        "del primo meno il quadrato del secondo: (A + B) · (A − B) = A^2 − B^2",
+        "del primo meno il quadrato del secondo: (A + B) · (A − B) = A^2 − B^2.",
         "Il prodotto della somma di due monomi per la loro differenza è uguale al quadrato "
         "del primo meno il quadrato del secondo: aperta parentesi A più B chiusa parentesi "
-        "per aperta parentesi A meno B chiusa parentesi uguale A alla seconda meno B alla "
-        "seconda"};
-    const PassoAtteso nomi = {"Qui A = 2ab^2 e B = −3yz",
-                              "Qui A uguale 2 a b alla seconda e B uguale meno 3 y z"};
+        "per aperta parentesi A meno B chiusa parentesi uguale A al quadrato meno B "
+        "al quadrato."};
+    const PassoAtteso nomi = {"Qui A = 2ab^2 e B = −3yz.",
+                              "Qui A uguale 2 a b al quadrato e B uguale meno 3 y z."};
+    // In the sum by the difference B is the term whose sign changes, written positive.
+    const PassoAtteso nomiSommaPerDifferenza = {"Qui A = 2ab^2 e B = 3yz.",
+                                                "Qui A uguale 2 a b al quadrato e B uguale 3 y z."};
     const PassoAtteso regolaQuadrato = {
         "Il quadrato di un binomio è il quadrato del primo termine, più il doppio prodotto "
-        "del primo per il secondo, più il quadrato del secondo: (A + B)^2 = A^2 + 2AB + B^2",
+        "del primo per il secondo, più il quadrato del secondo: (A + B)^2 = A^2 + 2AB + B^2.",
         "Il quadrato di un binomio è il quadrato del primo termine, più il doppio prodotto "
-        "del primo per il secondo, più il quadrato del secondo: A più B, tutto elevato alla "
-        "2 uguale A alla seconda più 2 per A per B più B alla seconda"};
+        "del primo per il secondo, più il quadrato del secondo: A più B, tutto "
+        "al quadrato uguale A al quadrato più 2 per A per B più B al quadrato."};
     ConfrontaEsempi({
         {2,
          uno + Monomio(2, {{'a', 1}, {'b', 1}}) + Monomio(-3, {{'y', 1}, {'z', 1}}) +
              Monomio(1, {{'a', 1}, {'b', 2}}) + Monomio(4, {{'y', 1}, {'z', 1}}),
-         "Calcola (2ab − 3yz) · (1ab² + 4yz)",
+         "Calcola (2ab − 3yz) · (ab² + 4yz)",
          {
              regolaProdotto,
-             {"(2ab − 3yz) · (1ab^2 + 4yz) = (2ab) · (1ab^2) + (2ab) · (4yz) + (−3yz) · (1ab^2) + "
+             {"(2ab − 3yz) · (ab^2 + 4yz) = (2ab) · (ab^2) + (2ab) · (4yz) + (−3yz) · (ab^2) + "
               "(−3yz) · (4yz)",
-              "aperta parentesi 2 a b meno 3 y z chiusa parentesi per aperta parentesi 1 a b alla "
-              "seconda più 4 y z chiusa parentesi uguale 2 a b per 1 a b alla seconda più 2 a b "
-              "per 4 y z più meno 3 y z per 1 a b alla seconda più meno 3 y z per 4 y z"},
-             {"Calcolando i prodotti si ottiene +2a^2b^3 + 8abyz − 3ab^2yz − 12y^2z^2",
-              "Calcolando i prodotti si ottiene più 2 a alla seconda b alla terza più 8 a b y z "
-              "meno 3 a b alla seconda y z meno 12 y alla seconda z alla seconda"},
+              "aperta parentesi 2 a b meno 3 y z chiusa parentesi per aperta parentesi a b "
+              "al quadrato più 4 y z chiusa parentesi uguale 2 a b per a b al quadrato più 2 a b "
+              "per 4 y z più meno 3 y z per a b al quadrato più meno 3 y z per 4 y z"},
+             {"Si calcola ogni prodotto: (2ab) · (ab^2) = 2a^2b^3; (2ab) · (4yz) = 8abyz; (−3yz) · "
+              "(ab^2) = −3ab^2yz; (−3yz) · (4yz) = −12y^2z^2.",
+              "Si calcola ogni prodotto: 2 a b per a b al quadrato uguale 2 a al quadrato b al "
+              "cubo; 2 a b per 4 y z uguale 8 a b y z; meno 3 y z per a b al quadrato uguale meno "
+              "3 a b al quadrato y z; meno 3 y z per 4 y z uguale meno 12 y al quadrato z al "
+              "quadrato."},
+             {"Quindi si ottiene +2a^2b^3 + 8abyz − 3ab^2yz − 12y^2z^2.",
+              "Quindi si ottiene più 2 a al quadrato b al cubo più 8 a b y z "
+              "meno 3 a b al quadrato y z meno 12 y al quadrato z al quadrato."},
          }},
         // The second binomial of like terms: the products are alike in pairs.
         {2,
          uno + ab(2) + Monomio(3, {{'y', 1}, {'z', 1}}) + ab(1) + ab(4),
-         "Calcola (2ab + 3yz) · (1ab + 4ab)",
+         "Calcola (2ab + 3yz) · (ab + 4ab)",
          {
              regolaProdotto,
-             {"(2ab + 3yz) · (1ab + 4ab) = (2ab) · (1ab) + (2ab) · (4ab) + (3yz) · (1ab) + (3yz) · "
+             {"(2ab + 3yz) · (ab + 4ab) = (2ab) · (ab) + (2ab) · (4ab) + (3yz) · (ab) + (3yz) · "
               "(4ab)",
-              "aperta parentesi 2 a b più 3 y z chiusa parentesi per aperta parentesi 1 a b più 4 "
-              "a b chiusa parentesi uguale 2 a b per 1 a b più 2 a b per 4 a b più 3 y z per 1 a b "
+              "aperta parentesi 2 a b più 3 y z chiusa parentesi per aperta parentesi a b più 4 "
+              "a b chiusa parentesi uguale 2 a b per a b più 2 a b per 4 a b più 3 y z per a b "
               "più 3 y z per 4 a b"},
-             {"Calcolando i prodotti si ottiene 2a^2b^2 + 8a^2b^2 + 3abyz + 12abyz",
-              "Calcolando i prodotti si ottiene 2 a alla seconda b alla seconda più 8 a alla "
-              "seconda b alla seconda più 3 a b y z più 12 a b y z"},
-             {"Si sommano i monomi simili: (2 + 8)a^2b^2 + (3 + 12)abyz = +10a^2b^2 + 15abyz",
-              "Si sommano i monomi simili: aperta parentesi 2 più 8 chiusa parentesi per a alla "
-              "seconda b alla seconda più aperta parentesi 3 più 12 chiusa parentesi per a b y z "
-              "uguale più 10 a alla seconda b alla seconda più 15 a b y z"},
+             {"Si calcola ogni prodotto: (2ab) · (ab) = 2a^2b^2; (2ab) · (4ab) = 8a^2b^2; (3yz) · "
+              "(ab) = 3abyz; (3yz) · (4ab) = 12abyz.",
+              "Si calcola ogni prodotto: 2 a b per a b uguale 2 a al quadrato b al quadrato; 2 a b "
+              "per 4 a b uguale 8 a al quadrato b al quadrato; 3 y z per a b uguale 3 a b y z; 3 y "
+              "z per 4 a b uguale 12 a b y z."},
+             {"Quindi si ottiene 2a^2b^2 + 8a^2b^2 + 3abyz + 12abyz.",
+              "Quindi si ottiene 2 a al quadrato b al quadrato più 8 a "
+              "al quadrato b al quadrato più 3 a b y z più 12 a b y z."},
+             {"Si sommano i monomi simili: (2 + 8)a^2b^2 + (3 + 12)abyz = +10a^2b^2 + 15abyz.",
+              "Si sommano i monomi simili: aperta parentesi 2 più 8 chiusa parentesi per a "
+              "al quadrato b al quadrato più aperta parentesi 3 più 12 chiusa parentesi per a b y "
+              "z "
+              "uguale più 10 a al quadrato b al quadrato più 15 a b y z."},
          }},
         {6,
          uno + Monomio(2, {{'a', 1}, {'b', 2}}) + Monomio(-3, {{'y', 1}, {'z', 1}}),
          "Calcola (2ab² − 3yz) · (2ab² + 3yz)",
          {
              regolaSommaPerDifferenza,
-             nomi,
-             {"Si applica la formula: (2ab^2 − 3yz) · (2ab^2 + 3yz) = (2ab^2)^2 − (−3yz)^2",
-              "Si applica la formula: aperta parentesi 2 a b alla seconda meno 3 y z chiusa "
-              "parentesi per aperta parentesi 2 a b alla seconda più 3 y z chiusa parentesi uguale "
-              "aperta parentesi 2 a b alla seconda chiusa parentesi elevato alla 2 meno aperta "
-              "parentesi meno 3 y z chiusa parentesi elevato alla 2"},
-             {"Calcolando i quadrati si ottiene +4a^2b^4 − 9y^2z^2",
-              "Calcolando i quadrati si ottiene più 4 a alla seconda b alla quarta meno 9 y alla "
-              "seconda z alla seconda"},
+             nomiSommaPerDifferenza,
+             {"Si applica la formula: (2ab^2 − 3yz) · (2ab^2 + 3yz) = (2ab^2)^2 − (3yz)^2.",
+              "Si applica la formula: aperta parentesi 2 a b al quadrato meno 3 y z chiusa "
+              "parentesi per aperta parentesi 2 a b al quadrato più 3 y z chiusa parentesi uguale "
+              "aperta parentesi 2 a b al quadrato chiusa parentesi al quadrato meno aperta "
+              "parentesi 3 y z chiusa parentesi al quadrato."},
+             {"Si calcolano i quadrati: (2ab^2)^2 = 4a^2b^4; (3yz)^2 = 9y^2z^2.",
+              "Si calcolano i quadrati: 2 a b al quadrato, tutto al quadrato uguale 4 a al "
+              "quadrato b alla quarta; 3 y z, tutto al quadrato uguale 9 y al quadrato z al "
+              "quadrato."},
+             {"Quindi si ottiene +4a^2b^4 − 9y^2z^2.",
+              "Quindi si ottiene più 4 a al quadrato b alla quarta meno 9 y "
+              "al quadrato z al quadrato."},
          }},
         // Like terms: their squares are alike too.
         {6,
@@ -742,18 +773,21 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
          "Calcola (3ab + 2ab) · (3ab − 2ab)",
          {
              regolaSommaPerDifferenza,
-             {"Qui A = 3ab e B = 2ab", "Qui A uguale 3 a b e B uguale 2 a b"},
-             {"Si applica la formula: (3ab + 2ab) · (3ab − 2ab) = (3ab)^2 − (2ab)^2",
+             {"Qui A = 3ab e B = 2ab.", "Qui A uguale 3 a b e B uguale 2 a b."},
+             {"Si applica la formula: (3ab + 2ab) · (3ab − 2ab) = (3ab)^2 − (2ab)^2.",
               "Si applica la formula: aperta parentesi 3 a b più 2 a b chiusa parentesi per aperta "
               "parentesi 3 a b meno 2 a b chiusa parentesi uguale aperta parentesi 3 a b chiusa "
-              "parentesi elevato alla 2 meno aperta parentesi 2 a b chiusa parentesi elevato alla "
-              "2"},
-             {"Calcolando i quadrati si ottiene 9a^2b^2 − 4a^2b^2",
-              "Calcolando i quadrati si ottiene 9 a alla seconda b alla seconda meno 4 a alla "
-              "seconda b alla seconda"},
-             {"Si sommano i monomi simili: (9 − 4)a^2b^2 = +5a^2b^2",
-              "Si sommano i monomi simili: 9 meno 4, tutto per a alla seconda b alla seconda "
-              "uguale più 5 a alla seconda b alla seconda"},
+              "parentesi al quadrato meno aperta parentesi 2 a b chiusa parentesi "
+              "al quadrato."},
+             {"Si calcolano i quadrati: (3ab)^2 = 9a^2b^2; (2ab)^2 = 4a^2b^2.",
+              "Si calcolano i quadrati: 3 a b, tutto al quadrato uguale 9 a al quadrato b al "
+              "quadrato; 2 a b, tutto al quadrato uguale 4 a al quadrato b al quadrato."},
+             {"Quindi si ottiene 9a^2b^2 − 4a^2b^2.",
+              "Quindi si ottiene 9 a al quadrato b al quadrato meno 4 a "
+              "al quadrato b al quadrato."},
+             {"Si sommano i monomi simili: (9 − 4)a^2b^2 = +5a^2b^2.",
+              "Si sommano i monomi simili: 9 meno 4, tutto per a al quadrato b al quadrato "
+              "uguale più 5 a al quadrato b al quadrato."},
          }},
         {9,
          uno + Monomio(2, {{'a', 1}, {'b', 2}}) + Monomio(-3, {{'y', 1}, {'z', 1}}),
@@ -762,14 +796,21 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
              regolaQuadrato,
              nomi,
              {"Si applica la formula: (2ab^2 − 3yz)^2 = (2ab^2)^2 + 2 · (2ab^2) · (−3yz) + "
-              "(−3yz)^2",
-              "Si applica la formula: 2 a b alla seconda meno 3 y z, tutto elevato alla 2 uguale "
-              "aperta parentesi 2 a b alla seconda chiusa parentesi elevato alla 2 più 2 per 2 a b "
-              "alla seconda per meno 3 y z più aperta parentesi meno 3 y z chiusa parentesi "
-              "elevato alla 2"},
-             {"Calcolando i quadrati e il doppio prodotto si ottiene +4a^2b^4 − 12ab^2yz + 9y^2z^2",
-              "Calcolando i quadrati e il doppio prodotto si ottiene più 4 a alla seconda b alla "
-              "quarta meno 12 a b alla seconda y z più 9 y alla seconda z alla seconda"},
+              "(−3yz)^2.",
+              "Si applica la formula: 2 a b al quadrato meno 3 y z, tutto al quadrato uguale "
+              "aperta parentesi 2 a b al quadrato chiusa parentesi al quadrato più 2 per 2 a b "
+              "al quadrato per meno 3 y z più aperta parentesi meno 3 y z chiusa parentesi "
+              "al quadrato."},
+             {"Si calcolano i quadrati e il doppio prodotto: (2ab^2)^2 = 4a^2b^4; 2 · (2ab^2) · "
+              "(−3yz) = −12ab^2yz; (−3yz)^2 = 9y^2z^2.",
+              "Si calcolano i quadrati e il doppio prodotto: 2 a b al quadrato, tutto al quadrato "
+              "uguale 4 a al quadrato b alla quarta; 2 per 2 a b al quadrato per meno 3 y z uguale "
+              "meno 12 a b al quadrato y z; meno 3 y z, tutto al quadrato uguale 9 y al quadrato z "
+              "al quadrato."},
+             {"Quindi si ottiene +4a^2b^4 − 12ab^2yz + "
+              "9y^2z^2.",
+              "Quindi si ottiene più 4 a al quadrato b "
+              "alla quarta meno 12 a b al quadrato y z più 9 y al quadrato z al quadrato."},
          }},
         // Opposite terms: nothing is left, written +0.
         {9,
@@ -777,48 +818,54 @@ TEST_F(MonomiEsercizi, EsempiSvoltiDeiPolinomi) {
          "Calcola (2ab − 2ab)²",
          {
              regolaQuadrato,
-             {"Qui A = 2ab e B = −2ab", "Qui A uguale 2 a b e B uguale meno 2 a b"},
-             {"Si applica la formula: (2ab − 2ab)^2 = (2ab)^2 + 2 · (2ab) · (−2ab) + (−2ab)^2",
-              "Si applica la formula: 2 a b meno 2 a b, tutto elevato alla 2 uguale aperta "
-              "parentesi 2 a b chiusa parentesi elevato alla 2 più 2 per 2 a b per meno 2 a b più "
-              "aperta parentesi meno 2 a b chiusa parentesi elevato alla 2"},
-             {"Calcolando i quadrati e il doppio prodotto si ottiene 4a^2b^2 − 8a^2b^2 + 4a^2b^2",
-              "Calcolando i quadrati e il doppio prodotto si ottiene 4 a alla seconda b alla "
-              "seconda meno 8 a alla seconda b alla seconda più 4 a alla seconda b alla seconda"},
+             {"Qui A = 2ab e B = −2ab.", "Qui A uguale 2 a b e B uguale meno 2 a b."},
+             {"Si applica la formula: (2ab − 2ab)^2 = (2ab)^2 + 2 · (2ab) · (−2ab) + (−2ab)^2.",
+              "Si applica la formula: 2 a b meno 2 a b, tutto al quadrato uguale aperta "
+              "parentesi 2 a b chiusa parentesi al quadrato più 2 per 2 a b per meno 2 a b più "
+              "aperta parentesi meno 2 a b chiusa parentesi al quadrato."},
+             {"Si calcolano i quadrati e il doppio prodotto: (2ab)^2 = 4a^2b^2; 2 · (2ab) · (−2ab) "
+              "= −8a^2b^2; (−2ab)^2 = 4a^2b^2.",
+              "Si calcolano i quadrati e il doppio prodotto: 2 a b, tutto al quadrato uguale 4 a "
+              "al quadrato b al quadrato; 2 per 2 a b per meno 2 a b uguale meno 8 a al quadrato b "
+              "al quadrato; meno 2 a b, tutto al quadrato uguale 4 a al quadrato b al quadrato."},
+             {"Quindi si ottiene 4a^2b^2 − 8a^2b^2 + 4a^2b^2.",
+              "Quindi si ottiene 4 a al quadrato b "
+              "al quadrato meno 8 a al quadrato b al quadrato più 4 a al quadrato b al quadrato."},
              {"Si sommano i monomi simili; un termine che si annulla non si scrive: (4 − 8 + "
-              "4)a^2b^2 = +0",
+              "4)a^2b^2 = +0.",
               "Si sommano i monomi simili; un termine che si annulla non si scrive: 4 meno 8 più "
-              "4, tutto per a alla seconda b alla seconda uguale più 0"},
+              "4, tutto per a al quadrato b al quadrato uguale più 0."},
          }},
         {12,
          uno + Monomio(2, {{'a', 1}, {'b', 1}}) + Monomio(-1, {{'y', 1}, {'z', 2}}),
-         "Calcola (2ab − 1yz²)³",
+         "Calcola (2ab − yz²)³",
          {
              {"Il cubo di un binomio è il cubo del primo termine, più il triplo prodotto del "
               "quadrato del primo per il secondo, più il triplo prodotto del primo per il quadrato "
-              "del secondo, più il cubo del secondo: (A + B)^3 = A^3 + 3A^2B + 3AB^2 + B^3",
+              "del secondo, più il cubo del secondo: (A + B)^3 = A^3 + 3A^2B + 3AB^2 + B^3.",
               "Il cubo di un binomio è il cubo del primo termine, più il triplo prodotto del "
               "quadrato del primo per il secondo, più il triplo prodotto del primo per il quadrato "
-              "del secondo, più il cubo del secondo: A più B, tutto elevato alla 3 uguale A alla "
-              "terza più 3 per A alla seconda per B più 3 per A per B alla seconda più B alla "
-              "terza"},
-             {"Qui A = 2ab e B = −1yz^2", "Qui A uguale 2 a b e B uguale meno 1 y z alla seconda"},
-             {"Si applica la formula: (2ab − 1yz^2)^3 = (2ab)^3 + 3 · (2ab)^2 · (−1yz^2) + 3 · "
-              "(2ab) · (−1yz^2)^2 + (−1yz^2)^3",
-              "Si applica la formula: 2 a b meno 1 y z alla seconda, tutto elevato alla 3 uguale "
-              "aperta parentesi 2 a b chiusa parentesi elevato alla 3 più 3 per aperta parentesi 2 "
-              "a b chiusa parentesi elevato alla 2 per meno 1 y z alla seconda più 3 per 2 a b per "
-              "aperta parentesi meno 1 y z alla seconda chiusa parentesi elevato alla 2 più aperta "
-              "parentesi meno 1 y z alla seconda chiusa parentesi elevato alla 3"},
-             {"Calcolando le potenze si ottiene 8a^3b^3 + 3 · (4a^2b^2) · (−1yz^2) + 3 · (2ab) · "
-              "(1y^2z^4) − 1y^3z^6",
-              "Calcolando le potenze si ottiene 8 a alla terza b alla terza più 3 per 4 a alla "
-              "seconda b alla seconda per meno 1 y z alla seconda più 3 per 2 a b per 1 y alla "
-              "seconda z alla quarta meno 1 y alla terza z alla sesta"},
-             {"Calcolando i prodotti si ottiene +8a^3b^3 − 12a^2b^2yz^2 + 6aby^2z^4 − 1y^3z^6",
-              "Calcolando i prodotti si ottiene più 8 a alla terza b alla terza meno 12 a alla "
-              "seconda b alla seconda y z alla seconda più 6 a b y alla seconda z alla quarta meno "
-              "1 y alla terza z alla sesta"},
+              "del secondo, più il cubo del secondo: A più B, tutto al cubo uguale A "
+              "al cubo più 3 per A al quadrato per B più 3 per A per B al quadrato più B "
+              "al cubo."},
+             {"Qui A = 2ab e B = −yz^2.", "Qui A uguale 2 a b e B uguale meno y z al quadrato."},
+             {"Si applica la formula: (2ab − yz^2)^3 = (2ab)^3 + 3 · (2ab)^2 · (−yz^2) + 3 · "
+              "(2ab) · (−yz^2)^2 + (−yz^2)^3.",
+              "Si applica la formula: 2 a b meno y z al quadrato, tutto al cubo uguale "
+              "aperta parentesi 2 a b chiusa parentesi al cubo più 3 per aperta parentesi 2 "
+              "a b chiusa parentesi al quadrato per meno y z al quadrato più 3 per 2 a b per "
+              "aperta parentesi meno y z al quadrato chiusa parentesi al quadrato più aperta "
+              "parentesi meno y z al quadrato chiusa parentesi al cubo."},
+             {"Calcolando le potenze si ottiene 8a^3b^3 + 3 · (4a^2b^2) · (−yz^2) + 3 · (2ab) · "
+              "(y^2z^4) − y^3z^6.",
+              "Calcolando le potenze si ottiene 8 a al cubo b al cubo più 3 per 4 a "
+              "al quadrato b al quadrato per meno y z al quadrato più 3 per 2 a b per y "
+              "al quadrato z alla quarta meno y al cubo z alla sesta."},
+             {"Calcolando i prodotti si ottiene +8a^3b^3 − 12a^2b^2yz^2 + 6aby^2z^4 − y^3z^6.",
+              "Calcolando i prodotti si ottiene più 8 a al cubo b al cubo meno 12 a "
+              "al quadrato b al quadrato y z al quadrato più 6 a b y al quadrato z alla quarta "
+              "meno "
+              "y al cubo z alla sesta."},
          }},
     });
 }
@@ -829,4 +876,54 @@ TEST_F(MonomiEsercizi, SenzaSottotipoNessunPassaggio) {
     EXPECT_TRUE(SoluzioneDomandaMonomi(vuota).passaggi.empty());
     vuota.TipoMonomio = 13;
     EXPECT_TRUE(SoluzioneDomandaMonomi(vuota).passaggi.empty());
+}
+
+namespace {
+
+// A grid filled term by term: sign, coefficient, then letters with their exponents.
+GrigliaMonomi Scritta(const std::vector<std::pair<QString, std::vector<QString>>>& termini) {
+    GrigliaMonomi griglia;
+    for (std::size_t j = 0; j < termini.size(); ++j) {
+        const int m = static_cast<int>(j) + 1;
+        const QString& coefficiente = termini[j].first;
+        griglia.Testo(CasellaSegno(m)) = coefficiente.left(1);
+        griglia.Testo(CasellaCoefficiente(m)) = coefficiente.mid(1);
+        const auto& lettere = termini[j].second;
+        for (std::size_t l = 0; l + 1 < lettere.size(); l += 2) {
+            const int n = static_cast<int>(l / 2) + 1;
+            griglia.Testo(CasellaLettera(m, n)) = lettere[l];
+            griglia.Testo(CasellaEsponente(m, n)) = lettere[l + 1];
+        }
+    }
+    return griglia;
+}
+
+}  // namespace
+
+// After a wrong answer the steps end with what differs from the result: a term with the
+// letters right and the coefficient wrong, a term that is not in it, a term missing.
+TEST_F(MonomiEsercizi, DiconoIlTermineSbagliato) {
+    const Estratti uno = Base({1, 1, 1, 1});
+    // (+3a²b) · (−2ay³) = −6a³by³
+    const DomandaMonomi prodotto =
+        Scriptata(8, uno + Monomio(3, {{'b', 1}, {'a', 2}}) + Monomio(-2, {{'y', 3}, {'a', 1}}));
+    const Soluzione semplice = SoluzioneDomandaMonomi(prodotto);
+    const Soluzione segno =
+        SoluzioneDomandaMonomi(prodotto, Scritta({{"+6", {"a", "3", "b", "", "y", "3"}}}));
+    ASSERT_EQ(segno.passaggi.size(), semplice.passaggi.size() + 1);
+    EXPECT_EQ(segno.passaggi.back(),
+              (Passaggio{QStringLiteral("Hai scritto +6a<sup>3</sup>by<sup>3</sup>: il termine "
+                                        "giusto è −6a<sup>3</sup>by<sup>3</sup>."),
+                         QStringLiteral("Hai scritto più 6 a al cubo b y al cubo: il termine "
+                                        "giusto è meno 6 a al cubo b y al cubo.")}));
+    const Soluzione lettere =
+        SoluzioneDomandaMonomi(prodotto, Scritta({{"-6", {"a", "2", "b", "", "y", "3"}}}));
+    ASSERT_EQ(lettere.passaggi.size(), semplice.passaggi.size() + 2);
+    EXPECT_EQ(lettere.passaggi[lettere.passaggi.size() - 2].testo,
+              "Hai scritto −6a<sup>2</sup>by<sup>3</sup>, che non è un termine del risultato.");
+    EXPECT_EQ(lettere.passaggi.back().testo,
+              "Nella tua risposta manca il termine −6a<sup>3</sup>by<sup>3</sup>.");
+    // The right answer, letters in another order, adds nothing.
+    EXPECT_EQ(SoluzioneDomandaMonomi(prodotto, Scritta({{"-6", {"y", "3", "a", "3", "b", ""}}})),
+              semplice);
 }

@@ -380,22 +380,23 @@ TEST_F(CriteriDivisibilitaPannello, ProssimaDomandaRiapreTutto) {
     EXPECT_EQ(copione.Rimescolamenti(), 0);
 }
 
-// With the keyboard alone: the boxes after the buttons in the tab order, Enter
-// confirms, Enter again brings the next question, which starts on the first box.
+// With the keyboard alone: the boxes after the buttons in the tab order, space ticks,
+// Enter in any box confirms, Enter again brings the next question, which starts on
+// the first box.
 TEST_F(CriteriDivisibilitaPannello, SiRispondeConLaSolaTastiera) {
     banco.area->show();
     QApplication::setActiveWindow(banco.area.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
     Pannello().FuocoSullaRisposta();
     ASSERT_EQ(QApplication::focusWidget(), Casella(0));
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 7; ++i) {
         ASSERT_EQ(QApplication::focusWidget(), Casella(i));
-        if (i < 7) {
-            QTest::keyClick(Casella(i), Qt::Key_Space);
+        QTest::keyClick(Casella(i), Qt::Key_Space);
+        if (i < 6) {
+            QTest::keyClick(Casella(i), Qt::Key_Tab);
         }
-        QTest::keyClick(Casella(i), Qt::Key_Tab);
     }
-    ASSERT_EQ(QApplication::focusWidget(), Conferma());
+    EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     ASSERT_EQ(QApplication::focusWidget(), Prossima());

@@ -576,11 +576,11 @@ TEST_F(FrazioniPannelloTest, OgniTipoMostraLaSuaEspressione) {
         const char* letta;  // what a screen reader is told of the question
     };
     const Caso casi[] = {
-        {2, Valori({Tipo(1), Fr(2, 3), Esp(3), Meno}), "(-2/3)^3", "meno 2 terzi, elevato alla 3"},
+        {2, Valori({Tipo(1), Fr(2, 3), Esp(3), Meno}), "(-2/3)^3", "meno 2 terzi, al cubo"},
         {0, Valori({Tipo(2), Fr(5, 2), Ap(2, 3), Piu, Meno}), "(+5/2-6/3)",
          "più 5 mezzi meno 6 terzi"},
         {0, Valori({Tipo(3), Fr(5, 2), Ap(2, 3), Meno, Piu, Esp(2)}), "(-5/2+6/3)^2",
-         "meno 5 mezzi più 6 terzi, tutto elevato alla 2"},
+         "meno 5 mezzi più 6 terzi, tutto al quadrato"},
         {2, Valori({Tipo(4), Fr(1, 2), Fr(3, 2), Ap(2, 2), Piu, Piu, Meno}), "(+1/2+3/2-4/2)",
          "più 1 mezzo più 3 mezzi meno 4 mezzi"},
         {2, Valori({Tipo(5), Fr(1, 3), Fr(5, 4), Ap(3, 5), Piu, Meno, Piu}), "+1/3-(-5/4+15/5)",

@@ -15,12 +15,14 @@
 
 #include "exercises/InsiemiNumerici.h"
 #include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/SoluzioneInsiemiNumerici.h"
 #include "layout/Colori.h"
 #include "support/Accessibile.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
+#include "toolkit/Scritto.h"
 
 static void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
@@ -244,12 +246,6 @@ TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
          false,
          1,
          {false, false, true}},
-        {"nessuna spunta",
-         Domanda(6, 4, {No, No, S}),
-         {false, false, false},
-         false,
-         1,
-         {false, false, true}},
         {"tutto rovesciato",
          Domanda(-3, 1, {No, S, S}),
          {true, false, false},
@@ -264,6 +260,13 @@ TEST(InsiemiNumerici, LaVerificaContaLeSpunteSbagliateEIncorniciaIGiusti) {
         EXPECT_EQ(esito.errori, caso.errori) << caso.nome;
         EXPECT_EQ(esito.cornici, caso.cornici) << caso.nome;
     }
+    // Every number shown belongs to Q: no tick is no answer, with its message, never
+    // a wrong one.
+    const EsitoInsiemi nessuna = VerificaInsiemi(Domanda(6, 4, {No, No, S}), {false, false, false});
+    EXPECT_EQ(nessuna.esito.tipo, Esito::Tipo::Mancante);
+    EXPECT_EQ(nessuna.esito.titolo, "Manca la risposta");
+    EXPECT_EQ(nessuna.esito.messaggio, "Spuntare almeno un insieme e poi premere conferma");
+    EXPECT_EQ(nessuna.cornici, (std::array<bool, NumeroInsiemi>{}));
 }
 
 // A clock that stands still and lets the test look at the window while it waits.
@@ -424,22 +427,28 @@ TEST_F(InsiemiNumericiPannello, LaCoppaCopreLaDomandaSuccessiva) {
     EXPECT_EQ(QApplication::focusWidget(), Casella(0));
 }
 
-// With the keyboard alone: space ticks, Tab moves on, Enter confirms, and the next
-// question starts on its first box.
+// With the keyboard alone: space ticks, Tab moves on, Enter confirms from any box,
+// and the next question starts on its first box. Enter with nothing ticked gives the
+// missing-answer message and judges nothing.
 TEST_F(InsiemiNumericiPannello, SiRispondeConLaSolaTastiera) {
     banco.area->show();
     QApplication::setActiveWindow(banco.area.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(banco.area.get()));
     Pannello().FuocoSullaRisposta();
     ASSERT_EQ(QApplication::focusWidget(), Casella(0));
-    // -42: Z and Q.
+    QTest::keyClick(Casella(0), Qt::Key_Return);
+    ASSERT_EQ(banco.dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(banco.dialoghi.messaggi[0].titolo, "Manca la risposta");
+    EXPECT_EQ(banco.stato.RisposteEsatte + banco.stato.RisposteErrate, 0);
+    EXPECT_FALSE(Visibile(Pannello().RisultatoSbagliato()));
+    // -42: Z and Q, confirmed from the box of Z.
     QTest::keyClick(Casella(0), Qt::Key_Tab);
     QTest::keyClick(Casella(1), Qt::Key_Space);
     QTest::keyClick(Casella(1), Qt::Key_Tab);
     QTest::keyClick(Casella(2), Qt::Key_Space);
-    QTest::keyClick(Casella(2), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Conferma());
-    QTest::keyClick(Conferma(), Qt::Key_Return);
+    QTest::keyClick(Casella(2), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), Casella(1));
+    QTest::keyClick(Casella(1), Qt::Key_Enter);
 
     EXPECT_EQ(banco.stato.RisposteEsatte, 1);
     EXPECT_EQ(QApplication::focusWidget(), Casella(0));
@@ -572,6 +581,57 @@ TEST_F(InsiemiNumericiAttesa, LInputDuranteLAttesaVieneScartato) {
     EXPECT_TRUE(Casella(0)->isChecked());
     QTest::keyClick(area->windowHandle(), Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(menuAperto, 1);
+}
+
+// "Come si fa?" pressed while the wrong verdict waits (a click, or Alt+C) does nothing
+// during the wait, and is served once it is over: the steps of the number just judged,
+// not of the one now on screen. The button then says which number it explains; once
+// the next number is judged it explains that one.
+TEST_F(InsiemiNumericiAttesa, ComeSiFaPremutoDuranteLAttesaArrivaDopo) {
+    for (const bool tastiera : {false, true}) {
+        SCOPED_TRACE(tastiera ? "Alt+C" : "clic");
+        dialoghi.soluzioni.clear();
+        const DomandaInsiemi prima = insiemi->Domanda();
+        std::size_t durante = 99;
+        orologio.durante = [&] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    ASSERT_TRUE(Visibile(insiemi->ComeSiFa()));
+                    // As the system hands them: to the window.
+                    if (tastiera) {
+                        QTest::keyClick(area->windowHandle(), Qt::Key_C, Qt::AltModifier);
+                    } else {
+                        QTest::mouseClick(area->windowHandle(), Qt::LeftButton, {},
+                                          insiemi->ComeSiFa()->mapTo(
+                                              area.get(), insiemi->ComeSiFa()->rect().center()));
+                    }
+                    durante = dialoghi.soluzioni.size();
+                },
+                Qt::QueuedConnection);
+        };
+        // Nothing ticked is no answer: tick against the tags.
+        Casella(0)->setChecked(prima.attesi[0] != QLatin1String("S"));
+        Casella(2)->setChecked(true);
+        QTest::mouseClick(Conferma(), Qt::LeftButton);
+        orologio.durante = nullptr;
+        EXPECT_EQ(durante, 0u);
+        ASSERT_NE(insiemi->Domanda().testo, prima.testo);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(dialoghi.soluzioni.size(), 1u);
+        EXPECT_EQ(dialoghi.soluzioni[0].titolo, SoluzioneInsiemi(prima).titolo);
+        const QString numero = Scritto::Frazione(prima.numeratore, prima.denominatore).testo;
+        EXPECT_EQ(dialoghi.soluzioni[0].titolo, "A quali insiemi appartiene " + numero + "?");
+        EXPECT_EQ(insiemi->ComeSiFa()->toolTip(), "Spiega il numero di prima, " + numero + ".");
+        EXPECT_EQ(DescrizioneAccessibile(insiemi->ComeSiFa()),
+                  "Spiega il numero di prima, " + LetturaInsiemi(prima) + ".");
+
+        // A press after the wait is served at once, still of the number judged; the
+        // next verdict hands the button over to the next number.
+        insiemi->ComeSiFa()->click();
+        ASSERT_EQ(dialoghi.soluzioni.size(), 2u);
+        EXPECT_EQ(dialoghi.soluzioni[1].titolo, SoluzioneInsiemi(prima).titolo);
+    }
 }
 
 // Under a screen reader the verdict, with the sets the number belongs to, is told as it

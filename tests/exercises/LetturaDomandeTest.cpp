@@ -236,7 +236,7 @@ TEST(LetturaSoluzione, OgniTipoLeggeIlRisultatoGiusto) {
         criteri.attesi[i] = QStringLiteral("S");
     }
     const std::pair<QString, const char*> casi[] = {
-        {LetturaSoluzionePotenze(potenza), "Il risultato giusto è 3 elevato alla 11."},
+        {LetturaSoluzionePotenze(potenza), "Il risultato giusto è 3 all'undicesima."},
         {LetturaSoluzioneConversione(piccola), "Il risultato giusto è 0,0000069 ettometri."},
         {LetturaSoluzioneConversione(uno), "Il risultato giusto è 1 grammo."},
         {LetturaSoluzioneFrazioni(frazione), "Il risultato giusto è meno 1 sesto."},

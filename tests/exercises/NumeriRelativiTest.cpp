@@ -14,6 +14,7 @@
 
 #include "exercises/NumeriRelativi.h"
 #include "exercises/PannelloNumeriRelativi.h"
+#include "support/Accessibile.h"
 #include "support/AmbienteProva.h"
 #include "support/BancoCiclo.h"
 #include "toolkit/Casuale.h"
@@ -284,6 +285,23 @@ TEST_F(PannelloNumeriRelativiTest, UnaRispostaVuotaNonContaMaRiportaIlCursoreNel
     EXPECT_EQ(banco.finestra.esercizio, "");
     EXPECT_EQ(Domanda(), domanda);
     EXPECT_EQ(QApplication::focusWidget(), Campo());
+}
+
+// A screen reader names the question by what it is: a power by its reading, as it is
+// announced, not by its plain text "(-4)2"; any other operation by its text.
+TEST_F(PannelloNumeriRelativiTest, LaPotenzaSiChiamaComeSiLegge) {
+    PannelloNumeriRelativi& pannello = Pannello();
+    auto* domanda = const_cast<QLabel*>(pannello.EtichettaDomanda());
+    ASSERT_TRUE(pannello.PoniDomanda({TipoEsercizio::NumeriRelativi, OperazioneRelativi::Potenze,
+                                      QJsonObject{{"base", -4}, {"esponente", 2}}}));
+    // The pause keeps the base's sign under the power: (−4)², not −4².
+    EXPECT_EQ(NomeAccessibile(domanda), "meno 4, al quadrato");
+    EXPECT_EQ(pannello.LetturaDomanda(), "meno 4, al quadrato");
+    ASSERT_TRUE(pannello.PoniDomanda({TipoEsercizio::NumeriRelativi, OperazioneRelativi::Potenze,
+                                      QJsonObject{{"base", -2}, {"esponente", 0}}}));
+    EXPECT_EQ(NomeAccessibile(domanda), "meno 2, elevato alla 0");
+    Apri("S");
+    EXPECT_EQ(NomeAccessibile(domanda), Domanda());
 }
 
 // Every question of every operation, its result typed into the field and the wrong

@@ -333,45 +333,44 @@ TEST_F(PannelloPotenzeTest, OgniFormaMostraLaSuaEspressioneEAttendeLaSuaPotenza)
     const Caso casi[] = {
         // 1^4 x 1^3 is 1^7, not a plain 1; a draw with equal bases is made again.
         {false, Valori({Comune(4, 4, 1, 2, 3), Comune(1, 2, 4, 3, 5), Base(1)}), "1^4 x 1^3", "1",
-         "7", "1 elevato alla 4 per 1 elevato alla 3"},
+         "7", "1 alla quarta per 1 al cubo"},
         {false, Valori({Comune(5, 6, 0, 9, 1), Base(1)}), "5^0 x 5^9", "5", "9",
-         "5 elevato alla 0 per 5 elevato alla 9"},
+         "5 elevato alla 0 per 5 alla nona"},
         // The greater exponent goes first.
         {false, Valori({Comune(4, 6, 2, 9, 1), Base(2)}), "4^9 : 4^2", "4", "7",
-         "4 elevato alla 9 diviso 4 elevato alla 2"},
+         "4 alla nona diviso 4 al quadrato"},
         // Draws outside the level are made again.
         {false, Valori({Comune(7, 8, 0, 5, 1), Base(0), Base(8), Base(3)}), "(7^0)^5", "7", "0",
-         "7 elevato alla 0, tutto elevato alla 5"},
+         "7 elevato alla 0, tutto alla quinta"},
         // a = m is drawn again: 3 is the exponent.
         {false, Valori({Comune(7, 8, 3, 4, 5), Base(4), {{2, 9}, {4, 9}, {1, 9}, {4, 9}}}),
-         "2^3 x 5^3", "10", "3", "2 elevato alla 3 per 5 elevato alla 3"},
+         "2^3 x 5^3", "10", "3", "2 al cubo per 5 al cubo"},
         {false, Valori({Comune(7, 8, 6, 4, 5), Base(4), {{0, 9}, {7, 9}}}), "1^6 x 8^6", "8", "6",
-         "1 elevato alla 6 per 8 elevato alla 6"},
+         "1 alla sesta per 8 alla sesta"},
         // A quotient base of 1 is drawn again.
         {false, Valori({Comune(7, 8, 3, 4, 5), Base(5), {{0, 5}, {3, 9}, {2, 5}, {3, 9}}}),
-         "12^3 : 4^3", "3", "3", "12 elevato alla 3 diviso 4 elevato alla 3"},
+         "12^3 : 4^3", "3", "3", "12 al cubo diviso 4 al cubo"},
         // The common draw is thrown away even when it would fit.
         {true,
          Valori({Comune(7, 8, 3, 4, 5), Avanzato(6), Comune(3, 5, 2, 1, 9), Comune(3, 5, 2, 6, 1)}),
          "(3^2 x 3^6) : 3^1", "3", "7",
-         "3 elevato alla 2 per 3 elevato alla 6, tutto diviso 3 elevato alla 1"},
+         "3 al quadrato per 3 alla sesta, tutto diviso 3 alla prima"},
         {true, Valori({Comune(7, 8, 3, 4, 5), Avanzato(7), Comune(2, 5, 9, 3, 4)}),
          "2^9 : (2^3 x 2^4)", "2", "2",
-         "2 elevato alla 9 diviso, tra parentesi, 2 elevato alla 3 per 2 elevato alla 4"},
+         "2 alla nona diviso, tra parentesi, 2 al cubo per 2 alla quarta"},
         // A base above 10 is drawn again.
         {true,
          Valori(
              {Comune(7, 8, 3, 4, 5), Avanzato(8), Comune(12, 3, 5, 2, 0), Comune(2, 3, 5, 2, 0)}),
          "2^5 x (6^2 : 3^2)", "2", "7",
-         "2 elevato alla 5 per, tra parentesi, 6 elevato alla 2 diviso 3 elevato alla 2"},
+         "2 alla quinta per, tra parentesi, 6 al quadrato diviso 3 al quadrato"},
         {true, Valori({Comune(7, 8, 3, 4, 5), Avanzato(9), Comune(2, 3, 5, 2, 0)}),
          "(6^5 : 2^5) x 3^2", "3", "7",
-         "6 elevato alla 5 diviso 2 elevato alla 5, tutto per 3 elevato alla 2"},
+         "6 alla quinta diviso 2 alla quinta, tutto per 3 al quadrato"},
         {true,
          Valori({Comune(7, 8, 3, 4, 5), Avanzato(11), Avanzato(0), Avanzato(10),
                  Comune(3, 5, 11, 4, 6)}),
-         "3^11 : 3^4 : 3^6", "3", "1",
-         "3 elevato alla 11 diviso 3 elevato alla 4 diviso 3 elevato alla 6"},
+         "3^11 : 3^4 : 3^6", "3", "1", "3 all'undicesima diviso 3 alla quarta diviso 3 alla sesta"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.mostrata);

@@ -140,7 +140,7 @@ TEST(RegistriDeiNumeri, UnRecordSiScriveComeLoMostraIlPannelloEComeSuCarta) {
          R"({"tipo":1,"numeratori":[2],"denominatori":[3],"segni":[-1],"esponente":3})",
          "(-2/3)\u00b3",
          "(\u22122/3)<sup>3</sup>",
-         "meno 2 terzi, elevato alla 3",
+         "meno 2 terzi, al cubo",
          "-8/27",
          "\u22128/27",
          {{"-", "8", "27"}, no}},

@@ -102,6 +102,8 @@ TEST_F(RiepilogoDeiTipi, UnNumeroScrittoELaRispostaAttesa) {
     EXPECT_TRUE(grammi.errore.sbagliata.giusta.endsWith("g"))
         << grammi.errore.sbagliata.giusta.toStdString();
     EXPECT_EQ(grammi.errore.voce, (VoceEsercizio{Equivalenze, Misura::Grammo}));
+    // On paper the number with its unit, the true minus.
+    EXPECT_EQ(grammi.errore.sbagliata.rispostaCarta, "\u22121 " + conversione.unitaArrivo);
 
     const auto& righe = banco.ciclo->RiepilogoSessione().Righe();
     ASSERT_EQ(righe.size(), 4u);
@@ -118,12 +120,20 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
     });
     const DomandaPotenze& potenza = Pannello<PannelloPotenze>(ProprietaPotenze).Domanda();
     EXPECT_EQ(potenze.errore.sbagliata.domanda, potenze.lettura);
-    EXPECT_TRUE(potenze.lettura.contains("elevato alla")) << potenze.lettura.toStdString();
-    EXPECT_EQ(potenze.errore.sbagliata.risposta, "0 elevato alla 12");
+    // Words, not the markup of the raised exponents.
+    EXPECT_TRUE(potenze.lettura.contains(" al") && !potenze.lettura.contains('<'))
+        << potenze.lettura.toStdString();
+    EXPECT_EQ(potenze.errore.sbagliata.risposta, "0 alla dodicesima");
     EXPECT_EQ(potenze.errore.sbagliata.giusta,
-              potenza.baseAttesa + " elevato alla " + potenza.esponenteAttesa);
+              LetturaPotenza(potenza.baseAttesa, potenza.esponenteAttesa));
     EXPECT_EQ(potenze.errore.voce,
               (VoceEsercizio{ProprietaPotenze, static_cast<int>(LivelloPotenze::Avanzato)}));
+    // On paper: the pupil's power with its exponent raised, and the record the kind
+    // writes the question and the right answer from.
+    EXPECT_EQ(potenze.errore.sbagliata.rispostaCarta, "0<sup>12</sup>");
+    ASSERT_TRUE(potenze.errore.sbagliata.registro.has_value());
+    EXPECT_EQ(ServiziPotenze.risposta(*potenze.errore.sbagliata.registro).carta,
+              potenza.baseAttesa + "<sup>" + potenza.esponenteAttesa + "</sup>");
 
     QString numeratore;
     const Voce frazioni = Sbaglia(Frazioni, [&] {
@@ -143,6 +153,8 @@ TEST_F(RiepilogoDeiTipi, PotenzeEFrazioniInParole) {
                   LetturaFrazione(frazione.numeratoreAtteso.toInt(),
                                   frazione.denominatoreAtteso.toInt()));
     EXPECT_EQ(frazioni.errore.sbagliata.domanda, frazioni.lettura);
+    EXPECT_EQ(frazioni.errore.sbagliata.rispostaCarta,
+              (frazione.segnoAtteso == "-" ? "" : "\u2212") + numeratore + "/3");
 }
 
 // Ticked boxes are listed by their names; the divisibility criteria give the true

@@ -117,7 +117,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OgniPassaggioTornaSuDiecimilaDomande) {
             EXPECT_TRUE(
                 soluzione.passaggi[i].testo.endsWith(prove[i].divisibile ? verdetto : contrario));
         }
-        EXPECT_EQ(soluzione.passaggi.back().testo, domanda.soluzione);
+        EXPECT_EQ(soluzione.passaggi.back().testo, domanda.soluzione + QLatin1Char('.'));
         ControllaLetture(soluzione);
     }
     // Every divisor is found both dividing and not dividing.
@@ -164,7 +164,7 @@ TEST_F(CriteriDivisibilitaSoluzione, OttoCriteriProvatiSulNumero) {
             "<b>Divisibilità per 25</b>: un numero è divisibile per 25 se le sue ultime due cifre "
             "sono 00, 25, 50 o 75.<br>Le ultime due cifre di 19.492 sono 92, quindi 19.492 "
             "<b>non è divisibile</b> per 25.",
-            "Il numero 19.492 è divisibile per: 2, 4, 11",
+            "Il numero 19.492 è divisibile per: 2, 4, 11.",
         }));
     // Read in plain digits: grouped, the number could be heard as a decimal.
     const std::vector<QString> letture = Letture(soluzione);
@@ -172,11 +172,51 @@ TEST_F(CriteriDivisibilitaSoluzione, OttoCriteriProvatiSulNumero) {
               "Divisibilità per 3: un numero è divisibile per 3 se la somma delle sue cifre è un "
               "multiplo di 3. La somma delle cifre è 1 più 9 più 4 più 9 più 2 uguale 25, che non "
               "è un multiplo di 3, 25 uguale 3 per 8 più 1, quindi 19492 non è divisibile per 3.");
-    EXPECT_EQ(letture.back(), "Il numero 19492 è divisibile per 2, 4 e 11");
+    EXPECT_EQ(letture.back(), "Il numero 19492 è divisibile per 2, 4 e 11.");
 }
 
 // The test of the criterion, between the rule and the verdict, where the number is short
 // or its last digits are zeros.
+// After a wrong answer the boxes the pupil got wrong come first, each saying what was
+// ticked or left, why it is wrong, then its criterion; the others follow in their order.
+TEST_F(CriteriDivisibilitaSoluzione, PrimaICriteriSbagliatiDallAlunno) {
+    SostituzioneLocale italiano(QLocale(QLocale::Italian, QLocale::Italy));
+    const DomandaCriteri domanda = Domanda(22, 886);
+    ASSERT_EQ(domanda.numero, 19492);
+    // 2, 3 and 11 ticked: 3 is wrong, 4 is missing.
+    const std::array<bool, NumeroCriteri> spunte = {true,  true,  false, false,
+                                                    false, false, true,  false};
+    const Soluzione soluzione = SoluzioneCriteri(domanda, spunte);
+    const std::vector<QString> testi = Testi(soluzione);
+    const std::vector<QString> letture = Letture(soluzione);
+    ASSERT_EQ(testi.size(), 9u);
+    EXPECT_EQ(testi[0],
+              "<b>Hai segnato 3</b>: la somma delle cifre è 1 + 9 + 4 + 9 + 2 = 25, che non è un "
+              "multiplo di 3 (25 = 3 · 8 + 1), quindi 19.492 <b>non è divisibile</b> per 3.<br>"
+              "<b>Divisibilità per 3</b>: un numero è divisibile per 3 se la somma delle sue "
+              "cifre è un multiplo di 3.");
+    EXPECT_EQ(letture[0],
+              "Hai segnato 3: la somma delle cifre è 1 più 9 più 4 più 9 più 2 uguale 25, che "
+              "non è un multiplo di 3, 25 uguale 3 per 8 più 1, quindi 19492 non è divisibile per "
+              "3. Divisibilità per 3: un numero è divisibile per 3 se la somma delle sue cifre è "
+              "un multiplo di 3.");
+    EXPECT_TRUE(testi[1].startsWith("<b>Non hai segnato 4</b>: le ultime due cifre di 19.492 "
+                                    "formano 92, che è un multiplo di 4"))
+        << testi[1].toStdString();
+    EXPECT_TRUE(letture[1].startsWith("Non hai segnato 4: ")) << letture[1].toStdString();
+    const char* ordine[] = {"2", "5", "9", "10", "11", "25"};
+    for (std::size_t i = 0; i < std::size(ordine); ++i) {
+        EXPECT_TRUE(testi[i + 2].startsWith(QStringLiteral("<b>Divisibilità per ") + ordine[i] +
+                                            "</b>"))
+            << testi[i + 2].toStdString();
+    }
+    EXPECT_EQ(testi.back(), domanda.soluzione + '.');
+    // A right answer, or none given, keeps the order of the boxes.
+    const std::array<bool, NumeroCriteri> giuste = {true,  false, true,  false,
+                                                    false, false, true,  false};
+    EXPECT_EQ(SoluzioneCriteri(domanda, giuste), SoluzioneCriteri(domanda));
+}
+
 TEST_F(CriteriDivisibilitaSoluzione, NumeriCortiEZeriInFondo) {
     SostituzioneLocale italiano(QLocale(QLocale::Italian, QLocale::Italy));
     struct Caso {

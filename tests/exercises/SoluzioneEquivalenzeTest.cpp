@@ -107,7 +107,18 @@ TEST_P(EquivalenzeSoluzionePerMisura, OgniPassaggioTornaSuDiecimilaDomande) {
         ASSERT_EQ(soluzione.passaggi.size(), 4u);
         const QString unita =
             PrefissoMisura(static_cast<std::int16_t>(d.potenzaArrivo)) + UnitaDellaMisura(misura);
-        EXPECT_TRUE(soluzione.passaggi.back().testo.endsWith(" = " + scritto + ' ' + unita));
+        // Shown grouped by thousands, with a thin space that never breaks.
+        QString raggruppato = scritto;
+        const qsizetype virgola = scritto.contains(',') ? scritto.indexOf(',') : scritto.size();
+        if (virgola >= 5) {
+            for (qsizetype i = virgola - 3; i > 0; i -= 3) {
+                raggruppato.insert(i, QChar(0x202f));
+            }
+        }
+        EXPECT_TRUE(soluzione.passaggi.back().testo.endsWith(" = " + raggruppato + ' ' + unita))
+            << soluzione.passaggi.back().testo.toStdString();
+        EXPECT_TRUE(soluzione.passaggi.back().lettura.contains(" uguale " + scritto + ' '))
+            << soluzione.passaggi.back().lettura.toStdString();
         ControllaLetture(soluzione);
     }
     EXPECT_EQ(versi.size(), 2u);
@@ -135,44 +146,45 @@ TEST_F(EquivalenzeSoluzione, LaScalaIPassiLaVirgolaEIlRisultato) {
     const Caso casi[] = {
         {Domanda(Misura::Metro, 3, 0, 5),
          "Completa l'equivalenza: 5 km = … m",
-         {"La scala dei prefissi da km a m: km → hm → dam → m",
+         {"La scala dei prefissi da km a m: km → hm → dam → m.",
           "Da km a m ci sono 3 passi. Ogni passo vale 10, quindi si moltiplica per "
-          "10 · 10 · 10 = 1000",
-          "Si passa a un'unità più piccola: il numero diventa più grande e la virgola si "
-          "sposta di 3 posti verso destra, scrivendo gli zeri che servono",
+          "10 · 10 · 10 = 1000.",
+          // A whole number has no comma to move.
+          "Si passa a un'unità più piccola: il numero diventa più grande; è un numero intero, "
+          "quindi si scrivono 3 zeri alla sua destra.",
           "5 · 1000 = 5000, quindi 5 km = 5000 m"}},
         // Past the whole part the comma leaves zeros after it.
         {Domanda(Misura::Grammo, -3, 1, 0.025),
          "Completa l'equivalenza: 0,025 mg = … dag",
-         {"La scala dei prefissi da mg a dag: mg → cg → dg → g → dag",
+         {"La scala dei prefissi da mg a dag: mg → cg → dg → g → dag.",
           "Da mg a dag ci sono 4 passi. Ogni passo vale 10, quindi si divide per "
-          "10 · 10 · 10 · 10 = 10000",
+          "10 · 10 · 10 · 10 = 10\u202f000.",
           "Si passa a un'unità più grande: il numero diventa più piccolo e la virgola si "
-          "sposta di 4 posti verso sinistra, scrivendo gli zeri che servono",
-          "0,025 : 10000 = 0,0000025, quindi 0,025 mg = 0,0000025 dag"}},
+          "sposta di 4 posti verso sinistra, scrivendo gli zeri che servono.",
+          "0,025 : 10\u202f000 = 0,0000025, quindi 0,025 mg = 0,0000025 dag"}},
         {Domanda(Misura::MetroQuadrato, -1, -2, 3),
          "Completa l'equivalenza: 3 dm² = … cm²",
-         {"La scala dei prefissi da dm² a cm²: dm² → cm²",
+         {"La scala dei prefissi da dm² a cm²: dm² → cm².",
           "Da dm² a cm² c'è 1 passo. Nelle misure di superficie ogni passo vale 100, quindi si "
-          "moltiplica per 100",
-          "Si passa a un'unità più piccola: il numero diventa più grande e la virgola si "
-          "sposta di 2 posti verso destra, scrivendo gli zeri che servono",
+          "moltiplica per 100.",
+          "Si passa a un'unità più piccola: il numero diventa più grande; è un numero intero, "
+          "quindi si scrivono 2 zeri alla sua destra.",
           "3 · 100 = 300, quindi 3 dm² = 300 cm²"}},
         // The decimals are enough: no zero to write.
         {Domanda(Misura::MetroCubo, 0, -1, 2.125),
          "Completa l'equivalenza: 2,125 m³ = … dm³",
-         {"La scala dei prefissi da m³ a dm³: m³ → dm³",
+         {"La scala dei prefissi da m³ a dm³: m³ → dm³.",
           "Da m³ a dm³ c'è 1 passo. Nelle misure di volume ogni passo vale 1000, quindi si "
-          "moltiplica per 1000",
+          "moltiplica per 1000.",
           "Si passa a un'unità più piccola: il numero diventa più grande e la virgola si "
-          "sposta di 3 posti verso destra",
+          "sposta di 3 posti verso destra.",
           "2,125 · 1000 = 2125, quindi 2,125 m³ = 2125 dm³"}},
         {Domanda(Misura::Litro, -2, 0, 250),
          "Completa l'equivalenza: 250 cl = … l",
-         {"La scala dei prefissi da cl a l: cl → dl → l",
-          "Da cl a l ci sono 2 passi. Ogni passo vale 10, quindi si divide per 10 · 10 = 100",
+         {"La scala dei prefissi da cl a l: cl → dl → l.",
+          "Da cl a l ci sono 2 passi. Ogni passo vale 10, quindi si divide per 10 · 10 = 100.",
           "Si passa a un'unità più grande: il numero diventa più piccolo e la virgola si "
-          "sposta di 2 posti verso sinistra",
+          "sposta di 2 posti verso sinistra.",
           "250 : 100 = 2,5, quindi 250 cl = 2,5 l"}},
     };
     for (const Caso& caso : casi) {
@@ -187,11 +199,11 @@ TEST_F(EquivalenzeSoluzione, LaLetturaNominaLeUnita) {
     EXPECT_EQ(Letture(SoluzioneConversione(Domanda(Misura::MetroQuadrato, 0, 2, 100))),
               (std::vector<QString>{
                   "La scala dei prefissi da metri quadrati a ettometri quadrati: metri quadrati, "
-                  "decametri quadrati, ettometri quadrati",
+                  "decametri quadrati, ettometri quadrati.",
                   "Da metri quadrati a ettometri quadrati ci sono 2 passi. Nelle misure di "
-                  "superficie ogni passo vale 100, quindi si divide per 100 per 100 uguale 10000",
+                  "superficie ogni passo vale 100, quindi si divide per 100 per 100 uguale 10000.",
                   "Si passa a un'unità più grande: il numero diventa più piccolo e la virgola si "
-                  "sposta di 4 posti verso sinistra, scrivendo gli zeri che servono",
+                  "sposta di 4 posti verso sinistra, scrivendo gli zeri che servono.",
                   // One of a unit is said in the singular.
                   "100 diviso 10000 uguale 0,01, quindi 100 metri quadrati uguale 0,01 ettometri "
                   "quadrati"}));

@@ -336,11 +336,14 @@ TEST_F(FrazioniSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
             d.segnoAtteso == QLatin1String("-") ? QStringLiteral("\u2212") : QStringLiteral("+");
         const Passaggio& ultimo = p.soluzione.passaggi.back();
         EXPECT_TRUE(ultimo.testo.endsWith(QStringLiteral(" = ") + segno + d.numeratoreAtteso +
-                                          QLatin1Char('/') + d.denominatoreAtteso))
+                                          QLatin1Char('/') + d.denominatoreAtteso +
+                                          QLatin1Char('.')))
             << ultimo.testo;
-        EXPECT_TRUE(ultimo.lettura.endsWith(Parole(
-            {QStringLiteral("uguale"), LetturaSegno(d.segnoAtteso),
-             LetturaFrazione(d.numeratoreAtteso.toLongLong(), d.denominatoreAtteso.toLongLong())})))
+        EXPECT_TRUE(
+            ultimo.lettura.endsWith(Parole({QStringLiteral("uguale"), LetturaSegno(d.segnoAtteso),
+                                            LetturaFrazione(d.numeratoreAtteso.toLongLong(),
+                                                            d.denominatoreAtteso.toLongLong())}) +
+                                    QLatin1Char('.')))
             << ultimo.lettura;
         zeri += d.numeratoreAtteso == QLatin1String("0");
     }
@@ -381,8 +384,8 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
           {QStringLiteral("−3/2 è già ridotta ai minimi termini: M.C.D.(3, 2) = 1."),
            QStringLiteral("meno 3 mezzi è già ridotta ai minimi termini: massimo comun divisore di "
                           "3 e 2 uguale 1.")},
-          {QStringLiteral("Risultato: (−2/3) · (+9/4) = −3/2"),
-           QStringLiteral("Risultato: meno 2 terzi per più 9 quarti uguale meno 3 mezzi")}}},
+          {QStringLiteral("Risultato: (−2/3) · (+9/4) = −3/2."),
+           QStringLiteral("Risultato: meno 2 terzi per più 9 quarti uguale meno 3 mezzi.")}}},
         // The apparent fraction reduced first, the bracket before the rest.
         {2,
          Copione({{T, 5}, {F, 1, 3}, {F, 5, 4}, {A, 3, 5}, {S, 1}, {S, -1}, {S, 1}}),
@@ -396,9 +399,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral(
                "Si calcola prima la somma tra parentesi. Il minimo comune denominatore è il minimo "
                "comune multiplo dei denominatori: minimo comune multiplo di 4 e 1 uguale 4.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 4: +3 = +12/4."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 4: 3 · 4 = 12, quindi +3 = +12/4."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 4: più 3 uguale più 12 quarti.")},
+               "Si scrive ogni frazione con il denominatore 4: 3 per 4 uguale 12, quindi più 3 "
+               "uguale più 12 quarti.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: −5/4 + 12/4 "
                           "= (−5 + 12)/4."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: meno 5 "
@@ -419,10 +424,12 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral("Resta da calcolare più 1 terzo meno 7 quarti. Il minimo comune "
                           "denominatore è il minimo comune multiplo dei denominatori: minimo "
                           "comune multiplo di 3 e 4 uguale 12.")},
-          {QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 12: +1/3 = +4/12 e −7/4 = −21/12."),
-           QStringLiteral("Si scrive ogni frazione con il denominatore 12: più 1 terzo uguale più "
-                          "4 fratto 12 e meno 7 quarti uguale meno 21 fratto 12.")},
+          // Each new numerator worked out.
+          {QStringLiteral("Si scrive ogni frazione con il denominatore 12: 12 : 3 · 1 = 4, quindi "
+                          "+1/3 = +4/12; 12 : 4 · 7 = 21, quindi −7/4 = −21/12."),
+           QStringLiteral("Si scrive ogni frazione con il denominatore 12: 12 diviso 3 per 1 "
+                          "uguale 4, quindi più 1 terzo uguale più 4 fratto 12; 12 diviso 4 per 7 "
+                          "uguale 21, quindi meno 7 quarti uguale meno 21 fratto 12.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +4/12 − "
                           "21/12 = (+4 − 21)/12."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 4 "
@@ -437,9 +444,9 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
           {QStringLiteral("−17/12 è già ridotta ai minimi termini: M.C.D.(17, 12) = 1."),
            QStringLiteral("meno 17 fratto 12 è già ridotta ai minimi termini: massimo comun "
                           "divisore di 17 e 12 uguale 1.")},
-          {QStringLiteral("Risultato: +1/3 − (−5/4 + 15/5) = −17/12"),
+          {QStringLiteral("Risultato: +1/3 − (−5/4 + 15/5) = −17/12."),
            QStringLiteral("Risultato: più 1 terzo meno, tra parentesi, meno 5 quarti più 15 quinti "
-                          "uguale meno 17 fratto 12")}}},
+                          "uguale meno 17 fratto 12.")}}},
         {2,
          Copione({{T, 1}, {F, 2, 3}, {E, 3}, {S, -1}}),
          QStringLiteral("Calcola (−2/3)³"),
@@ -448,16 +455,16 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral("La base meno 2 terzi è negativa e l'esponente 3 è dispari: la potenza è "
                           "negativa.")},
           {QStringLiteral(
-               "Si elevano alla 3 il numeratore e il denominatore: (2/3)<sup>3</sup> = "
+               "Si elevano al cubo il numeratore e il denominatore: (2/3)<sup>3</sup> = "
                "2<sup>3</sup>/3<sup>3</sup> = 8/27, e con il segno − la potenza è −8/27."),
-           QStringLiteral("Si elevano alla 3 il numeratore e il denominatore: 2 terzi, elevato "
-                          "alla 3 uguale 2 elevato alla 3, fratto 3 elevato alla 3 uguale 8 fratto "
+           QStringLiteral("Si elevano al cubo il numeratore e il denominatore: 2 terzi, al cubo "
+                          "uguale 2 al cubo, fratto 3 al cubo uguale 8 fratto "
                           "27, e con il segno meno la potenza è meno 8 fratto 27.")},
           {QStringLiteral("−8/27 è già ridotta ai minimi termini: M.C.D.(8, 27) = 1."),
            QStringLiteral("meno 8 fratto 27 è già ridotta ai minimi termini: massimo comun "
                           "divisore di 8 e 27 uguale 1.")},
-          {QStringLiteral("Risultato: (−2/3)<sup>3</sup> = −8/27"),
-           QStringLiteral("Risultato: meno 2 terzi, elevato alla 3 uguale meno 8 fratto 27")}}},
+          {QStringLiteral("Risultato: (−2/3)<sup>3</sup> = −8/27."),
+           QStringLiteral("Risultato: meno 2 terzi, al cubo uguale meno 8 fratto 27.")}}},
         // Two opposite numerators: the result 0 is written with a sign and over 1.
         {2,
          Copione({{T, 4}, {F, 1, 2}, {F, 3, 2}, {A, 2, 2}, {S, 1}, {S, 1}, {S, -1}}),
@@ -470,9 +477,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
                "Il minimo comune denominatore è il m.c.m. dei denominatori: m.c.m.(2, 2, 1) = 2."),
            QStringLiteral("Il minimo comune denominatore è il minimo comune multiplo dei "
                           "denominatori: minimo comune multiplo di 2, 2 e 1 uguale 2.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 2: −2 = −4/2."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 2: 2 · 2 = 4, quindi −2 = −4/2."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 2: meno 2 uguale meno 4 mezzi.")},
+               "Si scrive ogni frazione con il denominatore 2: 2 per 2 uguale 4, quindi meno 2 "
+               "uguale meno 4 mezzi.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +1/2 + 3/2 "
                           "− 4/2 = (+1 + 3 − 4)/2."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 1 mezzo "
@@ -493,9 +502,9 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
                "Il risultato è un numero intero e si scrive con il denominatore 1: 0 = +0/1."),
            QStringLiteral("Il risultato è un numero intero e si scrive con il denominatore 1: 0 "
                           "uguale più 0 fratto 1.")},
-          {QStringLiteral("Risultato: (+1/2 + 3/2 − 4/2) = +0/1"),
+          {QStringLiteral("Risultato: (+1/2 + 3/2 − 4/2) = +0/1."),
            QStringLiteral(
-               "Risultato: più 1 mezzo più 3 mezzi meno 4 mezzi uguale più 0 fratto 1")}}},
+               "Risultato: più 1 mezzo più 3 mezzi meno 4 mezzi uguale più 0 fratto 1.")}}},
         // The reciprocal of a whole number.
         {0,
          Copione({{T, 7}, {F, 7, 2}, {A, 3, 8}, {S, 1}, {S, 1}}),
@@ -519,8 +528,8 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
           {QStringLiteral("+7/6 è già ridotta ai minimi termini: M.C.D.(7, 6) = 1."),
            QStringLiteral("più 7 sesti è già ridotta ai minimi termini: massimo comun divisore di "
                           "7 e 6 uguale 1.")},
-          {QStringLiteral("Risultato: (+7/2) : (+24/8) = +7/6"),
-           QStringLiteral("Risultato: più 7 mezzi diviso più 24 ottavi uguale più 7 sesti")}}},
+          {QStringLiteral("Risultato: (+7/2) : (+24/8) = +7/6."),
+           QStringLiteral("Risultato: più 7 mezzi diviso più 24 ottavi uguale più 7 sesti.")}}},
         // The sum before the power; an exponent 1 is drawn again.
         {0,
          Copione({{T, 3}, {F, 5, 2}, {A, 2, 3}, {S, 1}, {S, -1}, {E, 1}, {E, 3}}),
@@ -534,9 +543,11 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
            QStringLiteral("Si calcola prima la somma tra parentesi, poi la potenza. Il minimo "
                           "comune denominatore è il minimo comune multiplo dei denominatori: "
                           "minimo comune multiplo di 2 e 1 uguale 2.")},
-          {QStringLiteral("Si scrive ogni frazione con il denominatore 2: −2 = −4/2."),
+          {QStringLiteral(
+               "Si scrive ogni frazione con il denominatore 2: 2 · 2 = 4, quindi −2 = −4/2."),
            QStringLiteral(
-               "Si scrive ogni frazione con il denominatore 2: meno 2 uguale meno 4 mezzi.")},
+               "Si scrive ogni frazione con il denominatore 2: 2 per 2 uguale 4, quindi meno 2 "
+               "uguale meno 4 mezzi.")},
           {QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: +5/2 − 4/2 "
                           "= (+5 − 4)/2."),
            QStringLiteral("Si sommano i numeratori e si lascia il denominatore comune: più 5 mezzi "
@@ -549,17 +560,17 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
                           "maggiore, quindi più 5 meno 4 uguale più 1 e la somma è più 1 mezzo.")},
           {QStringLiteral("La base +1/2 è positiva: la potenza è positiva."),
            QStringLiteral("La base più 1 mezzo è positiva: la potenza è positiva.")},
-          {QStringLiteral("Si elevano alla 3 il numeratore e il denominatore: (1/2)<sup>3</sup> = "
+          {QStringLiteral("Si elevano al cubo il numeratore e il denominatore: (1/2)<sup>3</sup> = "
                           "1<sup>3</sup>/2<sup>3</sup> = 1/8, e con il segno + la potenza è +1/8."),
-           QStringLiteral("Si elevano alla 3 il numeratore e il denominatore: 1 mezzo, elevato "
-                          "alla 3 uguale 1 elevato alla 3, fratto 2 elevato alla 3 uguale 1 "
+           QStringLiteral("Si elevano al cubo il numeratore e il denominatore: 1 mezzo, al cubo "
+                          "uguale 1 al cubo, fratto 2 al cubo uguale 1 "
                           "ottavo, e con il segno più la potenza è più 1 ottavo.")},
           {QStringLiteral("+1/8 è già ridotta ai minimi termini: M.C.D.(1, 8) = 1."),
            QStringLiteral("più 1 ottavo è già ridotta ai minimi termini: massimo comun divisore di "
                           "1 e 8 uguale 1.")},
-          {QStringLiteral("Risultato: (+5/2 − 6/3)<sup>3</sup> = +1/8"),
+          {QStringLiteral("Risultato: (+5/2 − 6/3)<sup>3</sup> = +1/8."),
            QStringLiteral(
-               "Risultato: più 5 mezzi meno 6 terzi, tutto elevato alla 3 uguale più 1 ottavo")}}},
+               "Risultato: più 5 mezzi meno 6 terzi, tutto al cubo uguale più 1 ottavo.")}}},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.titolo.toStdString());
@@ -568,6 +579,27 @@ TEST_F(FrazioniSoluzione, SeiQuestioniLetteDaUnInsegnante) {
         const DomandaFrazioni d = CreaProblemiFrazioni(copione, QStringLiteral("x"));
         EXPECT_TRUE(copione.Esaurito());
         ControllaTesti(SoluzioneFrazioni(d), caso.titolo, caso.passi);
+        // The pupil's sign against the result's is said last; the right sign adds nothing.
+        const bool negativo = d.segnoAtteso == QLatin1String("-");
+        EXPECT_EQ(SoluzioneFrazioni(d, d.segnoAtteso), SoluzioneFrazioni(d));
+        const Soluzione segnoSbagliato =
+            SoluzioneFrazioni(d, negativo ? QStringLiteral("+") : QStringLiteral(" - "));
+        // 0 has either sign.
+        if (d.numeratoreAtteso == QLatin1String("0")) {
+            EXPECT_EQ(segnoSbagliato, SoluzioneFrazioni(d));
+            continue;
+        }
+        ASSERT_EQ(segnoSbagliato.passaggi.size(), caso.passi.size() + 1);
+        EXPECT_EQ(segnoSbagliato.passaggi.back(),
+                  negativo
+                      ? (Passaggio{QStringLiteral("Hai scritto il segno +, ma il risultato è "
+                                                  "negativo: il segno giusto è \u2212."),
+                                   QStringLiteral("Hai scritto il segno più, ma il risultato "
+                                                  "è negativo: il segno giusto è meno.")})
+                      : (Passaggio{QStringLiteral("Hai scritto il segno \u2212, ma il "
+                                                  "risultato è positivo: il segno giusto è +."),
+                                   QStringLiteral("Hai scritto il segno meno, ma il risultato "
+                                                  "è positivo: il segno giusto è più.")}));
     }
     // A record with no question in it has nothing to work out.
     EXPECT_TRUE(SoluzioneFrazioni(DomandaFrazioni{}).passaggi.empty());

@@ -57,10 +57,10 @@ TEST_F(InsiemiSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
         risposte.insert(appartiene);
         const QString ultimo =
             segnati.size() == 1
-                ? QStringLiteral("Quindi si segna solo Q")
+                ? QStringLiteral("Quindi si segna solo Q.")
                 : QStringLiteral("Quindi si segnano ") +
                       segnati.mid(0, segnati.size() - 1).join(QStringLiteral(", ")) +
-                      QStringLiteral(" e ") + segnati.back();
+                      QStringLiteral(" e ") + segnati.back() + QLatin1Char('.');
         EXPECT_EQ(p.soluzione.passaggi.back().testo, ultimo);
         EXPECT_EQ(p.soluzione.passaggi.size(), intero ? 4u : p.divisore > 1 ? 5u : 4u);
     }
@@ -93,8 +93,8 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
                           "= 12/1, quindi è un numero razionale e appartiene a Q."),
            QStringLiteral("Ogni numero intero si può scrivere come frazione con denominatore 1: 12 "
                           "uguale 12 fratto 1, quindi è un numero razionale e appartiene a Q.")},
-          {QStringLiteral("Quindi si segnano N, Z e Q"),
-           QStringLiteral("Quindi si segnano N, Z e Q")}}},
+          {QStringLiteral("Quindi si segnano N, Z e Q."),
+           QStringLiteral("Quindi si segnano N, Z e Q.")}}},
         {0,
          1,
          QStringLiteral("A quali insiemi appartiene 0?"),
@@ -110,8 +110,8 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
                           "= 0/1, quindi è un numero razionale e appartiene a Q."),
            QStringLiteral("Ogni numero intero si può scrivere come frazione con denominatore 1: 0 "
                           "uguale 0 fratto 1, quindi è un numero razionale e appartiene a Q.")},
-          {QStringLiteral("Quindi si segnano N, Z e Q"),
-           QStringLiteral("Quindi si segnano N, Z e Q")}}},
+          {QStringLiteral("Quindi si segnano N, Z e Q."),
+           QStringLiteral("Quindi si segnano N, Z e Q.")}}},
         {-42,
          1,
          QStringLiteral("A quali insiemi appartiene −42?"),
@@ -126,7 +126,8 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
            QStringLiteral(
                "Ogni numero intero si può scrivere come frazione con denominatore 1: meno 42 "
                "uguale meno 42 fratto 1, quindi è un numero razionale e appartiene a Q.")},
-          {QStringLiteral("Quindi si segnano Z e Q"), QStringLiteral("Quindi si segnano Z e Q")}}},
+          {QStringLiteral("Quindi si segnano Z e Q."),
+           QStringLiteral("Quindi si segnano Z e Q.")}}},
         {6,
          4,
          QStringLiteral("A quali insiemi appartiene 6/4?"),
@@ -143,7 +144,7 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
                "6/4 è una frazione di numeri interi: è un numero razionale e appartiene a Q."),
            QStringLiteral("6 quarti è una frazione di numeri interi: è un numero razionale e "
                           "appartiene a Q.")},
-          {QStringLiteral("Quindi si segna solo Q"), QStringLiteral("Quindi si segna solo Q")}}},
+          {QStringLiteral("Quindi si segna solo Q."), QStringLiteral("Quindi si segna solo Q.")}}},
         {-7,
          3,
          QStringLiteral("A quali insiemi appartiene −7/3?"),
@@ -157,7 +158,7 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
                "−7/3 è una frazione di numeri interi: è un numero razionale e appartiene a Q."),
            QStringLiteral("meno 7 terzi è una frazione di numeri interi: è un numero razionale e "
                           "appartiene a Q.")},
-          {QStringLiteral("Quindi si segna solo Q"), QStringLiteral("Quindi si segna solo Q")}}},
+          {QStringLiteral("Quindi si segna solo Q."), QStringLiteral("Quindi si segna solo Q.")}}},
     };
     for (const Caso& caso : casi) {
         DomandaInsiemi d;
@@ -166,4 +167,25 @@ TEST_F(InsiemiSoluzione, CinqueNumeriLettiDaUnInsegnante) {
         d.denominatore = caso.denominatore;
         ControllaTesti(SoluzioneInsiemi(d), caso.titolo, caso.passi);
     }
+}
+
+// After a wrong answer each box ticked or left wrongly is named first, as the pupil
+// ticked it; a right answer adds nothing.
+TEST_F(InsiemiSoluzione, PrimaLeCaselleSbagliate) {
+    DomandaInsiemi d;
+    d.tipo = 2;
+    d.numeratore = -42;
+    d.attesi = {QString(), QStringLiteral("S"), QStringLiteral("S")};
+    const Soluzione soluzione = SoluzioneInsiemi(d, {true, false, true});
+    const Soluzione semplice = SoluzioneInsiemi(d);
+    ASSERT_EQ(soluzione.passaggi.size(), semplice.passaggi.size() + 2);
+    EXPECT_EQ(soluzione.passaggi[0],
+              (Passaggio{QStringLiteral("Hai segnato N, ma \u221242 non appartiene a N."),
+                         QStringLiteral("Hai segnato N, ma meno 42 non appartiene a N.")}));
+    EXPECT_EQ(soluzione.passaggi[1],
+              (Passaggio{QStringLiteral("Non hai segnato Z, ma \u221242 appartiene a Z."),
+                         QStringLiteral("Non hai segnato Z, ma meno 42 appartiene a Z.")}));
+    EXPECT_TRUE(std::equal(semplice.passaggi.begin(), semplice.passaggi.end(),
+                           soluzione.passaggi.begin() + 2));
+    EXPECT_EQ(SoluzioneInsiemi(d, {false, true, true}), semplice);
 }

@@ -67,7 +67,7 @@ TEST_F(MinimoMassimoSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
                 const PassiMinimoMassimo p = SvolgimentoMinimoMassimo(d, minimo);
                 ControllaLetture(p.soluzione);
                 ASSERT_EQ(p.scomposizioni.size(), d.numeri.size());
-                ASSERT_EQ(p.soluzione.passaggi.size(), d.numeri.size() + 2);
+                ASSERT_EQ(p.soluzione.passaggi.size(), d.numeri.size() + 3);
                 quantiNumeri.insert(d.numeri.size());
 
                 std::int64_t atteso = minimo ? 1 : 0;
@@ -124,30 +124,32 @@ TEST_F(MinimoMassimoSoluzione, QuattroQuestioniLetteDaUnInsegnante) {
     ControllaTesti(
         SoluzioneMinimoMassimo(Domanda({12, 18, 30}, "180"), true),
         QStringLiteral("Calcola il minimo comune multiplo di 12, 18 e 30"),
-        {{QStringLiteral("Si scompone ogni numero in fattori primi. 12 = 2<sup>2</sup> · 3."),
-          QStringLiteral("Si scompone ogni numero in fattori primi. 12 uguale 2 elevato alla 2 "
-                         "per 3.")},
+        {{QStringLiteral("Si scompone ogni numero in fattori primi."),
+          QStringLiteral("Si scompone ogni numero in fattori primi.")},
+         {QStringLiteral("12 = 2<sup>2</sup> · 3."), QStringLiteral("12 uguale 2 al quadrato "
+                                                                    "per 3.")},
          {QStringLiteral("18 = 2 · 3<sup>2</sup>."),
-          QStringLiteral("18 uguale 2 per 3 elevato alla 2.")},
+          QStringLiteral("18 uguale 2 per 3 al quadrato.")},
          {QStringLiteral("30 = 2 · 3 · 5."), QStringLiteral("30 uguale 2 per 3 per 5.")},
          {QStringLiteral("Il m.c.m. è il prodotto dei fattori comuni e non comuni, presi una "
                          "sola volta con il massimo esponente: 2<sup>2</sup> · 3<sup>2</sup> · 5."),
           QStringLiteral("Il minimo comune multiplo è il prodotto dei fattori comuni e non "
-                         "comuni, presi una sola volta con il massimo esponente: 2 elevato alla "
-                         "2 per 3 elevato alla 2 per 5.")},
+                         "comuni, presi una sola volta con il massimo esponente: 2 "
+                         "al quadrato per 3 al quadrato per 5.")},
          {QStringLiteral("m.c.m.(12, 18, 30) = 2<sup>2</sup> · 3<sup>2</sup> · 5 = 4 · 9 · 5 = "
                          "180"),
-          QStringLiteral("minimo comune multiplo di 12, 18 e 30 uguale 2 elevato alla 2 per 3 "
-                         "elevato alla 2 per 5 uguale 4 per 9 per 5 uguale 180")}});
+          QStringLiteral("minimo comune multiplo di 12, 18 e 30 uguale 2 al quadrato per 3 "
+                         "al quadrato per 5 uguale 4 per 9 per 5 uguale 180")}});
 
     // A prime number is its own factorisation; one common factor is the result itself.
     ControllaTesti(
         SoluzioneMinimoMassimo(Domanda({14, 21, 49, 35}, "7"), false),
         QStringLiteral("Calcola il massimo comun divisore di 14, 21, 49 e 35"),
-        {{QStringLiteral("Si scompone ogni numero in fattori primi. 14 = 2 · 7."),
-          QStringLiteral("Si scompone ogni numero in fattori primi. 14 uguale 2 per 7.")},
+        {{QStringLiteral("Si scompone ogni numero in fattori primi."),
+          QStringLiteral("Si scompone ogni numero in fattori primi.")},
+         {QStringLiteral("14 = 2 · 7."), QStringLiteral("14 uguale 2 per 7.")},
          {QStringLiteral("21 = 3 · 7."), QStringLiteral("21 uguale 3 per 7.")},
-         {QStringLiteral("49 = 7<sup>2</sup>."), QStringLiteral("49 uguale 7 elevato alla 2.")},
+         {QStringLiteral("49 = 7<sup>2</sup>."), QStringLiteral("49 uguale 7 al quadrato.")},
          {QStringLiteral("35 = 5 · 7."), QStringLiteral("35 uguale 5 per 7.")},
          {QStringLiteral("Il M.C.D. è il prodotto dei fattori comuni con il minimo esponente: 7."),
           QStringLiteral("Il massimo comun divisore è il prodotto dei fattori comuni con il "
@@ -157,28 +159,30 @@ TEST_F(MinimoMassimoSoluzione, QuattroQuestioniLetteDaUnInsegnante) {
 
     ControllaTesti(SoluzioneMinimoMassimo(Domanda({8, 12}, "4"), false),
                    QStringLiteral("Calcola il massimo comun divisore di 8 e 12"),
-                   {{QStringLiteral("Si scompone ogni numero in fattori primi. 8 = 2<sup>3</sup>."),
-                     QStringLiteral("Si scompone ogni numero in fattori primi. 8 uguale 2 elevato "
-                                    "alla 3.")},
+                   {{QStringLiteral("Si scompone ogni numero in fattori primi."),
+                     QStringLiteral("Si scompone ogni numero in fattori primi.")},
+                    {QStringLiteral("8 = 2<sup>3</sup>."), QStringLiteral("8 uguale 2 "
+                                                                          "al cubo.")},
                     {QStringLiteral("12 = 2<sup>2</sup> · 3."),
-                     QStringLiteral("12 uguale 2 elevato alla 2 per 3.")},
+                     QStringLiteral("12 uguale 2 al quadrato per 3.")},
                     {QStringLiteral("Il M.C.D. è il prodotto dei fattori comuni con il minimo "
                                     "esponente: 2<sup>2</sup>."),
                      QStringLiteral("Il massimo comun divisore è il prodotto dei fattori comuni "
-                                    "con il minimo esponente: 2 elevato alla 2.")},
+                                    "con il minimo esponente: 2 al quadrato.")},
                     {QStringLiteral("M.C.D.(8, 12) = 2<sup>2</sup> = 4"),
-                     QStringLiteral("massimo comun divisore di 8 e 12 uguale 2 elevato alla 2 "
+                     QStringLiteral("massimo comun divisore di 8 e 12 uguale 2 al quadrato "
                                     "uguale 4")}});
 
     // Never drawn, since the divisor is at least 2: numbers without a common factor.
     ControllaTesti(
         SoluzioneMinimoMassimo(Domanda({13, 24}, "1"), false),
         QStringLiteral("Calcola il massimo comun divisore di 13 e 24"),
-        {{QStringLiteral("Si scompone ogni numero in fattori primi. 13 = 13 (è un numero primo)."),
-          QStringLiteral("Si scompone ogni numero in fattori primi. 13 uguale 13, è un numero "
+        {{QStringLiteral("Si scompone ogni numero in fattori primi."),
+          QStringLiteral("Si scompone ogni numero in fattori primi.")},
+         {QStringLiteral("13 = 13 (è un numero primo)."),
+          QStringLiteral("13 uguale 13, è un numero "
                          "primo.")},
-         {QStringLiteral("24 = 2<sup>3</sup> · 3."),
-          QStringLiteral("24 uguale 2 elevato alla 3 per 3.")},
+         {QStringLiteral("24 = 2<sup>3</sup> · 3."), QStringLiteral("24 uguale 2 al cubo per 3.")},
          {QStringLiteral("I numeri non hanno fattori primi comuni: il M.C.D. è 1."),
           QStringLiteral("I numeri non hanno fattori primi comuni: il massimo comun divisore è "
                          "1.")},

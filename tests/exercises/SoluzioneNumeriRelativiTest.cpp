@@ -45,7 +45,8 @@ TEST_F(NumeriRelativiSoluzione, OgniPassaggioTornaSuQuestioniEstratte) {
             const DomandaRelativi d = CreaProblemi_NumRelativiSomme(sorgente, operazione);
             const PassiRelativi p = SvolgimentoNumeriRelativi(d);
             ControllaLetture(p.soluzione);
-            ASSERT_EQ(p.soluzione.passaggi.size(), quanti);
+            // A power with exponent 0 has no sign rule.
+            ASSERT_EQ(p.soluzione.passaggi.size(), operazione == "P" && d.x == 0 ? 2 : quanti);
             ++regole[p.regola];
             EXPECT_EQ(p.differenza, operazione == "D");
 
@@ -177,12 +178,13 @@ TEST_F(NumeriRelativiSoluzione, OttoQuestioniLetteDaUnInsegnante) {
         {{QStringLiteral("La base −9 è negativa e l'esponente 2 è pari: la potenza è positiva."),
           QStringLiteral("La base meno 9 è negativa e l'esponente 2 è pari: la potenza è "
                          "positiva.")},
-         {QStringLiteral("Si eleva alla 2 il valore assoluto della base: 9<sup>2</sup> = 9 · 9 = "
-                         "81."),
-          QStringLiteral("Si eleva alla 2 il valore assoluto della base: 9 elevato alla 2 uguale "
+         {QStringLiteral(
+              "Si eleva al quadrato il valore assoluto della base: 9<sup>2</sup> = 9 · 9 = "
+              "81."),
+          QStringLiteral("Si eleva al quadrato il valore assoluto della base: 9 al quadrato uguale "
                          "9 per 9 uguale 81.")},
          {QStringLiteral("(−9)<sup>2</sup> = +81"),
-          QStringLiteral("meno 9, elevato alla 2 uguale più 81")}});
+          QStringLiteral("meno 9, al quadrato uguale più 81")}});
 
     // Two opposite numbers, two of the same sign, the exponents 1 and 0: the shown steps.
     struct Caso {
@@ -205,12 +207,6 @@ TEST_F(NumeriRelativiSoluzione, OttoQuestioniLetteDaUnInsegnante) {
                          "negativa."),
           QStringLiteral("Una potenza con esponente 1 è uguale alla base: 4<sup>1</sup> = 4."),
           QStringLiteral("(−4)<sup>1</sup> = −4")}},
-        {Domanda("P", 0, -10),
-         {QStringLiteral("La base −10 è negativa e l'esponente 0 è pari: la potenza è "
-                         "positiva."),
-          QStringLiteral("Ogni numero diverso da 0 elevato alla 0 è uguale a 1: 10<sup>0</sup> "
-                         "= 1."),
-          QStringLiteral("(−10)<sup>0</sup> = +1")}},
     };
     for (const Caso& caso : casi) {
         const Soluzione s = SoluzioneNumeriRelativi(caso.domanda);
@@ -219,8 +215,16 @@ TEST_F(NumeriRelativiSoluzione, OttoQuestioniLetteDaUnInsegnante) {
             EXPECT_EQ(s.passaggi[i].testo, caso.testi[i]);
         }
     }
-    EXPECT_EQ(SoluzioneNumeriRelativi(Domanda("P", 0, -10)).titolo,
-              QStringLiteral("Calcola (−10)⁰"));
+    // Exponent 0: the power is 1 whatever the sign of its base, which it is said of as
+    // written; no sign rule comes first.
+    ControllaTesti(
+        SoluzioneNumeriRelativi(Domanda("P", 0, -10)), QStringLiteral("Calcola (−10)⁰"),
+        {{QStringLiteral("Ogni numero diverso da 0 elevato alla 0 è uguale a 1: "
+                         "(−10)<sup>0</sup> = 1."),
+          QStringLiteral("Ogni numero diverso da 0 elevato alla 0 è uguale a 1: meno 10, "
+                         "elevato alla 0 uguale 1.")},
+         {QStringLiteral("(−10)<sup>0</sup> = +1"),
+          QStringLiteral("meno 10, elevato alla 0 uguale più 1")}});
 }
 
 // A letter the menu never sets gives an empty question whose result is 0.
@@ -229,5 +233,5 @@ TEST_F(NumeriRelativiSoluzione, UnOperazioneSconosciutaDaZero) {
     EXPECT_EQ(p.calcolo, CalcoloRelativi::Nessuno);
     EXPECT_EQ(p.risultato, 0);
     ASSERT_EQ(p.soluzione.passaggi.size(), 1u);
-    EXPECT_TRUE(p.soluzione.passaggi[0].testo.endsWith(QStringLiteral(" 0")));
+    EXPECT_TRUE(p.soluzione.passaggi[0].testo.endsWith(QStringLiteral(" 0.")));
 }

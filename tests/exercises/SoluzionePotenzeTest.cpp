@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "toolkit/Lettura.h"
+
 #include <map>
 #include <set>
 
@@ -157,7 +159,7 @@ TEST_P(PotenzeSoluzionePerLivello, OgniPassaggioTornaSuDiecimilaDomande) {
         EXPECT_TRUE(soluzione.passaggi.back().testo.endsWith(" = " + domanda.baseAttesa + "<sup>" +
                                                              domanda.esponenteAttesa + "</sup>"));
         EXPECT_TRUE(soluzione.passaggi.back().lettura.contains(
-            " uguale " + domanda.baseAttesa + " elevato alla " + domanda.esponenteAttesa +
+            " uguale " + LetturaPotenza(domanda.baseAttesa, domanda.esponenteAttesa) +
             ", perché "));
         ControllaLetture(soluzione);
     }
@@ -247,23 +249,23 @@ TEST_F(PotenzeSoluzione, LaLetturaDiceLaRegolaEIlConto) {
     SorgenteCopione copione(Valori({Comune(3, 4, 2, 3, 5), Avanzato(8), Comune(2, 3, 5, 2, 4)}));
     const Soluzione avanzata = SoluzionePotenze(CreaProblemiProprietaPotenze(copione, true, "x"));
     EXPECT_EQ(avanzata.letturaTitolo,
-              "Scrivi come una sola potenza: 2 elevato alla 5 per, tra parentesi, 6 elevato alla "
-              "2 diviso 3 elevato alla 2");
+              "Scrivi come una sola potenza: 2 alla quinta per, tra parentesi, 6 "
+              "al quadrato diviso 3 al quadrato");
     EXPECT_EQ(Letture(avanzata),
               (std::vector<QString>{
                   "Quoziente di potenze con lo stesso esponente: si dividono le basi e si lascia "
-                  "l'esponente. 2 elevato alla 5 per, tra parentesi, 6 elevato alla 2 diviso 3 "
-                  "elevato alla 2 uguale 2 elevato alla 5 per 2 elevato alla 2, perché 6 diviso 3 "
+                  "l'esponente. 2 alla quinta per, tra parentesi, 6 al quadrato diviso 3 "
+                  "al quadrato uguale 2 alla quinta per 2 al quadrato, perché 6 diviso 3 "
                   "uguale 2",
                   "Prodotto di potenze con la stessa base: si lascia la base e si sommano gli "
-                  "esponenti. 2 elevato alla 5 per 2 elevato alla 2 uguale 2 elevato alla 7, "
+                  "esponenti. 2 alla quinta per 2 al quadrato uguale 2 alla settima, "
                   "perché 5 più 2 uguale 7"}));
 
     SorgenteCopione altro(Valori({Comune(7, 2, 3, 0, 5), Base(3)}));
     EXPECT_EQ(Letture(SoluzionePotenze(CreaProblemiProprietaPotenze(altro, false, "x"))),
               (std::vector<QString>{
                   "Potenza di una potenza: si lascia la base e si moltiplicano gli esponenti. 7 "
-                  "elevato alla 3, tutto elevato alla 0 uguale 7 elevato alla 0, perché 3 per 0 "
+                  "al cubo, tutto elevato alla 0 uguale 7 elevato alla 0, perché 3 per 0 "
                   "uguale 0"}));
 }
 

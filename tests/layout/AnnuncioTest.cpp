@@ -49,10 +49,10 @@ TEST_F(Annunci, NienteDaUnPannelloNascostoNeUnTestoVuoto) {
 TEST_F(Annunci, UnVerdettoDiceLaDidascaliaPoiLaDescrizione) {
     EtichettaAnnuncio verdetto(QStringLiteral("SBAGLIATO"), &finestra);
     verdetto.hide();
-    verdetto.setAccessibleDescription(QStringLiteral("Il risultato giusto è 3 elevato alla 11."));
+    verdetto.setAccessibleDescription(QStringLiteral("Il risultato giusto è 3 all'undicesima."));
     verdetto.show();
     EXPECT_EQ(registro.Annunci(),
-              QStringList{"SBAGLIATO | Il risultato giusto è 3 elevato alla 11."});
+              QStringList{"SBAGLIATO | Il risultato giusto è 3 all'undicesima."});
 }
 
 }  // namespace

@@ -58,13 +58,13 @@ TEST_F(AnnunciDelCiclo, IlVerdettoSbagliatoDiceIlRisultatoGiusto) {
     const TipoEsercizio tipo = TipoEsercizio::ProprietaPotenze;
     banco.Apri(tipo);
     PannelloProva& pannello = banco.Pannello(tipo);
-    pannello.soluzione = QStringLiteral("Il risultato giusto è 3 elevato alla 11.");
+    pannello.soluzione = QStringLiteral("Il risultato giusto è 3 all'undicesima.");
     registro.Svuota();
 
     pannello.prossimoEsito = Esito::Giudica(false);
     banco.ciclo->Conferma(tipo);
     EXPECT_EQ(registro.Annunci(),
-              QStringList{"di progetto | Il risultato giusto è 3 elevato alla 11."});
+              QStringList{"di progetto | Il risultato giusto è 3 all'undicesima."});
     // The name still begins with what the label shows.
     EXPECT_EQ(NomeAccessibile(pannello.RisultatoSbagliato()),
               pannello.RisultatoSbagliato()->text());

@@ -121,11 +121,12 @@ TEST(Riepilogo, GliErroriSiFermanoAiPiuRecenti) {
         SCOPED_TRACE(caso.errori);
         Riepilogo riepilogo;
         for (int i = 1; i <= caso.errori; ++i) {
-            riepilogo.Conta({.voce = {Tabelline, 0},
-                             .giusta = false,
-                             .serie = 0,
-                             .premio = Premio::Nessuno,
-                             .sbagliata = {QString::number(i), QStringLiteral("0"), QString()}});
+            riepilogo.Conta(
+                {.voce = {Tabelline, 0},
+                 .giusta = false,
+                 .serie = 0,
+                 .premio = Premio::Nessuno,
+                 .sbagliata = {QString::number(i), QStringLiteral("0"), QString(), {}, {}}});
         }
         ASSERT_EQ(riepilogo.Errori().size(), caso.tenuti);
         EXPECT_EQ(riepilogo.ErroriTralasciati(), caso.tralasciati);

@@ -1172,8 +1172,10 @@ class AlunnoCasuale {
                 break;
             }
             case InsiemiNumerici: {
+                // Never Q, every number's set: the only tick of a fraction taken away
+                // would be no answer at all.
                 const auto& pannello = Di<PannelloInsiemiNumerici>(InsiemiNumerici);
-                Spunte(c, pannello.Caselle(), pannello.Domanda().attesi, giusta);
+                Spunte(c, pannello.Caselle(), pannello.Domanda().attesi, giusta, NumeroInsiemi - 1);
                 break;
             }
             case CriteriDivisibilita: {
@@ -1205,8 +1207,8 @@ class AlunnoCasuale {
 
     template <std::size_t N>
     void Spunte(Compilazione& c, const std::array<QCheckBox*, N>& caselle,
-                const std::array<QString, N>& attesi, bool giusta) {
-        const int diversa = giusta ? -1 : Tra(0, int(N) - 1);
+                const std::array<QString, N>& attesi, bool giusta, int cambiabili = int(N)) {
+        const int diversa = giusta ? -1 : Tra(0, cambiabili - 1);
         for (int i = 0; i < int(N); ++i) {
             const bool spunta =
                 (attesi[static_cast<std::size_t>(i)] == QLatin1String("S")) != (i == diversa);

@@ -14,12 +14,20 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <map>
 #include <optional>
 
 #include "algebra/PannelloMonomi.h"
+#include "algebra/SoluzioneDomandaMonomi.h"
+#include "exercises/PannelloCriteriDivisibilita.h"
 #include "exercises/PannelloFrazioni.h"
 #include "exercises/PannelloInsiemiNumerici.h"
+#include "exercises/SoluzioneCriteriDivisibilita.h"
+#include "exercises/SoluzioneFrazioni.h"
+#include "exercises/SoluzioneInsiemiNumerici.h"
 #include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
 #include "shell/frmOrbeda.h"
@@ -31,8 +39,31 @@
 namespace {
 
 // The worked solution of the question the kind's panel shows, as the kind's services
-// work it from the question's record.
+// work it from the question's record, or, where the steps say what the pupil did, as the
+// kind works it with the answer.
 std::optional<Soluzione> SoluzioneAttesa(const frmOrbeda& finestra, TipoEsercizio tipo) {
+    // The steps that say what the pupil did wrong need the answer RispondiComeCapita
+    // gives: the first box alone ticked, the sign "+", the grid as filled.
+    switch (tipo) {
+        case TipoEsercizio::CriteriDivisibilita: {
+            std::array<bool, NumeroCriteri> spunte{};
+            spunte[0] = true;
+            return SoluzioneCriteri(finestra.Pannello<PannelloCriteriDivisibilita>(tipo).Domanda(),
+                                    spunte);
+        }
+        case TipoEsercizio::Frazioni:
+            return SoluzioneFrazioni(finestra.Pannello<PannelloFrazioni>(tipo).Domanda(),
+                                     QStringLiteral("+"));
+        case TipoEsercizio::InsiemiNumerici:
+            return SoluzioneInsiemi(finestra.Pannello<PannelloInsiemiNumerici>(tipo).Domanda(),
+                                    {true, false, false});
+        case TipoEsercizio::Monomi: {
+            const auto& monomi = finestra.Pannello<PannelloMonomi>(tipo);
+            return SoluzioneDomandaMonomi(monomi.Domanda(), monomi.Griglia());
+        }
+        default:
+            break;
+    }
     const std::optional<DomandaRegistrata> domanda =
         finestra.PannelloDelTipo(tipo)->DomandaInCorso();
     const ServiziTipo* servizi = DescrittoreDel(tipo).servizi;
@@ -91,9 +122,9 @@ TEST_F(ComeSiFaNellaFinestra, OgniVoceDelMenuDopoIlVerdetto) {
         PannelloEsercizio& pannello = *finestra->PannelloDelTipo(*voce.tipo);
         ASSERT_NE(pannello.ComeSiFa(), nullptr);
         EXPECT_FALSE(Visibile(pannello.ComeSiFa()));
-        const std::optional<Soluzione> attesa = SoluzioneAttesa(*finestra, *voce.tipo);
-
         RispondiComeCapita(pannello);
+        // Before the verdict, which may move on by itself.
+        const std::optional<Soluzione> attesa = SoluzioneAttesa(*finestra, *voce.tipo);
         pannello.Conferma()->click();
         ASSERT_EQ(finestra->Stato().RisposteEsatte + finestra->Stato().RisposteErrate, 1);
         ASSERT_EQ(Visibile(pannello.ComeSiFa()), attesa.has_value());
@@ -229,7 +260,7 @@ Soluzione SoluzioneLarga() {
                         "45360 = 2<sup>4</sup> \u00b7 3<sup>4</sup> \u00b7 5 \u00b7 7; 83160 = "
                         "2<sup>3</sup> \u00b7 3<sup>3</sup> \u00b7 5 \u00b7 7 \u00b7 11; 98280 = "
                         "2<sup>3</sup> \u00b7 3<sup>3</sup> \u00b7 5 \u00b7 7 \u00b7 13"),
-         QStringLiteral("27720 uguale 2 alla terza per 3 alla seconda per 5 per 7 per 11")},
+         QStringLiteral("27720 uguale 2 al cubo per 3 al quadrato per 5 per 7 per 11")},
         {QStringLiteral("12345/67890 \u2212 23456/78901 = 974032845/5356590890 \u2212 "
                         "1592427840/5356590890 = \u2212618394995/5356590890"),
          QStringLiteral("12345 fratto 67890 meno 23456 fratto 78901")},
@@ -295,6 +326,79 @@ TEST_F(FinestraSoluzione, OgniPassaggioSiVedeIntero) {
     lista->doItemsLayout();
     EXPECT_GT(altezza(0), larga);
     EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+}
+
+// A single step leaves no empty band under it: the list is as tall as the step.
+TEST(FinestraSoluzioneBreve, UnSoloPassaggioSenzaSpazioVuoto) {
+    const Soluzione breve{
+        QStringLiteral("Calcola 7 \u00b7 8"),
+        {{QStringLiteral("7 \u00b7 8 = 56"), QStringLiteral("7 per 8 uguale 56")}},
+        QStringLiteral("Calcola 7 per 8")};
+    frmSoluzione finestra{breve};
+    finestra.show();
+    QApplication::processEvents();
+    QListWidget* lista = finestra.Passaggi();
+    const int passo = lista->visualItemRect(lista->item(0)).height();
+    EXPECT_GT(passo, 0);
+    EXPECT_LE(lista->viewport()->height(), passo + 1);
+}
+
+// No line breaks inside a bracket or after the bar of a fraction, however narrow the
+// window: only between the terms outside them.
+TEST(FinestraSoluzioneBreve, ParentesiEFrazioniNonSiSpezzano) {
+    const Soluzione soluzione{
+        QStringLiteral("Calcola"),
+        {{QStringLiteral("Si sommano i numeratori: (+11 \u2212 39)/33 = \u221228/33 e "
+                         "(6/+5)x<sup>4</sup>y<sup>3</sup> \u00b7 (2a \u2212 3b)"),
+          QStringLiteral("parole")}},
+        QString()};
+    frmSoluzione finestra{soluzione};
+    // As laid out, the blanks that hold kept as such.
+    QTextDocument documento;
+    documento.setHtml(finestra.Passaggi()->item(0)->text());
+    const QString testo = documento.toRawText();
+    QTextBoundaryFinder confini(QTextBoundaryFinder::Line, testo);
+    int parentesi = 0;
+    qsizetype prima = 0;
+    for (qsizetype p = confini.toNextBoundary(); p != -1; p = confini.toNextBoundary()) {
+        for (; prima < p; ++prima) {
+            parentesi += testo[prima] == '(' ? 1 : testo[prima] == ')' ? -1 : 0;
+        }
+        if (p < testo.size()) {
+            EXPECT_EQ(parentesi, 0) << testo.left(p).toStdString();
+            EXPECT_NE(testo[p - 1], '/') << testo.left(p).toStdString();
+            EXPECT_NE(testo[p - 1], QChar(0x2060)) << testo.left(p).toStdString();
+        }
+    }
+}
+
+// The steps stand beside the window that asked for them, never over its question: on the
+// right where there is room, else on the left, else against the screen's right edge.
+TEST(FinestraSoluzioneBreve, StaAccantoAllaFinestra) {
+    QWidget principale;
+    const QRect area = principale.screen()->availableGeometry();
+    const Soluzione soluzione{QStringLiteral("Calcola 7 \u00b7 8"),
+                              {{QStringLiteral("7 \u00b7 8 = 56"), QStringLiteral("7 per 8")}},
+                              QString()};
+    for (const int sinistra : {area.left(), area.right() - 300, area.left() + area.width() / 4}) {
+        SCOPED_TRACE(sinistra);
+        principale.setGeometry(sinistra, area.top() + 20, 300, 200);
+        principale.show();
+        frmSoluzione finestra{soluzione, &principale};
+        finestra.show();
+        QApplication::processEvents();
+        // The frame the system puts around it is not known before it shows.
+        const QRect accanto = finestra.geometry();
+        EXPECT_TRUE(area.contains(accanto)) << accanto.x() << "," << accanto.y();
+        const bool aDestra = accanto.left() > principale.frameGeometry().right();
+        const bool aSinistra = accanto.right() < principale.frameGeometry().left();
+        if (area.right() - principale.frameGeometry().right() > accanto.width() + 8) {
+            EXPECT_TRUE(aDestra);
+        } else if (principale.frameGeometry().left() - area.left() > accanto.width() + 8) {
+            EXPECT_TRUE(aSinistra);
+        }
+        EXPECT_NEAR(accanto.top(), principale.geometry().top(), 40);
+    }
 }
 
 // Esc, Enter (from the steps too) and "Chiudi" close the window.

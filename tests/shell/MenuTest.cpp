@@ -34,10 +34,10 @@ struct Voce {
 // clang-format off
 const Voce Voci[] = {
     {"mnuTabMoltiplicazioni", Tabelline, nullptr, "Tabelline"},
-    {"mnuPotenze", ProprietaPotenze, "Inizio esercizio sulla proprietà delle potenze.",
+    {"mnuPotenze", ProprietaPotenze, "Inizio esercizio sulle proprietà delle potenze.",
         "Esercizio di base sulle proprietà delle potenze."},
     {"mnuPotenzeAvanz", ProprietaPotenze,
-        "Inizio esercizio avanzato sulla proprietà delle potenze.",
+        "Inizio esercizio avanzato sulle proprietà delle potenze.",
         "Esercizio avanzato sulle proprietà delle potenze."},
     {"mnuMetro", Equivalenze, "Inizio esercizio sulle equivalenze del metro.",
         "Esercizio sulla conversione del metro."},
@@ -75,9 +75,9 @@ const Voce Voci[] = {
         " prodotti di due monomi "},
     {"mnuMonQuadrato", Monomi, "Inizio esercizio sul quadrato di un binomio.",
         " quadrato di un binomio "},
-    {"mnuMon_M_C_m", Monomi, "Inizio esercizio sul m.c.m. dei Monomi.",
+    {"mnuMon_M_C_m", Monomi, "Inizio esercizio sul m.c.m. dei monomi.",
         "minimo comune multiplo di monomi "},
-    {"mnuMon_M_C_D", Monomi, "Inizio esercizio sul M.C.D dei monomi.",
+    {"mnuMon_M_C_D", Monomi, "Inizio esercizio sul M.C.D. dei monomi.",
         "massimo comune divisore di monomi "},
     {"mnuMonCubo", Monomi, "Inizio esercizio sul cubo di un binomio.", "cubo di un binomio "},
 };

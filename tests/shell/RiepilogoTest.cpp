@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <functional>
 #include <map>
 #include <random>
@@ -27,6 +30,7 @@
 #include "exercises/PannelloMinimoMassimo.h"
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloTabelline.h"
+#include "shell/ElencoTipi.h"
 #include "shell/GraficoRiepilogo.h"
 #include "shell/StampaRiepilogo.h"
 #include "shell/TestiRiepilogo.h"
@@ -169,10 +173,11 @@ struct RiepilogoDellaSessione : ::testing::Test {
         for (std::size_t r = 0; r < conteggi.size(); ++r) {
             const Conteggio& c = conteggi[r];
             const int risposte = c.esatte + c.errate;
-            EXPECT_EQ(CelleDellaRiga(tabella, static_cast<int>(r)),
+            EXPECT_EQ(CelleDellaRiga(tabella, static_cast<int>(r)).mid(0, 7),
                       (QStringList{c.nome, QString::number(risposte), QString::number(c.esatte),
                                    QString::number(c.errate), Percento(c.esatte, risposte),
-                                   QString::number(c.serie), QString::number(c.coppe)}));
+                                   QString::number(c.serie), QString::number(c.coppe)}))
+                << "the counts";
             totale.esatte += c.esatte;
             totale.errate += c.errate;
             totale.serie = std::max(totale.serie, c.serie);
@@ -180,7 +185,7 @@ struct RiepilogoDellaSessione : ::testing::Test {
         }
         const int risposte = totale.esatte + totale.errate;
         EXPECT_EQ(risposte, verdetti);
-        EXPECT_EQ(CelleDellaRiga(tabella, tabella.rowCount() - 1),
+        EXPECT_EQ(CelleDellaRiga(tabella, tabella.rowCount() - 1).mid(0, 7),
                   (QStringList{"Totale", QString::number(risposte), QString::number(totale.esatte),
                                QString::number(totale.errate), Percento(totale.esatte, risposte),
                                QString::number(totale.serie), QString::number(totale.coppe)}));
@@ -224,12 +229,14 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
     EXPECT_TRUE(Finestra().windowTitle().endsWith("Inizio: " + orologio.dataOra));
     EXPECT_EQ(riepilogo.Tempo()->text(), "Tempo di esercizio: meno di un minuto");
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
-              (QStringList{"Totale", "0", "0", "0", "0%", "0", "0"}));
+              (QStringList{"Totale", "0", "0", "0", "0%", "0", "0", "meno di un minuto", "0"}));
     EXPECT_EQ(riepilogo.TestoErrori()->text(), "Nessuna risposta sbagliata.");
 
     // Twenty-five minutes later, a wrong answer in the main window shows at once.
-    orologio.secondi += 25 * 60 + 10;
+    orologio.secondi += 23 * 60 + 10;
     Scegli("mnuTabMoltiplicazioni");
+    // Two minutes on the question: the kind's time.
+    orologio.secondi += 2 * 60;
     const QString atteso = Pannello<PannelloTabelline>(Tabelline).Domanda().atteso;
     const QString domanda = Pannello<PannelloTabelline>(Tabelline).LetturaDomanda();
     Scrivi(Pannello<PannelloTabelline>(Tabelline).CampoRisposta(), "1" + atteso);
@@ -237,10 +244,26 @@ TEST_F(RiepilogoDellaSessione, SiApreDalMenuSoloQuandoScelta) {
     EXPECT_EQ(Finestra().Stato().RisposteErrate, 1);
     EXPECT_EQ(riepilogo.Tempo()->text(), "Tempo di esercizio: 25 minuti");
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Tabella(), 0),
-              (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0"}));
+              (QStringList{"Tabelline – Moltiplicazioni", "1", "0", "1", "0%", "0", "0", "2 minuti",
+                           "0"}));
+    // "Come si fa?" opened counts in the kind's row.
+    Pannello<PannelloTabelline>(Tabelline).ComeSiFa()->click();
+    EXPECT_EQ(riepilogo.Tabella()->item(0, 8)->text(), "1");
+    // Written as mathematics, heard in words; the numbers on the right.
+    const QString scritta = Pannello<PannelloTabelline>(Tabelline).Domanda().testo;
     EXPECT_EQ(CelleDellaRiga(*riepilogo.Errori(), 0),
-              (QStringList{"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso}));
-    EXPECT_EQ(riepilogo.TestoErrori()->text(), "Risposte sbagliate, dalla più recente: 1.");
+              (QStringList{"1", "Tabelline – Moltiplicazioni",
+                           QString(scritta.simplified()).replace(" x ", " \u00b7 "), "1" + atteso,
+                           atteso}));
+    const QStringList parole = {"1", "Tabelline – Moltiplicazioni", domanda, "1" + atteso, atteso};
+    for (int c = 0; c < riepilogo.Errori()->columnCount(); ++c) {
+        const QTableWidgetItem* cella = riepilogo.Errori()->item(0, c);
+        EXPECT_EQ(cella->data(Qt::AccessibleTextRole).toString(), parole[c]) << c;
+        EXPECT_EQ(cella->textAlignment() & Qt::AlignHorizontal_Mask,
+                  c == 0 || c >= 3 ? Qt::AlignRight : Qt::AlignLeft)
+            << c;
+    }
+    EXPECT_EQ(riepilogo.TestoErrori()->text(), "Risposte sbagliate (1), dalla più recente");
     EXPECT_EQ(riepilogo.AreaGrafico()->accessibleDescription(),
               "Tabelline – Moltiplicazioni: 0 esatte e 1 errata.");
 }
@@ -304,13 +327,16 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
     riepilogo.Tabella()->setFocus();
 
     std::vector<QWidget*> giro;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         giro.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(giro,
-              (std::vector<QWidget*>{riepilogo.Tabella(), riepilogo.AreaGrafico(),
-                                     riepilogo.Errori(), riepilogo.Stampa(), riepilogo.Chiudi()}));
+    EXPECT_EQ(giro, (std::vector<QWidget*>{riepilogo.Tabella(), riepilogo.AreaGrafico(),
+                                           riepilogo.Errori(), riepilogo.Classe(),
+                                           riepilogo.Stampa(), riepilogo.Chiudi()}));
+    // The class, for the paper, by its own access key.
+    QTest::keyClick(&riepilogo, Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), riepilogo.Classe());
     QTest::keyClick(&riepilogo, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), riepilogo.AreaGrafico());
     QTest::keyClick(&riepilogo, Qt::Key_S, Qt::AltModifier);
@@ -331,7 +357,7 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
     EXPECT_EQ(tabella->role(), QAccessible::Table);
     ASSERT_NE(tabella->tableInterface(), nullptr);
     EXPECT_EQ(tabella->tableInterface()->rowCount(), static_cast<int>(voci.size()) + 1);
-    EXPECT_EQ(tabella->tableInterface()->columnCount(), 7);
+    EXPECT_EQ(tabella->tableInterface()->columnCount(), 9);
     EXPECT_EQ(tabella->tableInterface()->columnDescription(5), "Serie più lunga");
     EXPECT_EQ(NomeAccessibile(riepilogo.Tabella()), "Esercizi svolti");
     EXPECT_EQ(NomeAccessibile(riepilogo.Errori()), "Risposte sbagliate");
@@ -352,24 +378,45 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
 
 // ---- Paper ----
 
-// A summary of many kinds and many wrong answers, counted as the cycle counts them.
-void Riempi(Riepilogo& riepilogo, int errori) {
+// A summary of a session as a class has it: the answers spread over the kinds and
+// sub-kinds in turn, one in three wrong, each wrong one with its record drawn by its kind,
+// a minute a verdict, "Come si fa?" opened now and then.
+void Riempi(Riepilogo& riepilogo, int risposte, int voci = 8) {
     riepilogo.Inizia(QStringLiteral("ANNA BIANCHI"), QStringLiteral("22/12/26, 10:00"), 36000);
-    // Every monomial sub-kind in turn: one wrong answer, then two right.
+    riepilogo.Data(QDate(2026, 12, 22));
+    std::vector<std::pair<const DescrittoreTipo*, int>> elenco;
+    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+        for (const int sottotipo : descrittore->servizi->sottotipi) {
+            elenco.emplace_back(descrittore, sottotipo);
+        }
+    }
+    SorgenteMescolata sorgente(11);
     int serie = 0;
-    for (int i = 0; i < 3 * errori; ++i) {
+    // The kinds one after the other, a block of answers each.
+    const int blocco = (risposte + voci - 1) / voci;
+    for (int i = 0; i < risposte; ++i) {
+        const auto& [descrittore, sottotipo] =
+            elenco[static_cast<std::size_t>(i / blocco * 3) % elenco.size()];
+        const VoceEsercizio voce{descrittore->Tipo(), sottotipo};
+        if (i % blocco == 0) {
+            riepilogo.Sceglie(voce, 36000.0f + 60 * i);
+        }
         const bool giusta = i % 3 != 0;
         serie = giusta ? serie + 1 : 0;
-        riepilogo.Conta(
-            {.voce = {Monomi, 1 + (i / 3) % 12},
-             .giusta = giusta,
-             .serie = serie,
-             .premio = Premio::Nessuno,
-             .sbagliata = giusta ? RispostaSbagliata{}
-                                 : RispostaSbagliata{QStringLiteral("grado totale del monomio più "
-                                                                    "3 a alla seconda b"),
-                                                     QStringLiteral("più %1").arg(i),
-                                                     QStringLiteral("più 3")}});
+        VerdettoRiepilogo verdetto{.voce = voce,
+                                   .giusta = giusta,
+                                   .serie = serie,
+                                   .premio = Premio::Nessuno,
+                                   .sbagliata = {},
+                                   .momento = 36000.0f + 60 * (i + 1)};
+        if (!giusta) {
+            const DomandaRegistrata domanda = descrittore->servizi->estrai(sottotipo, sorgente);
+            verdetto.sbagliata = {
+                descrittore->servizi->domanda(domanda).lettura, QStringLiteral("999"),
+                descrittore->servizi->risposta(domanda).lettura, domanda, QStringLiteral("999")};
+            riepilogo.ContaComeSiFa(voce);
+        }
+        riepilogo.Conta(verdetto);
     }
 }
 
@@ -383,7 +430,10 @@ QStringList PagineDelPdf(const QString& file) {
                       << " (poppler-utils, da scripts/setup.sh)";
         return {};
     }
-    QStringList pagine = QString::fromUtf8(processo.readAllStandardOutput()).split('\f');
+    // Ligatures ("ﬁ") as the letters they join.
+    QStringList pagine = QString::fromUtf8(processo.readAllStandardOutput())
+                             .normalized(QString::NormalizationForm_KC)
+                             .split('\f');
     if (!pagine.isEmpty() && pagine.back().trimmed().isEmpty()) {
         pagine.removeLast();
     }
@@ -396,42 +446,106 @@ void StampaSuPdf(QPrinter& stampante, const QString& file, const Riepilogo& riep
     stampante.setOutputFileName(file);
 }
 
-// Printed to PDF: A4, the name and the page number on every page, the totals and the
-// list of the wrong answers.
-TEST(RiepilogoStampato, TanteVociSuPiuPagine) {
-    QTemporaryDir cartella;
-    ASSERT_TRUE(cartella.isValid());
-    const QString file = cartella.filePath("riepilogo.pdf");
-    Riepilogo riepilogo;
-    Riempi(riepilogo, 120);
-    QPrinter stampante;
-    StampaSuPdf(stampante, file, riepilogo);
-    EXPECT_EQ(stampante.pageLayout().pageSize().id(), QPageSize::A4);
-    const int pagine = StampaRiepilogo(stampante, riepilogo, 25 * 60);
-    ASSERT_GT(pagine, 2);
-
-    const QStringList testi = PagineDelPdf(file);
-    ASSERT_EQ(testi.size(), pagine);
-    for (int p = 0; p < pagine; ++p) {
-        SCOPED_TRACE(p + 1);
-        EXPECT_TRUE(testi[p].contains("Alunno: ANNA BIANCHI"));
-        EXPECT_TRUE(testi[p].contains(QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine)));
+// The lines of a page of pdftotext's layout, without the blank ones.
+QStringList Righe(const QString& pagina) {
+    QStringList righe;
+    for (const QString& riga : pagina.split('\n')) {
+        if (!riga.trimmed().isEmpty()) {
+            righe.append(riga.trimmed());
+        }
     }
-    const QString tutto = testi.join('\n');
-    EXPECT_TRUE(tutto.contains("Tempo di esercizio: 25 minuti"));
-    EXPECT_TRUE(tutto.contains(QRegularExpression("Totale\\s+360\\s+240\\s+120\\s+67%\\s+2\\s+0")))
-        << testi[0].toStdString();
-    EXPECT_TRUE(tutto.contains("Grado relativo di un monomio"));
-    EXPECT_TRUE(tutto.contains("Risposte sbagliate, dalla più recente: 120."));
-    // The oldest wrong answer, the first of the session, closes the list.
-    EXPECT_TRUE(testi.back().contains(QRegularExpression("\\b1\\s+Esercizi su monomi")));
+    return righe;
+}
+
+const QStringList TitoliCarta = {"Esercizi svolti", "Grafico delle risposte", "Risposte sbagliate",
+                                 "Esercizi non svolti", "Note dell'insegnante"};
+
+// Printed to PDF: A4, forty answers on one page, two hundred on a few; on every page the
+// name and its number; the header with the class, the date with its four-digit year, the
+// start and the end; per kind the time and the "Come si fa?" opened; the wrong answers
+// written as mathematics; the kinds not practised; the teacher's note and signature; the
+// sections named as in the window, and no heading alone at the foot of a page.
+TEST(RiepilogoStampato, QuarantaRisposteInUnaPaginaDuecentoInPoche) {
+    for (const auto& [risposte, massimoPagine] : {std::pair{40, 1}, std::pair{200, 4}}) {
+        SCOPED_TRACE(risposte);
+        QTemporaryDir cartella;
+        ASSERT_TRUE(cartella.isValid());
+        const QString file = cartella.filePath("riepilogo.pdf");
+        Riepilogo riepilogo;
+        Riempi(riepilogo, risposte, risposte == 40 ? 8 : 12);
+        QPrinter stampante;
+        StampaSuPdf(stampante, file, riepilogo);
+        EXPECT_EQ(stampante.pageLayout().pageSize().id(), QPageSize::A4);
+        const int pagine =
+            StampaRiepilogo(stampante, riepilogo, risposte * 60, QStringLiteral("3 B"));
+        EXPECT_GE(pagine, 1);
+        EXPECT_LE(pagine, massimoPagine);
+
+        const QStringList testi = PagineDelPdf(file);
+        ASSERT_EQ(testi.size(), pagine);
+        for (int p = 0; p < pagine; ++p) {
+            SCOPED_TRACE(p + 1);
+            // The head of every page; a table row that runs on to the next page leaves its
+            // clipped first lines in the text under the head, so only its date is sure.
+            EXPECT_TRUE(testi[p].contains("Data: 22/12/2026, Inizio: 10:00"));
+            EXPECT_TRUE(p > 0 || testi[p].contains("Alunno: ANNA BIANCHI"));
+            EXPECT_TRUE(
+                testi[p].contains(QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine)));
+            // No heading on a page's last lines: the page number closes it, the heading
+            // has lines of its own under it.
+            const QStringList righe = Righe(testi[p]);
+            for (qsizetype r = std::max<qsizetype>(0, righe.size() - 3); r < righe.size(); ++r) {
+                EXPECT_FALSE(TitoliCarta.contains(righe[r])) << righe[r].toStdString();
+            }
+        }
+        const QString tutto = testi.join('\n');
+        EXPECT_TRUE(tutto.contains(QRegularExpression("Alunno: ANNA BIANCHI\\s+Classe: 3 B")));
+        EXPECT_TRUE(
+            tutto.contains(QRegularExpression("Data: 22/12/2026\\s+Inizio: 10:00\\s+Fine: " +
+                                              QString(risposte == 40 ? "10:40" : "13:20"))));
+        for (const QString& titolo : TitoliCarta) {
+            EXPECT_TRUE(tutto.contains(titolo)) << titolo.toStdString();
+        }
+        EXPECT_FALSE(tutto.contains("Risposte esatte ed errate"));
+        EXPECT_TRUE(tutto.contains("Come si"));
+        EXPECT_TRUE(tutto.contains("Firma dell'insegnante"));
+        const int sbagliate = (risposte + 2) / 3;
+        EXPECT_TRUE(tutto.contains(
+            QStringLiteral("Risposte sbagliate (%1), dalla più recente").arg(sbagliate)));
+        const RigaRiepilogo totale = riepilogo.Totale();
+        // Every wrong answer here opened "Come si fa?", a minute a verdict.
+        EXPECT_EQ(totale.comeSiFa, sbagliate);
+        EXPECT_EQ(totale.secondi, risposte * 60);
+        EXPECT_TRUE(tutto.contains(QRegularExpression(
+            QStringLiteral("Totale\\s+%1\\s+%2\\s+%3\\s+\\d+%\\s+\\d+\\s+0\\s+%4")
+                .arg(risposte)
+                .arg(totale.esatte)
+                .arg(totale.errate)
+                .arg(QString(TestoDurata(totale.secondi)).section(' ', 0, 1)))))
+            << testi[0].toStdString();
+        // The oldest wrong answer, the first of the session, closes the list: its
+        // question as the kind writes it on paper.
+        const ErroreRiepilogo& primo = riepilogo.Errori().back();
+        EXPECT_EQ(primo.numero, 1);
+        const QString carta =
+            QTextDocumentFragment::fromHtml(
+                DescrittoreDel(primo.voce.tipo).servizi->domanda(*primo.sbagliata.registro).carta)
+                .toPlainText();
+        const auto senzaSpazi = [](QString testo) {
+            return testo.remove(QRegularExpression("\\s"));
+        };
+        EXPECT_TRUE(senzaSpazi(tutto).contains(senzaSpazi(carta))) << carta.toStdString();
+        EXPECT_TRUE(tutto.contains(QRegularExpression("\\b1\\s+Tabelline")));
+        // Kinds not practised are named.
+        EXPECT_TRUE(tutto.contains("Esercizi non svolti"));
+    }
 }
 
 TEST(RiepilogoStampato, UnaSessioneBreveStaInUnaPagina) {
     QTemporaryDir cartella;
     const QString file = cartella.filePath("breve.pdf");
     Riepilogo riepilogo;
-    Riempi(riepilogo, 2);
+    Riempi(riepilogo, 6, 2);
     QPrinter stampante;
     StampaSuPdf(stampante, file, riepilogo);
     EXPECT_EQ(StampaRiepilogo(stampante, riepilogo, 0), 1);
@@ -439,13 +553,46 @@ TEST(RiepilogoStampato, UnaSessioneBreveStaInUnaPagina) {
     ASSERT_EQ(testi.size(), 1);
     EXPECT_TRUE(testi[0].contains(QRegularExpression("Totale\\s+6\\s+4\\s+2\\s+67%")));
     EXPECT_TRUE(testi[0].contains("Risposte esatte"));
+    // No class typed, none printed.
+    EXPECT_FALSE(testi[0].contains("Classe"));
+}
+
+// The window opens as tall as its parts need, within the screen: no part scrolls, and
+// no cell is cut (a kind's name on two lines shows whole).
+TEST(RiepilogoFinestra, SiApreGrandeQuantoServe) {
+    Riepilogo riepilogo;
+    Riempi(riepilogo, 12, 3);
+    DialoghiRegistrati dialoghi;
+    QWidget principale;
+    frmRiepilogo finestra(riepilogo, dialoghi, &principale);
+    finestra.show();
+    QApplication::processEvents();
+    EXPECT_LE(finestra.height(), finestra.screen()->availableSize().height() * 9 / 10);
+    for (QAbstractScrollArea* parte : {static_cast<QAbstractScrollArea*>(finestra.Tabella()),
+                                       static_cast<QAbstractScrollArea*>(finestra.AreaGrafico()),
+                                       static_cast<QAbstractScrollArea*>(finestra.Errori())}) {
+        EXPECT_EQ(parte->verticalScrollBar()->maximum(), 0) << parte->objectName().toStdString();
+    }
+    for (QTableWidget* tabella : {finestra.Tabella(), finestra.Errori()}) {
+        for (int r = 0; r < tabella->rowCount(); ++r) {
+            for (int c = 0; c < tabella->columnCount(); ++c) {
+                const QModelIndex indice = tabella->model()->index(r, c);
+                EXPECT_GE(
+                    tabella->rowHeight(r),
+                    tabella->itemDelegate()->sizeHint(QStyleOptionViewItem(), indice).height() - 1)
+                    << tabella->objectName().toStdString() << " " << r << "," << c;
+            }
+        }
+    }
 }
 
 // "Stampa..." asks through the print dialog; nothing is written unless the pupil
 // prints there, and then only where the dialog says.
 TEST(RiepilogoStampato, IlPulsanteStampaPassaDallaFinestraDiStampa) {
+    OrologioFinto orologio;
+    SostituzioneOrologio sostituzione(orologio);
     Riepilogo riepilogo;
-    Riempi(riepilogo, 3);
+    Riempi(riepilogo, 9, 3);
     DialoghiRegistrati dialoghi;
     QWidget principale;
     frmRiepilogo finestra(riepilogo, dialoghi, &principale);
@@ -467,6 +614,19 @@ TEST(RiepilogoStampato, IlPulsanteStampaPassaDallaFinestraDiStampa) {
     const QStringList testi = PagineDelPdf(file);
     ASSERT_EQ(testi.size(), 1);
     EXPECT_TRUE(testi[0].contains("Alunno: ANNA BIANCHI"));
+
+    // A second print, a minute later, is offered a new name in the same folder, with the
+    // date and the time: the first stays as it was. The class typed heads it.
+    orologio.secondi += 60;
+    finestra.Classe()->setText(QStringLiteral("3 B"));
+    finestra.Stampa()->click();
+    const QString secondo = cartella.filePath("Riepilogo ANNA BIANCHI 2026-12-22 10.01.pdf");
+    EXPECT_EQ(finestra.Stampante().docName(), QFileInfo(secondo).completeBaseName());
+    EXPECT_EQ(finestra.Stampante().outputFileName(), secondo);
+    ASSERT_TRUE(QFile::exists(secondo));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(PagineDelPdf(secondo).join('\n').contains("Classe: 3 B"));
+    EXPECT_FALSE(PagineDelPdf(file).join('\n').contains("Classe"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <cmath>
 
 #include "exercises/PannelloTabelline.h"
 #include "layout/Righe.h"
@@ -53,21 +54,33 @@ TEST(Zoom, SuUnoSchermoPiccoloLaFinestraCiStaIntera) {
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
 }
 
-TEST(Zoom, SuUnoSchermoGrandeLaFinestraHaLaSuaMisuraEStaAlCentro) {
-    const QRect area(0, 40, 1920, 1040);
-    SostituzioneArea schermo(area);
-    FinestraAlunno alunno;
-    frmOrbeda& finestra = *alunno.finestra;
-    EXPECT_DOUBLE_EQ(Zoom(), 1.0);
-    EXPECT_EQ(finestra.width(), (12015 + 7) / 15);
-    EXPECT_EQ(finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline)
-                  .Titolo()
-                  ->font()
-                  .pointSizeF(),
-              24);
-    const QRect conCornice(finestra.pos(), finestra.size() + QSize(8, 32));
-    EXPECT_NEAR(conCornice.center().x(), area.center().x(), 1);
-    EXPECT_NEAR(conCornice.center().y(), area.center().y(), 1);
+// On a large screen the window grows in proportion until it takes most of the screen's
+// height (or its width, on a narrow tall one), its texts with it, and stands centred.
+TEST(Zoom, SuUnoSchermoGrandeLaFinestraCresceEStaAlCentro) {
+    for (const QRect area : {QRect(0, 40, 1920, 1040), QRect(0, 0, 1280, 1024)}) {
+        SCOPED_TRACE(area.width());
+        SostituzioneArea schermo(area);
+        FinestraAlunno alunno;
+        frmOrbeda& finestra = *alunno.finestra;
+        const double zoom = Zoom();
+        EXPECT_GT(zoom, 1.2);
+        const QRect conCornice(finestra.pos(), finestra.size() + QSize(8, 32));
+        EXPECT_TRUE(area.contains(conCornice));
+        // Most of the height, unless the width stops it first.
+        EXPECT_TRUE(std::abs(conCornice.height() - area.height() * QuotaSchermo) <= 3 ||
+                    std::abs(conCornice.width() - area.width()) <= 3)
+            << conCornice.width() << "x" << conCornice.height();
+        const auto& tabelline = finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+        EXPECT_NEAR(tabelline.width(), 10000 / 15.0 * zoom, 1);
+        EXPECT_DOUBLE_EQ(tabelline.Titolo()->font().pointSizeF(), 24 * zoom);
+        EXPECT_NEAR(conCornice.center().x(), area.center().x(), 1);
+        EXPECT_NEAR(conCornice.center().y(), area.center().y(), 1);
+    }
+    // Between too small and large, the window keeps its own size.
+    EXPECT_DOUBLE_EQ(ZoomPerSchermo({800, 500}, {10, 50}, {810, 550}), 1.0);
+    EXPECT_DOUBLE_EQ(ZoomPerSchermo({800, 500}, {10, 50}, {410, 1024}), 0.5);
+    EXPECT_DOUBLE_EQ(ZoomPerSchermo({800, 500}, {10, 50}, {2410, 1000}), (850.0 - 50) / 500);
+    EXPECT_DOUBLE_EQ(ZoomPerSchermo({800, 500}, {10, 50}, {1210, 2000}), 1.5);
 }
 
 }  // namespace

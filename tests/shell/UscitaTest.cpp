@@ -36,7 +36,9 @@ TEST_P(Uscita, NoLasciaLaPartitaComEra) {
     Chiudi(*finestra);
 
     ASSERT_EQ(dialoghi.messaggi.size(), 1u);
-    EXPECT_EQ(dialoghi.messaggi[0].testo, "Sei veramente sicuro di volere uscire?");
+    // After an answer the question says what the exit loses.
+    EXPECT_EQ(dialoghi.messaggi[0].testo,
+              "Sei veramente sicuro di volere uscire? Il riepilogo della sessione andrà perso.");
     EXPECT_EQ(dialoghi.messaggi[0].titolo, "Si vuole uscire");
     EXPECT_EQ(dialoghi.messaggi[0].icona, IconaMessaggio::Domanda);
     EXPECT_EQ(dialoghi.messaggi[0].pulsanti, PulsantiMessaggio::SiNo);
@@ -52,7 +54,9 @@ TEST_P(Uscita, SiChiudeLaFinestra) {
     const auto finestra = Main(dialoghi, casuale);
     dialoghi.risposteDaDare = {RispostaMessaggio::Si};
     Chiudi(*finestra);
-    EXPECT_EQ(dialoghi.messaggi.size(), 1u);
+    ASSERT_EQ(dialoghi.messaggi.size(), 1u);
+    // Nothing answered, nothing to lose.
+    EXPECT_EQ(dialoghi.messaggi[0].testo, "Sei veramente sicuro di volere uscire?");
     EXPECT_FALSE(finestra->isVisible());
 }
 

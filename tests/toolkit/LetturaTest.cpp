@@ -55,7 +55,25 @@ TEST(Lettura, FrazioniComeSullaCarta) {
 }
 
 TEST(Lettura, PotenzeElenchiEParole) {
-    EXPECT_EQ(LetturaPotenza("2", "8"), "2 elevato alla 8");
+    // As a book says them: ordinals up to the twentieth, elided before a vowel; then digits.
+    const std::pair<const char*, const char*> esponenti[] = {
+        {"1", "alla prima"},       {"2", "al quadrato"},
+        {"3", "al cubo"},          {"4", "alla quarta"},
+        {"7", "alla settima"},     {"8", "all'ottava"},
+        {"10", "alla decima"},     {"11", "all'undicesima"},
+        {"12", "alla dodicesima"}, {"15", "alla quindicesima"},
+        {"20", "alla ventesima"},  {"21", "elevato alla 21"},
+        {"0", "elevato alla 0"},   {"n", "elevato alla n"},
+        {"02", "elevato alla 02"}, {"", ""},
+    };
+    for (const auto& [esponente, letto] : esponenti) {
+        EXPECT_EQ(LetturaEsponente(QString::fromUtf8(esponente)), QString::fromUtf8(letto))
+            << esponente;
+    }
+    EXPECT_EQ(AllaPotenza("2"), "al quadrato");
+    EXPECT_EQ(AllaPotenza("25"), "alla 25");
+    EXPECT_EQ(LetturaPotenza("2", "8"), "2 all'ottava");
+    EXPECT_EQ(LetturaPotenza("meno 4", "2"), "meno 4 al quadrato");
     EXPECT_EQ(LetturaPotenza("2", ""), "2");
     EXPECT_EQ(LetturaElenco({}), "");
     EXPECT_EQ(LetturaElenco({"12"}), "12");
@@ -92,8 +110,8 @@ TEST(Lettura, LeParentesiSiDiconoSoloDoveContano) {
         {"( -2_terzi ) x ( +9_quarti )", "-2 terzi per +9 quarti"},
         {"7 + ( meno_3 )", "7 più meno 3"},
         // Powers of a group.
-        {"( -2_terzi )^3", "-2 terzi, elevato alla 3"},
-        {"( *2_elevato_alla_8 )^3", "2 elevato alla 8, tutto elevato alla 3"},
+        {"( -2_terzi )^3", "-2 terzi, al cubo"},
+        {"( *2_all'ottava )^3", "2 all'ottava, tutto al cubo"},
         {"( A + B )^0", "A più B, tutto elevato alla 0"},
         // A group of several terms at either end.
         {"( *P1 x *P2 ) : *P3", "P1 per P2, tutto diviso P3"},
@@ -102,7 +120,7 @@ TEST(Lettura, LeParentesiSiDiconoSoloDoveContano) {
         {"( A B ) x ( C D )",
          "aperta parentesi A B chiusa parentesi per aperta parentesi C D chiusa parentesi"},
         {"A + ( B - C ) + D", "A più aperta parentesi B meno C chiusa parentesi più D"},
-        {"A x ( B )^2", "A per aperta parentesi B chiusa parentesi elevato alla 2"},
+        {"A x ( B )^2", "A per aperta parentesi B chiusa parentesi al quadrato"},
         // A list.
         {"M1 , M2", "M1 e M2"},
         // Brackets left open close with the expression; empty terms and groups vanish.

@@ -60,13 +60,13 @@ TEST(Scritto, OgniPezzoMostratoELetto) {
         {S::FrazioneRelativa(-1, 2), "\u22121/2", "meno 1 mezzo"},
         {S::FrazioneRelativa(0, 5), "0/5", "0 quinti"},
         // Powers, fraction lines, brackets.
-        {S::Potenza(due, 8), "2<sup>8</sup>", "2 elevato alla 8"},
+        {S::Potenza(due, 8), "2<sup>8</sup>", "2 all'ottava"},
         {S::Potenza(S::TraParentesi(S::FrazioneRelativa(-2, 3)), 3, true),
-         "(\u22122/3)<sup>3</sup>", "meno 2 terzi, elevato alla 3"},
+         "(\u22122/3)<sup>3</sup>", "meno 2 terzi, al cubo"},
         {S::Potenza(S::Frase("a"), S::Intero(2) + S::Stretto(S::Operatore(1)) + S::Intero(1)),
          "a<sup>2+1</sup>", "a elevato alla 2 più 1"},
         {S::Fratto(S::Potenza(due, 3), S::Potenza(S::Intero(5), 3)), "2<sup>3</sup>/5<sup>3</sup>",
-         "2 elevato alla 3, fratto 5 elevato alla 3"},
+         "2 al cubo, fratto 5 al cubo"},
         {S::Fratto(S::TraParentesi(S::SommaAlgebrica({{1, S::Intero(4)}, {-1, S::Intero(21)}})),
                    S::Intero(12), true),
          "(+4 \u2212 21)/12", "più 4 meno 21, tutto fratto 12"},
@@ -83,7 +83,7 @@ TEST(Scritto, OgniPezzoMostratoELetto) {
         {S::Elenco({S::Frase("N")}), "N", "N"},
         {S::Elenco({S::Frase("N"), S::Frase("Z"), S::Frase("Q")}), "N, Z e Q", "N, Z e Q"},
         {S::Prodotto({S::Potenza(due, 2), S::Intero(3), S::Intero(5)}),
-         "2<sup>2</sup> \u00b7 3 \u00b7 5", "2 elevato alla 2 per 3 per 5"},
+         "2<sup>2</sup> \u00b7 3 \u00b7 5", "2 al quadrato per 3 per 5"},
         {S::SommaAlgebrica({{1, S::Frazione(15, 6)}, {-1, S::Frazione(12, 6)}}),
          "+15/6 \u2212 12/6", "più 15 sesti meno 12 sesti"},
         {S::Uguaglianze({due + S::Per() + S::Intero(4), S::Intero(8)}), "2 \u00b7 4 = 8",
@@ -91,9 +91,9 @@ TEST(Scritto, OgniPezzoMostratoELetto) {
         {S::Sigla(true, {12, 18, 30}), "m.c.m.(12, 18, 30)",
          "minimo comune multiplo di 12, 18 e 30"},
         {S::Sigla(false, {17, 12}), "M.C.D.(17, 12)", "massimo comun divisore di 17 e 12"},
-        {S::Sigla("M.C.D.", "massimo comune divisore",
+        {S::Sigla("M.C.D.", "massimo comun divisore",
                   {S::Frase("a"), S::Potenza(S::Frase("a"), 2)}),
-         "M.C.D.(a, a<sup>2</sup>)", "massimo comune divisore di a e a elevato alla 2"},
+         "M.C.D.(a, a<sup>2</sup>)", "massimo comun divisore di a e a al quadrato"},
         {S::Intero(7).LettoCome("sette"), "7", "sette"},
     };
     Controlla(casi);
@@ -158,6 +158,33 @@ TEST(Scritto, FrazioniPotenzeENumeriConSegnoNonSiSpezzano) {
     }
     // An operation between two terms is where a line may go on.
     EXPECT_TRUE(SiSpezza(S::Intero(7) + S::Per() + S::Intero(5)));
+}
+
+// A step that is a sentence ends with its full stop, in both writings; a chain of
+// equalities, a heading in bold and a sentence that ends with its own mark stay as
+// written.
+TEST(Scritto, UnPassoCheEUnaFraseFinisceColPunto) {
+    const std::pair<S, Passaggio> casi[] = {
+        {S::Frase("Quindi si segna solo Q"),
+         {"Quindi si segna solo Q.", "Quindi si segna solo Q."}},
+        {S::Frase("Si moltiplica: ") + S::Intero(7) + S::Per() + S::Intero(8),
+         {"Si moltiplica: 7 · 8.", "Si moltiplica: 7 per 8."}},
+        {S::Frase("Si calcola ") + S::Potenza(S::Intero(2), 3),
+         {"Si calcola 2<sup>3</sup>.", "Si calcola 2 al cubo."}},
+        {S::Frase("Il risultato è 0.") + S::Frase(" "),
+         {"Il risultato è 0. ", "Il risultato è 0."}},
+        {S::Frase("Si semplifica:"), {"Si semplifica:", "Si semplifica:"}},
+        {S::Frase("Quale?"), {"Quale?", "Quale?"}},
+        {S::Uguaglianze({S::Intero(7) + S::Per() + S::Intero(8), S::Intero(56)}),
+         {"7 · 8 = 56", "7 per 8 uguale 56"}},
+        {S::Grassetto("Tabellina del 7") + S::Frase(": 7"),
+         {"<b>Tabellina del 7</b>: 7", "Tabellina del 7: 7"}},
+        {S::Frase("M.C.D.(4, 6) = 2", "massimo comun divisore di 4 e 6 uguale 2"),
+         {"M.C.D.(4, 6) = 2", "massimo comun divisore di 4 e 6 uguale 2"}},
+    };
+    for (const auto& [scritto, atteso] : casi) {
+        EXPECT_EQ(scritto.Passo(), atteso) << scritto.testo.toStdString();
+    }
 }
 
 TEST(Scritto, TestoSempliceSuUnaRiga) {
