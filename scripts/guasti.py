@@ -37,6 +37,7 @@ class Guasto:
     originale: str
     sostituto: str
     testo_riga: str  # the line as it stands
+    poi: str  # the next line that is not blank, stripped: it tells equal lines apart
 
     def riga_guasta(self) -> str:
         return (self.testo_riga[:self.colonna] + self.sostituto
@@ -44,6 +45,14 @@ class Guasto:
 
     def chiave(self) -> tuple[str, str, str]:
         return (self.file, self.testo_riga.strip(), self.riga_guasta().strip())
+
+    def innocuo(self, innocui: dict[tuple[str, str, str], list[dict[str, str]]]) -> str | None:
+        """The reason it is listed for, if it is: a block without `poi:` stands for
+        every line with that text."""
+        for blocco in innocui.get(self.chiave(), []):
+            if blocco.get("poi:", self.poi) == self.poi:
+                return blocco["perché:"]
+        return None
 
 
 # --- Where a fault can go -------------------------------------------------------------
@@ -129,8 +138,10 @@ def guasti_del_file(relativo: str) -> list[Guasto]:
     codice = maschera_codice(testo).split("\n")
     guasti: list[Guasto] = []
     for numero, (riga, solo_codice) in enumerate(zip(righe, codice), start=1):
+        poi = next((r.strip() for r in righe[numero:] if r.strip()), "")
+
         def aggiungi(colonna: int, originale: str, sostituto: str) -> None:
-            guasti.append(Guasto(relativo, numero, colonna, originale, sostituto, riga))
+            guasti.append(Guasto(relativo, numero, colonna, originale, sostituto, riga, poi))
 
         for m in RE_BINARIO.finditer(solo_codice):
             for s in OPERATORI_BINARI[m.group(1)]:
@@ -158,11 +169,11 @@ def file_di_regola(cartella: str) -> list[str]:
 
 # --- Faults known not to change behaviour ---------------------------------------------
 
-def leggi_innocui() -> dict[tuple[str, str, str], str]:
-    """Blocks of four lines: `file:`, `-` the line as it stands, `+` the line as planted,
-    `perché:` the reason (which may go on in lines indented by two blanks); a blank line
-    or a # comment between blocks."""
-    innocui: dict[tuple[str, str, str], str] = {}
+def leggi_innocui() -> dict[tuple[str, str, str], list[dict[str, str]]]:
+    """Blocks of lines: `file:`, `-` the line as it stands, `+` the line as planted,
+    optionally `poi:` the line after it, and `perché:` the reason (which may go on in
+    lines indented by two blanks); a blank line or a # comment between blocks."""
+    innocui: dict[tuple[str, str, str], list[dict[str, str]]] = {}
     if not INNOCUI.exists():
         return innocui
     blocco: dict[str, str] = {}
@@ -175,11 +186,11 @@ def leggi_innocui() -> dict[tuple[str, str, str], str]:
             continue
         if not riga.strip():
             if blocco:
-                innocui[(blocco["file:"], blocco["-"], blocco["+"])] = blocco["perché:"]
+                innocui.setdefault((blocco["file:"], blocco["-"], blocco["+"]), []).append(blocco)
                 blocco = {}
             continue
         chiave, _, resto = riga.partition(" ")
-        if chiave not in ("file:", "-", "+", "perché:"):
+        if chiave not in ("file:", "-", "+", "poi:", "perché:"):
             sys.exit(f"{INNOCUI.name}: unknown line: {riga}")
         blocco[chiave] = resto.strip()
         ultima = chiave
@@ -224,12 +235,13 @@ class Copia:
                     p.unlink()
 
     def configura(self) -> None:
-        if not (self.build / "build.ninja").exists():
-            subprocess.run(
-                ["cmake", "-S", str(self.radice), "-B", str(self.build), "-G", "Ninja",
-                 "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
-                 "-DORBEDA_BENCHMARKS=OFF"],
-                check=True, capture_output=True)
+        # The test build, with the C++ library's checks of every index: a fault that
+        # reads or writes past an array stops its test, as the sanitizers of CI would.
+        subprocess.run(
+            ["cmake", "-S", str(self.radice), "-B", str(self.build), "-G", "Ninja",
+             "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DCMAKE_COMPILE_WARNING_AS_ERROR=ON",
+             "-DORBEDA_BENCHMARKS=OFF", "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS"],
+            check=True, capture_output=True)
 
     def compila(self) -> bool:
         esito = subprocess.run(
@@ -256,7 +268,7 @@ class Copia:
         assert ctest.stdout
         for riga in ctest.stdout:
             m = RE_ESITO_CTEST.search(riga)
-            if not m or m.group(2) == "Passed":
+            if not m or m.group(2) == "Passed" or "Skipped" in m.group(2):
                 continue
             if "Timeout" in m.group(2):
                 scaduti.append(m.group(1))
@@ -328,6 +340,13 @@ def main() -> int:
                  if not a.riga or g.riga in a.riga]
     random.Random(a.seme).shuffle(candidati)
     innocui = leggi_innocui()
+    # A listed fault that can no longer be planted is a stale entry of the list.
+    for (file_elencato, prima, dopo), blocchi in innocui.items():
+        for blocco in blocchi:
+            if not a.riga and file_elencato in file and not any(
+                    g.chiave() == (file_elencato, prima, dopo)
+                    and blocco.get("poi:", g.poi) == g.poi for g in candidati):
+                print(f"{INNOCUI.name}: no such fault any more: {file_elencato}: {dopo}")
 
     inizio = time.monotonic()
     elenco = file_del_progetto()
@@ -380,15 +399,15 @@ def main() -> int:
     non_compilati = sum(1 for i, e in esiti.items() if not e.compilato and i < ultimo)
     visti = [e for e in scelti if e.verdetto == "fallito"]
     sopravvissuti = [e for e in scelti if e.verdetto != "fallito"]
-    elencati = [e for e in sopravvissuti if e.guasto.chiave() in innocui]
-    ignoti = [e for e in sopravvissuti if e.guasto.chiave() not in innocui]
+    elencati = [e for e in sopravvissuti if e.guasto.innocuo(innocui)]
+    ignoti = [e for e in sopravvissuti if not e.guasto.innocuo(innocui)]
 
     # Each survivor in the form of the list of harmless faults, ready to be copied there
     # with its reason once it is known that it cannot change what the program does.
     print()
     for e in sorted(sopravvissuti, key=lambda e: (e.guasto.file, e.guasto.riga, e.indice)):
         g = e.guasto
-        motivo = innocui.get(g.chiave())
+        motivo = g.innocuo(innocui)
         if motivo:
             stato = "listed as harmless"
         elif e.verdetto == "tempo":
@@ -396,12 +415,13 @@ def main() -> int:
         else:
             stato = "NOT CAUGHT"
         print(f"# {g.file}:{g.riga}: {stato}")
-        print(f"file: {g.file}\n- {g.testo_riga.strip()}\n+ {g.riga_guasta().strip()}")
+        print(f"file: {g.file}\n- {g.testo_riga.strip()}\n+ {g.riga_guasta().strip()}\n"
+              f"poi: {g.poi}")
         if motivo:
             print(f"perché: {motivo}")
         print()
     for e in visti:
-        if e.guasto.chiave() in innocui:
+        if e.guasto.innocuo(innocui):
             print(f"# listed as harmless but caught: {e.guasto.file}:{e.guasto.riga}")
     contati = len(scelti) - len(elencati)
     rapporto = len(visti) / contati if contati else 1.0

@@ -1,15 +1,24 @@
 // The monomial rules over many drawn questions, checked against what this file works
-// out on its own: every question drawn within a bounded number of draws, and the worked
-// LCM and GCD saying of each coefficient whether it is prime.
+// out on its own: every question drawn within a bounded number of draws, the worked
+// steps written so that each expression stands apart and each letter ends as the answer
+// writes it, the LCM and GCD saying of each coefficient whether it is prime; and the
+// names of the answer boxes and of the sub-kinds, written out.
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <utility>
+#include <variant>
 
 #include "algebra/DomandeMonomi.h"
+#include "algebra/EserciziMonomi.h"
+#include "algebra/PassiMonomi.h"
 #include "algebra/SoluzioneDomandaMonomi.h"
+#include "algebra/SvolgimentoMonomi.h"
+#include "algebra/SvolgimentoPolinomi.h"
+#include "algebra/VerificaMonomi.h"
 #include "support/SorgentiFinite.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
@@ -95,6 +104,98 @@ TEST_F(MonomiAiConfini, LaScomposizioneDiceQualiCoefficientiSonoPrimi) {
     }
     EXPECT_GT(primi, 0);
     EXPECT_GT(composti, 0);
+}
+
+using E = EspressioneMonomi;
+
+PassiMonomi Passi(const DomandaMonomi& d) {
+    using namespace SottotipoMonomi;
+    const std::int16_t t = d.TipoMonomio;
+    return t == ProdottoPolinomi || t == ProdottiNotevoli || t == Quadrato || t == Cubo
+               ? SvolgimentoPolinomi(d)
+               : SvolgimentoMonomi(d);
+}
+
+// Two expressions written one after the other would read as one: "a³ y⁵" as a product.
+TEST_F(MonomiAiConfini, TraDueEspressioniCiSonoSempreParole) {
+    for (std::int16_t sottotipo = SottotipoMonomi::Somma; sottotipo <= SottotipoMonomi::Cubo;
+         ++sottotipo) {
+        for (int giro = 0; giro < 300; ++giro) {
+            const PassiMonomi passi = Passi(Domanda(sottotipo));
+            for (std::size_t p = 0; p < passi.passi.size(); ++p) {
+                const auto& pezzi = passi.passi[p].pezzi;
+                for (std::size_t i = 1; i < pezzi.size(); ++i) {
+                    ASSERT_FALSE(std::holds_alternative<CatenaUguaglianze>(pezzi[i - 1]) &&
+                                 std::holds_alternative<CatenaUguaglianze>(pezzi[i]))
+                        << "sottotipo " << sottotipo << ", passo " << p << ", pezzo " << i;
+                }
+            }
+        }
+    }
+}
+
+bool LetteraSola(const E& e) {
+    return e.tipo == E::Tipo::Monomio && e.monomio.coefficiente == 1 &&
+           e.monomio.lettere.size() == 1;
+}
+
+// In a product or a quotient each letter's chain, a² · a³ = a^(2+3) = a⁵, ends as the
+// answer grid takes the letter: with its exponent, or 1 when it cancels out.
+TEST_F(MonomiAiConfini, OgniLetteraFinisceComeNellaRisposta) {
+    int catene = 0;
+    for (const std::int16_t sottotipo : {SottotipoMonomi::Prodotto, SottotipoMonomi::Divisione}) {
+        for (int giro = 0; giro < 500; ++giro) {
+            for (const PassoMonomi& passo : Passi(Domanda(sottotipo)).passi) {
+                for (const auto& pezzo : passo.pezzi) {
+                    const auto* catena = std::get_if<CatenaUguaglianze>(&pezzo);
+                    if (catena == nullptr || catena->membri.size() < 2) {
+                        continue;
+                    }
+                    const E& primo = catena->membri.front();
+                    const bool traLettere =
+                        (primo.tipo == E::Tipo::Prodotto || primo.tipo == E::Tipo::Quoziente) &&
+                        primo.Figli().size() == 2 && LetteraSola(primo.Figli()[0]) &&
+                        LetteraSola(primo.Figli()[1]);
+                    if (!traLettere) {
+                        continue;
+                    }
+                    ++catene;
+                    const E& ultimo = catena->membri.back();
+                    ASSERT_TRUE(LetteraSola(ultimo) ||
+                                (ultimo.tipo == E::Tipo::Numero && ultimo.numero == 1))
+                        << TestoEspressioneMonomi(ultimo).toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(catene, 0);
+}
+
+TEST(MonomiNomiAiConfini, OgniCasellaDellaGrigliaDiceCosEDiQualeMonomio) {
+    const std::pair<int, const char*> casi[] = {
+        {1, "Segno del monomio 1"},
+        {2, "Coefficiente del monomio 1"},
+        {3, "Lettera 1 del monomio 1"},
+        {6, "Lettera 4 del monomio 1"},
+        {7, "Esponente della lettera 1 del monomio 1"},
+        {10, "Esponente della lettera 4 del monomio 1"},
+        {11, "Segno del monomio 2"},
+        {25, "Lettera 3 del monomio 3"},
+        {38, "Esponente della lettera 2 del monomio 4"},
+        {40, "Esponente della lettera 4 del monomio 4"},
+    };
+    for (const auto& [casella, nome] : casi) {
+        EXPECT_EQ(NomeCasella(casella), QString::fromUtf8(nome)) << casella;
+    }
+}
+
+TEST(MonomiNomiAiConfini, UnSottotipoFuoriElencoNonHaNomeNeIstruzione) {
+    for (const std::int16_t sottotipo : {-1, 0, 13, 100}) {
+        EXPECT_EQ(NomeSottotipoMonomi(sottotipo), QString()) << sottotipo;
+        EXPECT_EQ(IstruzioneMonomi(sottotipo), QString()) << sottotipo;
+    }
+    EXPECT_EQ(NomeSottotipoMonomi(SottotipoMonomi::Cubo), QStringLiteral("cubo di un binomio "));
+    EXPECT_EQ(NomeSottotipoMonomi(SottotipoMonomi::Somma), QStringLiteral("Somma di monomi"));
 }
 
 }  // namespace

@@ -192,6 +192,79 @@ TEST(FrazioniVerificaAiConfini, ZeroSuZeroNonEMaiDaRidurre) {
     }
 }
 
+// --- LCM and GCD -----------------------------------------------------------------------
+
+// The value that makes a draw of 8..50 give n, and the one that makes the count q.
+float Numero(int n) {
+    return Valore(n, 8, 50);
+}
+float Quanti(int q) {
+    return Valore(q, 5);
+}
+
+// The one place that draws an LCM or GCD question here: question number `domanda` of a
+// run, the ones before it drawn from a seed.
+DomandaMinimoMassimo MinimoOMassimo(bool minimo, int domanda, SorgenteCasuale& sorgente) {
+    MinimoMassimo esercizio;
+    {
+        SorgenteMescolata prima(5);
+        SostituzioneCasuale sostituzione(prima);
+        for (int i = 1; i < domanda; ++i) {
+            minimo ? esercizio.CreaProblemi_m_c_m() : esercizio.CreaProblemi_Mas_C_D();
+        }
+    }
+    SostituzioneCasuale sostituzione(sorgente);
+    return minimo ? esercizio.CreaProblemi_m_c_m() : esercizio.CreaProblemi_Mas_C_D();
+}
+
+using MinimoMassimoAiConfini = ConOrologioFermo;
+
+// Each limit of the run's phases with a result on it: the LCM below 50 in the first five
+// questions, below 100 for three numbers in questions 6 to 11, below 500 after; a GCD
+// above 1. Five numbers are drawn at each attempt.
+TEST_F(MinimoMassimoAiConfini, OgniLimiteDelleFasi) {
+    struct Caso {
+        const char* nome;
+        bool minimo;
+        int domanda;
+        std::vector<float> valori;
+        const char* atteso;
+    };
+    const auto numeri = [](std::initializer_list<int> n) {
+        std::vector<float> v;
+        for (const int x : n) {
+            v.push_back(Numero(x));
+        }
+        return v;
+    };
+    const auto e = [](std::vector<float> a, const std::vector<float>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Caso casi[] = {
+        {"m.c.m. 48", true, 1, e({Quanti(1)}, numeri({16, 24, 8, 9, 11})), "48"},
+        {"m.c.m. 50 oltre", true, 5,
+         e(e({Quanti(1)}, numeri({10, 25, 8, 9, 11})), numeri({16, 24, 8, 9, 11})), "48"},
+        {"m.c.m. 99 di tre", true, 6, e({Quanti(3)}, numeri({9, 11, 33, 8, 10})), "99"},
+        {"m.c.m. 100 di tre oltre", true, 11,
+         e(e({Quanti(3)}, numeri({20, 25, 50, 8, 9})), numeri({9, 11, 33, 8, 10})), "99"},
+        {"m.c.m. 495 di tre", true, 12, e({Quanti(2)}, numeri({45, 11, 9, 8, 10})), "495"},
+        {"m.c.m. 504 di tre oltre", true, 12,
+         e(e({Quanti(2)}, numeri({8, 9, 14, 10, 11})), numeri({45, 11, 9, 8, 10})), "495"},
+        {"M.C.D. 2", false, 1, e({Quanti(1)}, numeri({8, 10, 9, 11, 12})), "2"},
+        {"M.C.D. 1 oltre", false, 1,
+         e(e({Quanti(1)}, numeri({8, 9, 10, 11, 12})), numeri({8, 10, 9, 11, 12})), "2"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CopioneFinito copione(caso.valori);
+        DomandaMinimoMassimo d;
+        ASSERT_NO_THROW(d = MinimoOMassimo(caso.minimo, caso.domanda, copione));
+        EXPECT_EQ(copione.Estratti(), caso.valori.size());
+        EXPECT_EQ(d.atteso, QString::fromUtf8(caso.atteso));
+    }
+}
+
 // --- Every generator ------------------------------------------------------------------
 
 // A generator that drew again for ever would hang its test; with this source it fails

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <algorithm>
 
 #include "exercises/EserciziFrazioni.h"
 #include "exercises/SoluzioneFrazioni.h"
@@ -42,6 +43,30 @@ TEST_F(FrazioniPassiAiConfini, UnaFrazioneAppenaRidottaNonSiRiduceDiNuovo) {
     }
     EXPECT_GT(ridotte, 0);
     EXPECT_GT(giaRidotte, 0);
+}
+
+// Over many drawn powers, every exponent 0 makes its base 1, and the step says so.
+TEST_F(FrazioniPassiAiConfini, LaPotenzaAllaZeroVale1) {
+    int zeri = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        if ((d.tipo != 1 && d.tipo != 3) || d.esponente != 0) {
+            continue;
+        }
+        ++zeri;
+        const PassiFrazioni p = SvolgimentoFrazioni(d);
+        ASSERT_FALSE(p.passi.empty());
+        const auto passo = std::find_if(p.passi.begin(), p.passi.end(), [](const PassoFrazioni& x) {
+            return x.operazione == Op::PotenzaTermini;
+        });
+        ASSERT_NE(passo, p.passi.end()) << "tipo " << d.tipo;
+        const Passaggio& scritto =
+            p.soluzione.passaggi[static_cast<std::size_t>(passo - p.passi.begin())];
+        ASSERT_TRUE(scritto.testo.endsWith(QStringLiteral(" = 1."))) << scritto.testo.toStdString();
+        ASSERT_TRUE(scritto.lettura.endsWith(QStringLiteral(" uguale 1.")))
+            << scritto.lettura.toStdString();
+    }
+    EXPECT_GT(zeri, 0);
 }
 
 }  // namespace
