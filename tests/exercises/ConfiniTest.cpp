@@ -206,15 +206,12 @@ float Quanti(int q) {
 // run, the ones before it drawn from a seed.
 DomandaMinimoMassimo MinimoOMassimo(bool minimo, int domanda, SorgenteCasuale& sorgente) {
     MinimoMassimo esercizio;
-    {
-        SorgenteMescolata prima(5);
-        SostituzioneCasuale sostituzione(prima);
-        for (int i = 1; i < domanda; ++i) {
-            minimo ? esercizio.CreaProblemi_m_c_m() : esercizio.CreaProblemi_Mas_C_D();
-        }
+    SorgenteMescolata prima(5);
+    for (int i = 1; i < domanda; ++i) {
+        minimo ? esercizio.CreaProblemi_m_c_m(prima) : esercizio.CreaProblemi_Mas_C_D(prima);
     }
-    SostituzioneCasuale sostituzione(sorgente);
-    return minimo ? esercizio.CreaProblemi_m_c_m() : esercizio.CreaProblemi_Mas_C_D();
+    return minimo ? esercizio.CreaProblemi_m_c_m(sorgente)
+                  : esercizio.CreaProblemi_Mas_C_D(sorgente);
 }
 
 using MinimoMassimoAiConfini = ConOrologioFermo;

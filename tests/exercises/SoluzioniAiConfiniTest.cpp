@@ -49,7 +49,7 @@ TEST_F(FrazioniPassiAiConfini, UnaFrazioneAppenaRidottaNonSiRiduceDiNuovo) {
 TEST_F(FrazioniPassiAiConfini, LaPotenzaAllaZeroVale1) {
     int zeri = 0;
     for (int i = 0; i < 3000; ++i) {
-        const DomandaFrazioni d = CreaProblemiFrazioni(QStringLiteral("x"));
+        const DomandaFrazioni d = CreaProblemiFrazioni(sorgente, QStringLiteral("x"));
         if ((d.tipo != 1 && d.tipo != 3) || d.esponente != 0) {
             continue;
         }
