@@ -31,6 +31,12 @@ Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie) {
             pannello.Tipo()};
 }
 
+Consegna ConsegnaDellaFonte(const FonteDomande& fonte, int serie, TipoEsercizio ritorno) {
+    return {fonte.NomeEsercizio(),
+            QStringLiteral("Hai fatto ") + QString::number(serie) + fonte.FineComplimento(),
+            ritorno};
+}
+
 CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, SorgenteCasuale& casuale,
                              FinestraEsercizi& finestra, QStackedWidget& pila,
                              std::array<PannelloEsercizio*, NumeroTipi> pannelli,
@@ -61,6 +67,7 @@ PannelloEsercizio* CicloRisposte::Pannello(TipoEsercizio tipo) const {
 }
 
 void CicloRisposte::Esercizio(TipoEsercizio tipo) {
+    LasciaFonte();
     PannelloEsercizio* pannello = Pannello(tipo);
     if (!pannello) {
         return;
@@ -79,6 +86,8 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
     Incrementa(stato_.EserciziFatti);
 
     QString nomeEsercizio;
+    FonteDomande* const fonte = fonte_;
+    const int postePrima = poste_;
     PannelloEsercizio* daGiudicare = Pannello(tipo);
     // A panel without "Conferma" has no question to judge.
     if (daGiudicare && daGiudicare->Conferma()) {
@@ -109,24 +118,48 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
                                   pannello.RispostaAttesa(esito), pannello.DomandaInCorso(),
                                   pannello.RispostaCarta()};
         }
+        // A question of a practice counts for it too.
+        const std::optional<DomandaRegistrata> giudicata =
+            fonte && posta_ == daGiudicare ? domandaPosta_ : std::nullopt;
         pannello.DescriviVerdetto(esito);
         pannello.MostraVerdetto(esito, servizi);
-        const Consegna consegna = ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
+        // A cup won in a practice goes back to its question in front, which a kind that
+        // moves on by itself has already posed.
+        const Consegna consegna = fonte ? ConsegnaDellaFonte(*fonte, stato_.RisposteConsecutive,
+                                                             posta_ ? posta_->Tipo() : tipo)
+                                        : ConsegnaDelTipo(pannello, stato_.RisposteConsecutive);
         nomeEsercizio = consegna.NomeEsercizio;
         verdetto.premio = PassoCoppa(consegna);
-        riepilogo_.Conta(verdetto);
+        riepilogo_.Conta(verdetto, giudicata ? fonte->NomeEsercizio() : QString());
+        if (giudicata) {
+            fonte->Contata(verdetto, *giudicata);
+        }
         AggiornaPunteggio(tipo);
     }
     finestra_.ScriviEsercizio(nomeEsercizio);
+    // The practice's next question, posed already by a kind that moves on by itself,
+    // is open: the band says so again; in another panel, its score is the run's, and the
+    // pupil answers it there.
+    const bool seguente = fonte && fonte_ == fonte && poste_ != postePrima;
+    const bool spostata = seguente && posta_ != daGiudicare;
+    if (seguente) {
+        if (spostata) {
+            AggiornaPunteggio(posta_->Tipo());
+        }
+        finestra_.Avviso(fonte->Avviso());
+    }
+    if (spostata && pila_.currentWidget() == posta_) {
+        posta_->FuocoSullaRisposta();
+    }
     // Wherever the focus is in the window, an answered question goes on with Enter on
     // "Prossima domanda", which takes it at once: passed on first, it would stop on the
     // control after the field, to be repainted and told to a screen reader for nothing.
     // Otherwise it moves on as Tab would.
-    if (daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
+    if (!spostata && daGiudicare && daGiudicare->Prossima() && Visibile(daGiudicare->Prossima()) &&
         QApplication::focusWidget() &&
         QApplication::focusWidget()->window() == daGiudicare->window()) {
         daGiudicare->Prossima()->setFocus(Qt::TabFocusReason);
-    } else {
+    } else if (!spostata) {
         PassaFuocoAvanti(&premio_);
     }
     // An award stands in front of the exercise: Enter goes to "CONTINUA".
@@ -134,9 +167,19 @@ void CicloRisposte::Conferma(TipoEsercizio tipo) {
         premio_.FuocoSuContinua();
         premio_.AnnunciaPremio();
     }
+    // The result of a practice comes once its last verdict shows.
+    if (fonte_ && fonte_->Finita()) {
+        FonteDomande* finita = fonte_;
+        LasciaFonte();
+        finita->Conclusa();
+    }
 }
 
 void CicloRisposte::ProssimaDomanda(TipoEsercizio tipo) {
+    // A practice over gives no question: the kind in front goes on by itself.
+    if (fonte_ && PoniDallaFonte()) {
+        return;
+    }
     if (PannelloEsercizio* pannello = Pannello(tipo)) {
         Servizi servizi(*this, tipo);
         const int prima = pannello->DomandeCreate();
@@ -146,6 +189,38 @@ void CicloRisposte::ProssimaDomanda(TipoEsercizio tipo) {
             pannello->AnnunciaDomanda();
         }
     }
+}
+
+bool CicloRisposte::IniziaFonte(FonteDomande& fonte) {
+    fonte_ = &fonte;
+    if (!PoniDallaFonte()) {
+        LasciaFonte();
+        return false;
+    }
+    return true;
+}
+
+void CicloRisposte::LasciaFonte() {
+    fonte_ = nullptr;
+    posta_ = nullptr;
+    domandaPosta_.reset();
+}
+
+bool CicloRisposte::PoniDallaFonte() {
+    const std::optional<DomandaRegistrata> domanda = fonte_->Prossima();
+    PannelloEsercizio* pannello = domanda ? Pannello(domanda->tipo) : nullptr;
+    if (!pannello || !pannello->PoniDomanda(*domanda)) {
+        return false;
+    }
+    posta_ = pannello;
+    domandaPosta_ = domanda;
+    ++poste_;
+    pila_.setCurrentWidget(pannello);
+    AggiornaPunteggio(pannello->Tipo());
+    finestra_.Avviso(fonte_->Avviso());
+    pannello->FuocoSullaRisposta();
+    pannello->AnnunciaDomanda(fonte_->PrimaDellaDomanda(*domanda));
+    return true;
 }
 
 void CicloRisposte::ComeSiFa(TipoEsercizio tipo) {

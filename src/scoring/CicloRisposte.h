@@ -4,6 +4,7 @@
 #include <array>
 
 #include "scoring/Dialoghi.h"
+#include "scoring/FonteDomande.h"
 #include "scoring/PannelloEsercizio.h"
 #include "scoring/PannelloPremio.h"
 #include "scoring/Riepilogo.h"
@@ -32,6 +33,8 @@ struct Consegna {
 };
 
 Consegna ConsegnaDelTipo(const PannelloEsercizio& pannello, int serie);
+// A cup won in a practice: its name and compliment, back to the question it gives next.
+Consegna ConsegnaDellaFonte(const FonteDomande& fonte, int serie, TipoEsercizio ritorno);
 
 // The confirm and next-question cycle shared by every kind, with the cups it awards.
 // The panels of the kinds and the award panel are pages of one stack: the one in front
@@ -58,6 +61,13 @@ class CicloRisposte {
     // The kind's score labels and the progress notice.
     void AggiornaPunteggio(TipoEsercizio tipo);
 
+    // A practice of given questions: its first question posed at once (false, and no
+    // practice, when it has none), each next one from it until it is over, left, or a
+    // kind is opened on its own.
+    bool IniziaFonte(FonteDomande& fonte);
+    void LasciaFonte();
+    FonteDomande* Fonte() const { return fonte_; }
+
     // The summary of the session, which counts every verdict of the cycle.
     Riepilogo& RiepilogoSessione() { return riepilogo_; }
     const Riepilogo& RiepilogoSessione() const { return riepilogo_; }
@@ -66,6 +76,8 @@ class CicloRisposte {
     class Servizi;
     PannelloEsercizio* Pannello(TipoEsercizio tipo) const;
     Premio PassoCoppa(const Consegna& consegna);
+    // The practice's next question, posed in its kind's panel brought to the front.
+    bool PoniDallaFonte();
     // "CONTINUA" on the award panel: back to the panel that won the cup.
     void Continua(TipoEsercizio ritorno);
 
@@ -78,4 +90,9 @@ class CicloRisposte {
     PannelloPremio& premio_;
     ColonnaCoppe& colonna_;
     Riepilogo riepilogo_;
+    FonteDomande* fonte_ = nullptr;
+    // The practice's question last posed, and its panel.
+    PannelloEsercizio* posta_ = nullptr;
+    std::optional<DomandaRegistrata> domandaPosta_;
+    int poste_ = 0;  // questions of practices posed in the run
 };

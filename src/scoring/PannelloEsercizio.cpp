@@ -142,6 +142,17 @@ void PannelloEsercizio::Riapri() {
     }
     ApriDomanda();
     SvuotaRisposta();
+    // A new question's answer has nothing to undo: undo would bring back the answer to
+    // the question before, and Qt's redo of an edit that a rule changed as it was typed
+    // can leave the cursor past the end of the text, where the next key adds a blank.
+    // Only the fields with a history are written again: each write is news to a screen
+    // reader, and the monomial grid has a hundred fields.
+    for (QLineEdit* campo : findChildren<QLineEdit*>()) {
+        if (!campo->isReadOnly() && campo->text().isEmpty() &&
+            (campo->isUndoAvailable() || campo->isRedoAvailable())) {
+            campo->setText(QString());
+        }
+    }
 }
 
 void PannelloEsercizio::DescriviDomanda(const QString& lettura) {
@@ -223,8 +234,9 @@ void PannelloEsercizio::IstruzioneCampo(QWidget* campo, const QString& istruzion
                                                           : descrizione + QLatin1Char(' ') + frase);
 }
 
-void PannelloEsercizio::AnnunciaDomanda() {
-    annuncio_->Annuncia(lettura_);
+void PannelloEsercizio::AnnunciaDomanda(const QString& prima) {
+    annuncio_->Annuncia(
+        prima.isEmpty() || lettura_.isEmpty() ? lettura_ : prima + QStringLiteral(": ") + lettura_);
 }
 
 void PannelloEsercizio::DescriviVerdetto(const Esito& esito) {

@@ -122,9 +122,10 @@ class PannelloEsercizio : public QWidget {
     virtual QString LetturaSoluzione() const { return {}; }
 
     // What a screen reader says without the pupil moving. The cycle announces each new
-    // question once it is drawn and the focus has gone where it goes; before a verdict
-    // shows, it gives the wrong verdict the right answer to say after its caption.
-    void AnnunciaDomanda();
+    // question once it is drawn and the focus has gone where it goes (after prima, where
+    // the question needs saying what it is: "Esercizi sulle frazioni: ..."); before a
+    // verdict shows, it gives the wrong verdict the right answer to say after its caption.
+    void AnnunciaDomanda(const QString& prima = {});
     void DescriviVerdetto(const Esito& esito);
     // The question as read aloud, and how many questions the panel has drawn.
     const QString& LetturaDomanda() const { return lettura_; }

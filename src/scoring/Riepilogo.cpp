@@ -55,7 +55,7 @@ void Riepilogo::ContaComeSiFa(const VoceEsercizio& voce) {
     emit Aggiornato();
 }
 
-void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
+void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica) {
     ++risposte_;
     auto riga = std::find_if(righe_.begin(), righe_.end(),
                              [&](const RigaRiepilogo& r) { return r.voce == verdetto.voce; });
@@ -63,6 +63,14 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto) {
         riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = verdetto.voce});
     }
     riga->Conta(verdetto);
+    if (!pratica.isEmpty()) {
+        auto suaRiga = std::find_if(pratiche_.begin(), pratiche_.end(),
+                                    [&](const RigaPratica& p) { return p.nome == pratica; });
+        if (suaRiga == pratiche_.end()) {
+            suaRiga = pratiche_.insert(pratiche_.end(), RigaPratica{.nome = pratica, .conti = {}});
+        }
+        suaRiga->conti.Conta(verdetto);
+    }
     // The time since the choice, or since the last verdict of the same kind.
     if (verdetto.momento >= 0) {
         if (ultimo_ >= 0 && corrente_ == verdetto.voce) {

@@ -64,6 +64,12 @@ struct RigaRiepilogo {
     void Conta(const VerdettoRiepilogo& verdetto);
 };
 
+// A practice of several kinds: every question of it counted again, together.
+struct RigaPratica {
+    QString nome;
+    RigaRiepilogo conti;
+};
+
 struct ErroreRiepilogo {
     int numero = 0;  // which answer of the session it was, from 1
     VoceEsercizio voce;
@@ -85,8 +91,9 @@ class Riepilogo : public QObject {
     // session that went past midnight goes on counting.
     int SecondiTrascorsi(float secondiAdesso) const;
 
-    // Counts one verdict, in the row of its kind and sub-kind.
-    void Conta(const VerdettoRiepilogo& verdetto);
+    // Counts one verdict, in the row of its kind and sub-kind, and in the row of the
+    // practice it was given in ("Esercizi misti") where it has one.
+    void Conta(const VerdettoRiepilogo& verdetto, const QString& pratica = {});
     // The kind and sub-kind chosen from the menu, at seconds since midnight: its time
     // runs from here to each of its verdicts.
     void Sceglie(const VoceEsercizio& voce, float momento);
@@ -100,6 +107,9 @@ class Riepilogo : public QObject {
     // One row per kind and sub-kind, in the order first practised.
     const std::vector<RigaRiepilogo>& Righe() const { return righe_; }
     RigaRiepilogo Totale() const;
+    // One row per practice, in the order first practised; the total counts each of its
+    // questions once already, in the row of its kind.
+    const std::vector<RigaPratica>& Pratiche() const { return pratiche_; }
     // The wrong answers kept, the newest first, and how many older ones were dropped.
     const std::deque<ErroreRiepilogo>& Errori() const { return errori_; }
     int ErroriTralasciati() const { return tralasciati_; }
@@ -115,6 +125,7 @@ class Riepilogo : public QObject {
     VoceEsercizio corrente_;
     float ultimo_ = -1;
     std::vector<RigaRiepilogo> righe_;
+    std::vector<RigaPratica> pratiche_;
     std::deque<ErroreRiepilogo> errori_;
     int tralasciati_ = 0;
     int risposte_ = 0;

@@ -110,3 +110,12 @@ QString NomeVoce(const VoceEsercizio& voce) {
     return testo.contains(nomeMenu, Qt::CaseInsensitive) ? testo
                                                          : nomeMenu + QStringLiteral(" – ") + testo;
 }
+
+QString NomeTipo(const DescrittoreTipo& descrittore) {
+    if (descrittore.testoMenu) {
+        return Didascalia(descrittore.testoMenu);
+    }
+    const auto voce = std::find_if(descrittore.voci.begin(), descrittore.voci.end(),
+                                   [](const VoceTipo& v) { return !v.nascosta; });
+    return voce != descrittore.voci.end() ? Didascalia(voce->testo) : QString();
+}

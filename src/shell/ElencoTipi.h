@@ -26,3 +26,7 @@ std::optional<DomandaRegistrata> LeggiDomanda(const QJsonObject& oggetto, QStrin
 // The kind and sub-kind as the menu names it: "Equivalenze – lunghezza: metro",
 // "Calcolo del m.c.m."; a sub-kind no entry chooses, the kind as its menu names it.
 QString NomeVoce(const VoceEsercizio& voce);
+
+// The kind as the "Esercizi" menu names it: its own menu, or its one entry ("Tabelline",
+// "Esercizi sulle frazioni").
+QString NomeTipo(const DescrittoreTipo& descrittore);

@@ -15,6 +15,8 @@ const VoceMenu VociFile[] = {
     {"mnuE", "mnuF", "&Esci", {}, {}, nullptr, nullptr, false, Comando::Esci},
 };
 const VoceMenu VoceEsercizi = {"mnuEs", nullptr, "&Esercizi"};
+const VoceMenu VoceMisti = {"mnuMisti", "mnuEs", "Esercizi misti...", {}, {}, nullptr, nullptr, false,
+    Comando::Misti};
 const VoceMenu VociInfo[] = {
     {"mnuQ", nullptr, "&?"},
     {"mnuI", "mnuQ", "Info", {}, {}, nullptr, nullptr, false, Comando::Info},
@@ -43,6 +45,7 @@ std::vector<VoceMenu> Voci() {
                  .nascosta = voce.nascosta});
         }
     }
+    voci.push_back(VoceMisti);
     voci.insert(voci.end(), std::begin(VociInfo), std::end(VociInfo));
     return voci;
 }

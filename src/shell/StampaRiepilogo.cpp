@@ -140,6 +140,9 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
     for (const RigaRiepilogo& riga : riepilogo.Righe()) {
         righe.push_back(CelleRiga(riga));
     }
+    for (const RigaPratica& pratica : riepilogo.Pratiche()) {
+        righe.push_back(CellePratica(pratica));
+    }
     righe.push_back(CelleTotale(riepilogo.Totale()));
     cursore.insertHtml(testa + QStringLiteral("</p>") + Titolo(QStringLiteral("Esercizi svolti")) +
                        Tabella(ColonneRighe(), righe, true));

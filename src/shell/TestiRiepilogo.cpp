@@ -101,6 +101,10 @@ QStringList CelleRiga(const RigaRiepilogo& riga) {
     return Celle(NomeVoce(riga.voce), riga);
 }
 
+QStringList CellePratica(const RigaPratica& pratica) {
+    return Celle(pratica.nome, pratica.conti);
+}
+
 QStringList CelleTotale(const RigaRiepilogo& totale) {
     return Celle(QStringLiteral("Totale"), totale);
 }

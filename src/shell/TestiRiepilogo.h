@@ -23,6 +23,8 @@ QStringList NonSvolti(const Riepilogo& riepilogo);
 // The table of the kinds: its column headers, and the cells of a row or of the total.
 const QStringList& ColonneRighe();
 QStringList CelleRiga(const RigaRiepilogo& riga);
+// A practice's row, just before the total: its questions are in the rows of their kinds.
+QStringList CellePratica(const RigaPratica& pratica);
 QStringList CelleTotale(const RigaRiepilogo& totale);
 
 // Whether a cell holds a count or a percentage, which stand aligned on the right.

@@ -15,9 +15,11 @@
 #include "layout/Righe.h"
 #include "scoring/Punteggio.h"
 #include "shell/ElencoTipi.h"
+#include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
 #include "shell/TastoAlt.h"
 #include "shell/frmInfo.h"
+#include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
 
 namespace {
@@ -77,7 +79,8 @@ const QString TestoNews = QStringLiteral(
 frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* genitore)
     : QMainWindow(genitore, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      dialoghi_(dialoghi) {
+      dialoghi_(dialoghi),
+      casuale_(casuale) {
     setObjectName(QStringLiteral("frmOrbeda"));
     // The menu first: its bar keeps its size at any zoom, and the zoom is what is left
     // of the screen once the bar and the frame have their room.
@@ -123,6 +126,7 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
     pictureCups = new ColonnaCoppe(area);
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, casuale, *this, *pila_, esercizi,
                                              *premio_, *pictureCups);
+    misti_ = std::make_unique<EserciziMisti>(dialoghi_, ElencoTipi());
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
@@ -218,6 +222,9 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
         case Comando::Info:
             mnuI_Click();
             return;
+        case Comando::Misti:
+            mnuMisti_Click();
+            return;
         case Comando::Nessuno:
             break;
     }
@@ -286,6 +293,9 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         dialoghi_.Messaggio(domanda, QStringLiteral("Si vuole uscire"), IconaMessaggio::Domanda,
                             PulsantiMessaggio::SiNo);
     if (risposta == RispostaMessaggio::Si) {
+        // A series of mixed exercises ends with the window, without a result: the exit
+        // may be asked in the middle of a verdict, once its wait is over.
+        ciclo_->LasciaFonte();
         evento->accept();
     } else {
         evento->ignore();
@@ -306,6 +316,27 @@ void frmOrbeda::mnuRiepilogo_Click() {
     finestraRiepilogo_->show();
     finestraRiepilogo_->raise();
     finestraRiepilogo_->activateWindow();
+}
+
+void frmOrbeda::mnuMisti_Click() {
+    // The kinds and the count of the series before; the questions new.
+    SerieMista iniziale = misti_->Serie();
+    iniziale.seme = static_cast<std::uint32_t>(U(casuale_, static_cast<int>(MassimoSeme) + 1));
+    frmMisti scelta(ElencoTipi(), dialoghi_, iniziale, this);
+    dialoghi_.MostraModale(scelta);
+    if (scelta.result() != QDialog::Accepted || scelta.Scelta().voci.empty()) {
+        return;
+    }
+    // A series starts like any exercise of the menu: a new score, nothing before it in
+    // the notice band.
+    stato_.RisposteEsatte = 0;
+    stato_.RisposteErrate = 0;
+    stato_.RisposteConsecutive = 0;
+    Avviso(QString());
+    misti_->Inizia(scelta.Scelta());
+    if (ciclo_->IniziaFonte(*misti_)) {
+        lblEsercizio->setText(misti_->NomeEsercizio());
+    }
 }
 
 void frmOrbeda::mnuI_Click() {

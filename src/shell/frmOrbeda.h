@@ -12,6 +12,7 @@
 #include "scoring/PannelloPremio.h"
 #include "scoring/StatoPartita.h"
 
+class EserciziMisti;
 class QLabel;
 class QStackedWidget;
 class frmRiepilogo;
@@ -52,6 +53,8 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     // The summary of the session, and its window once it has been opened.
     const Riepilogo& RiepilogoSessione() const { return ciclo_->RiepilogoSessione(); }
     frmRiepilogo* FinestraRiepilogo() const { return finestraRiepilogo_; }
+    // The mixed exercises, chosen from "Esercizi misti..." and run by the cycle.
+    EserciziMisti& Misti() { return *misti_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -63,9 +66,11 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void SceltaEsercizio(const VoceMenu& voce);
     void mnuCoppe_Click();
     void mnuRiepilogo_Click();
+    void mnuMisti_Click();
     void mnuI_Click();
 
     Dialoghi& dialoghi_;
+    SorgenteCasuale& casuale_;
     // The zoom the window is drawn at, chosen for the screen before any control is made.
     std::optional<SostituzioneZoom> zoom_;
     StatoPartita stato_;
@@ -77,6 +82,7 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     QLabel* lblEsercizio = nullptr;
     QLabel* lblAvviso = nullptr;
     std::unique_ptr<CicloRisposte> ciclo_;
+    std::unique_ptr<EserciziMisti> misti_;
     // Built when first opened: the program starts without it.
     frmRiepilogo* finestraRiepilogo_ = nullptr;
     // A close asked for during a wait, to ask about once the wait is over.

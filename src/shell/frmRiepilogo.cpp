@@ -342,6 +342,9 @@ void frmRiepilogo::Aggiorna() {
     for (const RigaRiepilogo& riga : riepilogo_.Righe()) {
         righe.push_back(CelleRiga(riga));
     }
+    for (const RigaPratica& pratica : riepilogo_.Pratiche()) {
+        righe.push_back(CellePratica(pratica));
+    }
     righe.push_back(CelleTotale(riepilogo_.Totale()));
     Riempi(*tabella_, righe);
     const int totale = tabella_->rowCount() - 1;

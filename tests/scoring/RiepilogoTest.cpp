@@ -111,22 +111,31 @@ TEST(Riepilogo, GliErroriDallUltimo) {
 
 // A long session keeps the newest 500 wrong answers and counts the others.
 TEST(Riepilogo, GliErroriSiFermanoAiPiuRecenti) {
-    Riepilogo riepilogo;
-    const int errori = static_cast<int>(Riepilogo::MassimoErrori) + 3;
-    for (int i = 1; i <= errori; ++i) {
-        riepilogo.Conta(
-            {.voce = {Tabelline, 0},
-             .giusta = false,
-             .serie = 0,
-             .premio = Premio::Nessuno,
-             .sbagliata = {QString::number(i), QStringLiteral("0"), QString(), {}, {}}});
+    struct Caso {
+        int errori;
+        std::size_t tenuti;
+        int tralasciati;
+    };
+    for (const Caso& caso :
+         {Caso{499, 499, 0}, Caso{500, 500, 0}, Caso{501, 500, 1}, Caso{503, 500, 3}}) {
+        SCOPED_TRACE(caso.errori);
+        Riepilogo riepilogo;
+        for (int i = 1; i <= caso.errori; ++i) {
+            riepilogo.Conta(
+                {.voce = {Tabelline, 0},
+                 .giusta = false,
+                 .serie = 0,
+                 .premio = Premio::Nessuno,
+                 .sbagliata = {QString::number(i), QStringLiteral("0"), QString(), {}, {}}});
+        }
+        ASSERT_EQ(riepilogo.Errori().size(), caso.tenuti);
+        EXPECT_EQ(riepilogo.ErroriTralasciati(), caso.tralasciati);
+        EXPECT_EQ(riepilogo.Errori().front().numero, caso.errori);
+        EXPECT_EQ(riepilogo.Errori().back().numero, caso.tralasciati + 1);
+        EXPECT_EQ(riepilogo.Errori().back().sbagliata.domanda,
+                  QString::number(caso.tralasciati + 1));
+        EXPECT_EQ(riepilogo.Totale().errate, caso.errori);
     }
-    ASSERT_EQ(riepilogo.Errori().size(), Riepilogo::MassimoErrori);
-    EXPECT_EQ(riepilogo.ErroriTralasciati(), 3);
-    EXPECT_EQ(riepilogo.Errori().front().numero, errori);
-    EXPECT_EQ(riepilogo.Errori().back().numero, 4);
-    EXPECT_EQ(riepilogo.Errori().back().sbagliata.domanda, "4");
-    EXPECT_EQ(riepilogo.Totale().errate, errori);
 }
 
 TEST(Riepilogo, LaPercentualeArrotondata) {

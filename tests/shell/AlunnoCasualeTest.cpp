@@ -11,15 +11,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
+#include <bitset>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -32,10 +36,13 @@
 #include "exercises/PannelloNumeriRelativi.h"
 #include "exercises/PannelloPotenze.h"
 #include "exercises/PannelloTabelline.h"
+#include "scoring/CodiceSerie.h"
 #include "scoring/Punteggio.h"
 #include "shell/Avvio.h"
 #include "shell/ElencoTipi.h"
+#include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
+#include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
 #include "support/Accessibile.h"
 #include "support/Controlli.h"
@@ -245,7 +252,41 @@ struct Cifre {
     int eventi = 0, verdetti = 0, giuste = 0, mirate = 0, vicine = 0, oro = 0, super = 0, mondo = 0,
         continua = 0, ricostruzioni = 0, atteseVere = 0, scatoleVere = 0, pressioni = 0,
         incolla = 0, menuTastiera = 0, tendina = 0, scelte = 0, sceltePerTastiera = 0,
-        soluzioni = 0, riepiloghi = 0;
+        soluzioni = 0, riepiloghi = 0, selettori = 0, misti = 0, mistiFiniti = 0, domandeMiste = 0,
+        codiciRipetuti = 0, codiciRifiutati = 0, insiemiPronti = 0, coppeMiste = 0;
+};
+
+// A series of mixed exercises as the pupil knows it: the series chosen, its code, the
+// questions it stands for (drawn by the pupil from the series, as far as it has seen
+// them), and what it has seen and answered.
+struct ModelloMisto {
+    ModelloMisto(const SerieMista& s, ElencoDescrittori elenco)
+        : serie(s), codice(CodiceDellaSerie(s, elenco)), estrazione(s, elenco) {
+        std::vector<TipoEsercizio> scelti;
+        for (const VoceEsercizio& voce : s.voci) {
+            if (std::find(scelti.begin(), scelti.end(), voce.tipo) == scelti.end()) {
+                scelti.push_back(voce.tipo);
+            }
+        }
+        tipi = static_cast<int>(scelti.size());
+    }
+    const DomandaRegistrata& Attesa(int n) {
+        while (static_cast<int>(attese.size()) < n) {
+            attese.push_back(estrazione.Prossima());
+        }
+        return attese[static_cast<std::size_t>(n - 1)];
+    }
+    bool Contata() const { return !serie.SenzaFine(); }
+
+    SerieMista serie;
+    QString codice;
+    EstrazioneMista estrazione;
+    std::vector<DomandaRegistrata> attese;
+    int tipi = 0;
+    int viste = 0;  // questions posed so far
+    int giudicate = 0;
+    int giuste = 0;
+    std::vector<TipoEsercizio> sbagliate;  // the kinds of the wrong answers
 };
 
 // A restless pupil: random menu entries, keys, clicks, pastes, drops, context menus,
@@ -261,6 +302,13 @@ class AlunnoCasuale {
     explicit AlunnoCasuale(unsigned seme)
         : seme_(seme), scelte_(seme ^ 0x5eedf00dULL), sorgente_(seme) {
         qApp->installEventFilter(&spia_);
+        // However it is opened (the menu, the keys in the menus), the chooser of the
+        // mixed exercises is the pupil's to fill in.
+        dialoghi_.mentreModale = [this](QDialog& finestra) {
+            if (auto* scelta = qobject_cast<frmMisti*>(&finestra)) {
+                NelSelettore(*scelta);
+            }
+        };
         Costruisci();
     }
     ~AlunnoCasuale() { qApp->removeEventFilter(&spia_); }
@@ -296,6 +344,9 @@ class AlunnoCasuale {
         tipo_.reset();
         premiato_.reset();
         serie_ = 0;
+        misto_.reset();
+        nuovaSerie_.reset();
+        verdettiMisti_ = 0;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
         for (const VoceMenu& voce : VociMenu()) {
             auto* azione = Finestra().findChild<QAction*>(QString::fromLatin1(voce.nome));
@@ -425,6 +476,17 @@ class AlunnoCasuale {
         QApplication::setActiveWindow(&Finestra());
     }
 
+    // The answers the summary has counted for a kind and sub-kind, now and before the event.
+    static int RisposteIn(const std::vector<RigaRiepilogo>& righe, const VoceEsercizio& voce) {
+        const auto riga = std::find_if(righe.begin(), righe.end(),
+                                       [&](const RigaRiepilogo& r) { return r.voce == voce; });
+        return riga != righe.end() ? riga->Risposte() : 0;
+    }
+    int RisposteDellaVoce(const VoceEsercizio& voce) {
+        return RisposteIn(Finestra().RiepilogoSessione().Righe(), voce);
+    }
+    int RispostePrima(const VoceEsercizio& voce) const { return RisposteIn(righePrima_, voce); }
+
     // What the summary counts is every verdict of this window, once; while it shows,
     // its total row says the same.
     void VerificaRiepilogo() {
@@ -434,15 +496,301 @@ class AlunnoCasuale {
                      std::to_string(verdettiFinestra_) + " verdetti");
             return;
         }
+        const std::vector<RigaPratica>& pratiche = Finestra().RiepilogoSessione().Pratiche();
+        const int miste = pratiche.empty() ? 0 : pratiche.front().conti.Risposte();
+        if (pratiche.size() > 1 ||
+            (!pratiche.empty() && pratiche.front().nome != QLatin1String("Esercizi misti")) ||
+            miste != verdettiMisti_) {
+            Fallisci("il riepilogo conta " + std::to_string(miste) + " risposte miste per " +
+                     std::to_string(verdettiMisti_) + " verdetti");
+            return;
+        }
         const frmRiepilogo* riepilogo = Finestra().FinestraRiepilogo();
         if (riepilogo && riepilogo->isVisible()) {
             const QTableWidget* tabella = riepilogo->Tabella();
             const int ultima = tabella->rowCount() - 1;
+            if (miste > 0 &&
+                (ultima < 1 ||
+                 tabella->item(ultima - 1, 0)->text() != QLatin1String("Esercizi misti") ||
+                 tabella->item(ultima - 1, 1)->text() != QString::number(miste))) {
+                Fallisci("la tabella del riepilogo non mostra la riga degli esercizi misti");
+            }
             const QTableWidgetItem* risposte = ultima >= 0 ? tabella->item(ultima, 1) : nullptr;
             if (totale.Risposte() > 0 &&
                 (!risposte || risposte->text() != QString::number(totale.Risposte()))) {
                 Fallisci("la tabella del riepilogo non mostra il totale della sessione");
             }
+        }
+    }
+
+    // ---- the mixed exercises -----------------------------------------------------
+
+    // A series of the teacher's: a few kinds and sub-kinds, often a short one.
+    SerieMista SerieACaso() {
+        const std::vector<VoceEsercizio> tutte = VociDellElenco(ElencoTipi());
+        SerieMista serie;
+        for (int i = Tra(1, 5); i > 0; --i) {
+            serie.voci.push_back(Uno(tutte));
+        }
+        serie.voci = VociOrdinate(serie.voci, ElencoTipi());
+        serie.domande = Caso(3) ? Tra(0, MassimoDomande) : Tra(1, 6);
+        serie.seme = static_cast<std::uint32_t>(Tra(0, static_cast<int>(MassimoSeme)));
+        return serie;
+    }
+    // The code as a pupil may write it.
+    QString Scrittura(const QString& codice) {
+        switch (Tra(0, 3)) {
+            case 1:
+                return codice.toLower();
+            case 2:
+                return QString(codice).remove(QLatin1Char('-'));
+            case 3:
+                return QString(codice).replace(QLatin1Char('-'), QLatin1Char(' '));
+            default:
+                return codice;
+        }
+    }
+
+    // The chooser, as the pupil fills it in: a ready set, boxes ticked from the keyboard
+    // or with the mouse, a count, or a code (one already used, a teacher's new one, one
+    // mistyped), then "Inizia" or "Annulla".
+    void NelSelettore(frmMisti& scelta) {
+        ++cifre_.selettori;
+        QString codice;
+        bool rifiutato = false;
+        const int modo = Tra(0, 5);
+        if (modo == 0) {
+            const int k = Tra(0, static_cast<int>(scelta.Insiemi().size()) - 1);
+            Annota(QStringLiteral("selettore: ") + scelta.Insiemi()[k]->text());
+            if (Caso(2)) {
+                scelta.Insiemi()[k]->click();
+            } else {
+                QTest::keyClick(scelta.Insiemi()[k], Qt::Key_Space);
+            }
+            cifre_.insiemiPronti |= 1 << k;
+        } else if (modo == 1) {
+            QTreeWidget* albero = scelta.Albero();
+            std::vector<QTreeWidgetItem*> voci;
+            for (QTreeWidgetItemIterator it(albero); *it; ++it) {
+                voci.push_back(*it);
+            }
+            for (int i = Tra(1, 4); i > 0; --i) {
+                QTreeWidgetItem* voce = Uno(voci);
+                Annota(QStringLiteral("selettore: spunta ") + voce->text(0));
+                if (Caso(2)) {
+                    albero->setCurrentItem(voce);
+                    QTest::keyClick(albero, Qt::Key_Space);
+                } else {
+                    voce->setCheckState(
+                        0, voce->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+                }
+            }
+        } else if (modo == 2 && !domandeDelCodice_.empty()) {
+            auto codiceUsato = domandeDelCodice_.begin();
+            std::advance(codiceUsato, Tra(0, static_cast<int>(domandeDelCodice_.size()) - 1));
+            codice = codiceUsato->first;
+            ++cifre_.codiciRipetuti;
+        } else if (modo == 3 || modo == 2) {
+            codice = CodiceDellaSerie(SerieACaso(), ElencoTipi());
+        } else if (modo == 4) {
+            // One character changed, or two swapped, or a code of nothing.
+            QString sbagliato = CodiceDellaSerie(SerieACaso(), ElencoTipi());
+            const int posto = Tra(0, 13) + (Tra(0, 13) >= 7 ? 1 : 0);
+            if (Caso(2)) {
+                const QString alfabeto = QStringLiteral("23456789ABCDEFGHJKMNPQRSTUVWXYZ0O1IL");
+                QChar nuovo = sbagliato[posto];
+                while (nuovo == sbagliato[posto]) {
+                    nuovo = alfabeto[Tra(0, static_cast<int>(alfabeto.size()) - 1)];
+                }
+                sbagliato[posto] = nuovo;
+            } else {
+                sbagliato = CodiceDelNumero(static_cast<std::uint64_t>(Tra(0, 1 << 23)) << 40 | 1);
+            }
+            codice = sbagliato;
+            rifiutato = !LeggiCodice(sbagliato, ElencoTipi(), nullptr);
+        }
+        if (Caso(3)) {
+            const std::size_t k = static_cast<std::size_t>(Tra(0, 3));
+            Annota(QStringLiteral("selettore: domande ") + scelta.Conteggio(k)->text());
+            scelta.Conteggio(k)->click();
+        }
+        const SerieMista primaDelCodice = scelta.Scelta();
+        if (!codice.isEmpty()) {
+            const QString scritto = Scrittura(codice);
+            Annota(QStringLiteral("selettore: codice ") + scritto);
+            scelta.CodiceScritto()->setText(scritto);
+            if (Caso(2)) {
+                scelta.PulsanteUsaCodice()->click();
+            }
+        }
+        if (Caso(10)) {
+            Annota(QStringLiteral("selettore: Annulla"));
+            scelta.PulsanteAnnulla()->click();
+            return;
+        }
+        Annota(QStringLiteral("selettore: Inizia"));
+        const std::size_t messaggi = dialoghi_.messaggi.size();
+        if (Caso(2)) {
+            scelta.PulsanteInizia()->click();
+        } else {
+            QTest::keyClick(scelta.PulsanteInizia(), Qt::Key_Space);
+        }
+        if (rifiutato) {
+            ++cifre_.codiciRifiutati;
+            if (scelta.result() == QDialog::Accepted || dialoghi_.messaggi.empty() ||
+                dialoghi_.messaggi.back().titolo != QLatin1String("Codice non valido") ||
+                !(scelta.Scelta() == primaDelCodice)) {
+                Fallisci("un codice sbagliato non e' stato rifiutato, o ha cambiato la scelta");
+            }
+            // The pupil gives up the code and starts with what is ticked, or leaves.
+            scelta.CodiceScritto()->clear();
+            if (Caso(2)) {
+                scelta.PulsanteAnnulla()->click();
+                return;
+            }
+            scelta.PulsanteInizia()->click();
+        }
+        const bool vuota = scelta.Scelta().voci.empty();
+        if ((scelta.result() == QDialog::Accepted) == vuota) {
+            Fallisci(vuota ? "il selettore e' partito senza esercizi"
+                           : "il selettore non e' partito con una scelta");
+        }
+        if (vuota && dialoghi_.messaggi.size() == messaggi) {
+            Fallisci("una scelta vuota non ha detto nulla");
+        }
+        if (scelta.result() == QDialog::Accepted) {
+            nuovaSerie_ = scelta.Scelta();
+        }
+    }
+
+    // The kind of the mixed question open now; none outside a series.
+    std::optional<TipoEsercizio> TipoDelMisto() {
+        if (!misto_ || Finestra().Ciclo().Fonte() != &Finestra().Misti() ||
+            Finestra().Misti().Date() == 0) {
+            return std::nullopt;
+        }
+        return misto_->Attesa(Finestra().Misti().Date()).tipo;
+    }
+
+    // After every event: a series begun, its questions those of its code in order (the
+    // same code the same questions), never a kind twice in a row, the band counting
+    // them, and at the end the result with what the pupil answered.
+    void VerificaMisto() {
+        if (nuovaSerie_) {
+            misto_.emplace(*nuovaSerie_, ElencoTipi());
+            nuovaSerie_.reset();
+            ++cifre_.misti;
+            fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
+            // Now and then the pupil goes through the series right away, right answer
+            // after right answer, across its kinds and often up to a cup.
+            serie_ = Caso(3) ? Tra(8, 24) : 0;
+            if (serie_ > 0) {
+                Annota(
+                    QStringLiteral("serie di %1 risposte giuste negli esercizi misti").arg(serie_));
+            }
+            const StatoPartita& stato = Finestra().Stato();
+            if (stato.RisposteEsatte != 0 || stato.RisposteErrate != 0 ||
+                stato.RisposteConsecutive != 0) {
+                Fallisci("gli esercizi misti non azzerano il punteggio");
+            }
+            if (Finestra().Ciclo().Fonte() != &Finestra().Misti() ||
+                RigaEsercizio() != QLatin1String("Esercizi misti")) {
+                Fallisci("gli esercizi misti scelti non sono cominciati");
+            }
+        }
+        if (!misto_) {
+            return;
+        }
+        ModelloMisto& misto = *misto_;
+        if (Finestra().Ciclo().Fonte() != &Finestra().Misti()) {
+            const bool finita = misto.Contata() && misto.giudicate == misto.serie.domande;
+            if (finita) {
+                ++cifre_.mistiFiniti;
+                VerificaRisultato(misto);
+            } else if (!sceltaFatta_) {
+                Fallisci("la serie mista e' finita senza motivo");
+            }
+            misto_.reset();
+            return;
+        }
+        if (misto.Contata() && misto.giudicate >= misto.serie.domande) {
+            Fallisci("la serie mista continua dopo l'ultima domanda");
+        }
+        const int date = Finestra().Misti().Date();
+        if (date != misto.viste) {
+            if (date != misto.viste + 1 || (misto.Contata() && date > misto.serie.domande)) {
+                Fallisci("la serie mista e' passata dalla domanda " + std::to_string(misto.viste) +
+                         " alla " + std::to_string(date));
+                return;
+            }
+            ++cifre_.domandeMiste;
+            const DomandaRegistrata& attesa = misto.Attesa(date);
+            PannelloEsercizio* pannello = Pannello(attesa.tipo);
+            if (pannello->DomandaInCorso() != attesa) {
+                Fallisci("la domanda mista " + std::to_string(date) +
+                         " non e' quella del suo codice " + misto.codice.toStdString());
+            }
+            if (date > 1 && misto.tipi > 1 && misto.Attesa(date - 1).tipo == attesa.tipo) {
+                Fallisci("due domande miste dello stesso tipo di seguito");
+            }
+            std::vector<DomandaRegistrata>& viste = domandeDelCodice_[misto.codice];
+            if (static_cast<int>(viste.size()) < date) {
+                viste.push_back(*pannello->DomandaInCorso());
+            } else if (viste[static_cast<std::size_t>(date - 1)] != *pannello->DomandaInCorso()) {
+                Fallisci("lo stesso codice ha dato un'altra domanda " + std::to_string(date));
+            }
+            if (Finestra().Pila()->currentWidget() != pannello &&
+                Finestra().Pila()->currentWidget() != Premio()) {
+                Fallisci("la domanda mista non e' davanti");
+            }
+            misto.viste = date;
+        }
+        // The band says which question is open; the score shown is the series'.
+        const std::optional<TipoEsercizio> davanti = TipoDavanti();
+        if (davanti) {
+            tipo_ = *davanti;
+        }
+        if (davanti && davanti == TipoDelMisto() && Aperta(*davanti)) {
+            QString avviso = QStringLiteral("Esercizi misti: domanda %1").arg(date);
+            if (misto.Contata()) {
+                avviso += QStringLiteral(" di %1").arg(misto.serie.domande);
+            }
+            if (Avviso() != avviso) {
+                Fallisci("la fascia degli avvisi dice \"" + Avviso().toStdString() +
+                         "\" invece di \"" + avviso.toStdString() + "\"");
+            }
+        }
+    }
+
+    void VerificaRisultato(const ModelloMisto& misto) {
+        QString atteso = QStringLiteral("Esercizi misti finiti: %1 giuste su %2.")
+                             .arg(misto.giuste)
+                             .arg(misto.giudicate);
+        if (misto.sbagliate.empty()) {
+            atteso += QStringLiteral("\r\nNessun errore: complimenti!");
+        } else {
+            QStringList tipi;
+            for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+                if (std::find(misto.sbagliate.begin(), misto.sbagliate.end(),
+                              descrittore->Tipo()) != misto.sbagliate.end()) {
+                    tipi.append(NomeTipo(*descrittore));
+                }
+            }
+            atteso += QStringLiteral("\r\nErrori in: ") + tipi.join(QStringLiteral(", ")) +
+                      QLatin1Char('.');
+        }
+        int risultati = 0;
+        for (const auto& messaggio : dialoghi_.messaggi) {
+            if (messaggio.titolo == QLatin1String("Esercizi misti")) {
+                ++risultati;
+                if (messaggio.testo != atteso) {
+                    Fallisci("il risultato dice \"" + messaggio.testo.toStdString() +
+                             "\" invece di \"" + atteso.toStdString() + "\"");
+                }
+            }
+        }
+        if (risultati != 1) {
+            Fallisci("la fine della serie ha dato " + std::to_string(risultati) + " risultati");
         }
     }
 
@@ -472,6 +820,11 @@ class AlunnoCasuale {
         if (cifre_.eventi - ultimaScatolaVera_ >= 1500 && Caso(50)) {
             ultimaScatolaVera_ = cifre_.eventi;
             ScatolaVera();
+            return;
+        }
+        if (Caso(misto_ ? 600 : 100)) {
+            Annota(QStringLiteral("menu Esercizi misti..."));
+            Azione(QStringLiteral("mnuMisti"))->trigger();
             return;
         }
         const int scelta = Tra(0, 999);
@@ -1269,7 +1622,10 @@ class AlunnoCasuale {
         }
         int domande = 0;
         Sentinella sentinella([&](QWidget* scatola) {
-            ++domande;
+            // The last question of a series gives its result as well.
+            if (scatola->windowTitle() == QLatin1String("Si vuole uscire")) {
+                ++domande;
+            }
             RispondiVero(scatola, si);
         });
         orologio_.vero = true;
@@ -1292,7 +1648,8 @@ class AlunnoCasuale {
                      std::to_string(domande) + ", chiuse a forza " +
                      std::to_string(sentinella.senzaRisposta) + ")");
         }
-        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(InsiemiNumerici)) {
+        const TipoEsercizio seguente = TipoDelMisto().value_or(InsiemiNumerici);
+        if (chiusura_ && !si && finestra_->isVisible() && !Aperta(seguente)) {
             Fallisci("dopo No la domanda successiva non e' aperta");
         }
     }
@@ -1310,6 +1667,8 @@ class AlunnoCasuale {
         mirata_.reset();
         chiusura_.reset();
         davantiPrima_ = TipoDavanti();
+        mistoPrima_ = Finestra().Ciclo().Fonte() != nullptr;
+        righePrima_ = Finestra().RiepilogoSessione().Righe();
         premioPrima_ = Finestra().Pila()->currentWidget() == Premio();
         dialoghi_.messaggi.clear();
         dialoghi_.risposteDaDare.clear();
@@ -1356,10 +1715,11 @@ class AlunnoCasuale {
                 ++cifre_.sceltePerTastiera;
             }
             DopoLaScelta(*sceltaFatta_);
-        } else {
+        } else if (!nuovaSerie_) {
             DopoIlVerdetto();
             DopoIlPremio();
         }
+        VerificaMisto();
         if (stato.CoppeVinte != stato.CoppeOro + stato.SuperCoppe + stato.CoppeDelMondo) {
             Fallisci("CoppeVinte non e' la somma delle coppe");
         }
@@ -1402,6 +1762,9 @@ class AlunnoCasuale {
     QString RigaEsercizio() { return Finestra().EtichettaEsercizio()->text(); }
 
     void DopoLaScelta(const VoceMenu& voce) {
+        if (Finestra().Ciclo().Fonte()) {
+            Fallisci("una voce del menu non ha lasciato la serie mista");
+        }
         tipo_ = *voce.tipo;
         serie_ = 0;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
@@ -1475,7 +1838,27 @@ class AlunnoCasuale {
             Fallisci("un verdetto senza un pannello davanti");
             return;
         }
-        const QString nome = Pannello(*giudicato)->NomeEsercizio();
+        // A question of a series: the series' name and compliment, its counts, and the
+        // summary's row of the question's own kind and sub-kind one more.
+        const bool mista = mistoPrima_ && misto_;
+        const QString nome =
+            mista ? QStringLiteral("Esercizi misti") : Pannello(*giudicato)->NomeEsercizio();
+        const QString fine = mista ? QStringLiteral(" esercizi misti senza commettere errori.")
+                                   : Pannello(*giudicato)->FineComplimento();
+        if (mista) {
+            ++verdettiMisti_;
+            const DomandaRegistrata& domanda = misto_->Attesa(misto_->viste);
+            ++misto_->giudicate;
+            if (esatte) {
+                ++misto_->giuste;
+            } else {
+                misto_->sbagliate.push_back(domanda.tipo);
+            }
+            if (RisposteDellaVoce({domanda.tipo, domanda.sottotipo}) !=
+                RispostePrima({domanda.tipo, domanda.sottotipo}) + 1) {
+                Fallisci("il riepilogo non conta la domanda mista sotto il suo tipo e sottotipo");
+            }
+        }
         if (RigaEsercizio() != nome) {
             Fallisci("la riga di stato dopo il verdetto e' \"" + RigaEsercizio().toStdString() +
                      "\" invece di \"" + nome.toStdString() + "\"");
@@ -1495,8 +1878,19 @@ class AlunnoCasuale {
             return;
         }
         if (coppa != Coppa::Nessuna) {
+            // "CONTINUA" goes back to the question in front: the one judged, answered, or
+            // the one after it, open, where the kind moved on by itself.
             premiato_ = giudicato;
-            VerificaPremio(coppa, prima_.RisposteConsecutive + 1, *giudicato);
+            ritornoAperto_ = giudicato == InsiemiNumerici;
+            if (mista && Finestra().Ciclo().Fonte() == &Finestra().Misti() &&
+                Finestra().Misti().Date() != misto_->viste) {
+                premiato_ = misto_->Attesa(Finestra().Misti().Date()).tipo;
+                ritornoAperto_ = true;
+            }
+            VerificaPremio(coppa, prima_.RisposteConsecutive + 1, fine);
+            if (mista) {
+                ++cifre_.coppeMiste;
+            }
         } else if (Finestra().Pila()->currentWidget() == Premio()) {
             Fallisci("il premio e' davanti senza una coppa");
         }
@@ -1509,9 +1903,9 @@ class AlunnoCasuale {
         if (!premioPrima_ || !tipo) {
             return;
         }
-        const bool comeEra = tipo == InsiemiNumerici ? Aperta(*tipo)
-                                                     : Pannello(*tipo)->Prossima() &&
-                                                           Visibile(Pannello(*tipo)->Prossima());
+        const bool comeEra =
+            ritornoAperto_ ? Aperta(*tipo)
+                           : Pannello(*tipo)->Prossima() && Visibile(Pannello(*tipo)->Prossima());
         if (tipo != premiato_ || !comeEra) {
             Fallisci("CONTINUA ha riportato il pannello " + Nome(tipo).toStdString() +
                      " invece del " + Nome(premiato_).toStdString() + " come era");
@@ -1521,9 +1915,11 @@ class AlunnoCasuale {
     void VerificaVerdettoMostrato(TipoEsercizio tipo, bool giusta) {
         PannelloEsercizio* pannello = Pannello(tipo);
         if (tipo == InsiemiNumerici) {
-            // The verdict showed for its while; the next question is open.
+            // The verdict showed for its while; the next question is open, in a series
+            // in its own kind's panel.
+            const TipoEsercizio seguente = TipoDelMisto().value_or(tipo);
             if (Visibile(pannello->RisultatoGiusto()) || Visibile(pannello->RisultatoSbagliato()) ||
-                !Aperta(tipo)) {
+                !Aperta(seguente)) {
                 Fallisci("gli insiemi non sono passati alla domanda successiva");
             }
             return;
@@ -1534,7 +1930,7 @@ class AlunnoCasuale {
         }
     }
 
-    void VerificaPremio(Coppa coppa, int serie, TipoEsercizio tipo) {
+    void VerificaPremio(Coppa coppa, int serie, const QString& fine) {
         ++(coppa == Coppa::Oro ? cifre_.oro : coppa == Coppa::Super ? cifre_.super : cifre_.mondo);
         if (Finestra().Pila()->currentWidget() != Premio()) {
             Fallisci("una coppa vinta senza il pannello del premio davanti");
@@ -1550,8 +1946,7 @@ class AlunnoCasuale {
             coppa == Coppa::Oro     ? QStringLiteral("C O N G R A T U L A Z I O N I !!!")
             : coppa == Coppa::Super ? QStringLiteral("Hai conquistato la Super Coppa")
                                     : QStringLiteral("Sei Campione del Mondo!!");
-        const QString complimento =
-            QStringLiteral("Hai fatto %1").arg(serie) + Pannello(tipo)->FineComplimento();
+        const QString complimento = QStringLiteral("Hai fatto %1").arg(serie) + fine;
         if (Premio()->Titolo()->text() != titolo ||
             Premio()->Congratulazioni()->text() != complimento) {
             Fallisci("il premio dice \"" + Premio()->Titolo()->text().toStdString() + "\", \"" +
@@ -1626,7 +2021,13 @@ class AlunnoCasuale {
     int passiInTendina_ = 0;
     int ultimaAttesaVera_ = -3000;
     int ultimaScatolaVera_ = -1000;
-    bool occupata_ = false;  // a real box of the pupil stands in front
+    bool occupata_ = false;                 // a real box of the pupil stands in front
+    std::optional<ModelloMisto> misto_;     // the series of mixed exercises under way
+    std::optional<SerieMista> nuovaSerie_;  // a series the chooser has just begun
+    // The questions each code has given, wherever it was typed: the same every time.
+    std::map<QString, std::vector<DomandaRegistrata>> domandeDelCodice_;
+    int verdettiMisti_ = 0;       // verdicts of questions of series in this window
+    bool ritornoAperto_ = false;  // CONTINUA brings an open question back
     bool chiusoInAttesa_ = false;
 
     // The event under way.
@@ -1636,6 +2037,8 @@ class AlunnoCasuale {
     std::optional<bool> mirata_;               // an answer on purpose: right or nearly right
     std::optional<TipoEsercizio> mirataTipo_;
     std::optional<TipoEsercizio> davantiPrima_;
+    bool mistoPrima_ = false;  // a series was under way
+    std::vector<RigaRiepilogo> righePrima_;
     bool premioPrima_ = false;      // the award panel was in front
     std::optional<bool> chiusura_;  // the window closed on purpose, answering Sì or No
 
@@ -1661,7 +2064,11 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
               << ", incolla e trascina " << c.incolla << ", menu da tastiera " << c.menuTastiera
               << " (" << c.tendina << " tasti nelle tendine, " << c.sceltePerTastiera
               << " scelte di " << c.scelte << "), Come si fa? " << c.soluzioni << ", riepiloghi "
-              << c.riepiloghi << "\n";
+              << c.riepiloghi << ", selettore dei misti " << c.selettori << " (serie " << c.misti
+              << ", finite " << c.mistiFiniti << ", domande " << c.domandeMiste << ", coppe "
+              << c.coppeMiste << ", codici ripetuti " << c.codiciRipetuti << ", rifiutati "
+              << c.codiciRifiutati << ", insiemi pronti "
+              << std::bitset<5>(static_cast<unsigned>(c.insiemiPronti)) << ")\n";
     // A run of the CI's length goes through every kind of cup and back from the award.
     if (eventi >= 20000) {
         EXPECT_GT(c.soluzioni, 0);
@@ -1672,6 +2079,13 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
         EXPECT_GT(c.continua, 0);
         EXPECT_GT(c.vicine, 0);
         EXPECT_GT(c.atteseVere, 0);
+        // Mixed exercises from every ready set, to their end, with codes used again and
+        // codes refused.
+        EXPECT_EQ(c.insiemiPronti, (1 << InsiemiPronti().size()) - 1);
+        EXPECT_GT(c.mistiFiniti, 0);
+        EXPECT_GT(c.coppeMiste, 0);
+        EXPECT_GT(c.codiciRipetuti, 0);
+        EXPECT_GT(c.codiciRifiutati, 0);
     }
 }
 

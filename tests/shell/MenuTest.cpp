@@ -196,7 +196,8 @@ TEST_F(Menu, LAlberoHaLeVociConITastiDiAccesso) {
                                 "Equivalenze",        QString::fromUtf8("Criteri di divisibilità"),
                                 "Calcolo del m.c.m.", "Calcolo del M.C.D.",
                                 "Numeri relativi",    "Esercizi sulle frazioni",
-                                "Insiemi numerici",   "Esercizi su monomi e polinomi"};
+                                "Insiemi numerici",   "Esercizi su monomi e polinomi",
+                                "Esercizi misti..."};
     QStringList trovate;
     for (const QString& voce : voci) {
         if (attese.contains(voce)) {

@@ -29,6 +29,10 @@ RispostaMessaggio DialoghiRegistrati::Messaggio(const QString& testo, const QStr
 void DialoghiRegistrati::MostraModale(QDialog& finestra) {
     finestreModali.append(finestra.windowTitle());
     finestra.setResult(accettaFinestre ? QDialog::Accepted : QDialog::Rejected);
+    if (mentreModale) {
+        finestra.setResult(QDialog::Rejected);
+        mentreModale(finestra);
+    }
 }
 
 void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {

@@ -34,6 +34,9 @@ class DialoghiRegistrati : public Dialoghi {
     QStringList finestreModali;                  // the titles of the windows shown modally
     // Whether a window shown modally is closed with its accepting button.
     bool accettaFinestre = false;
+    // Where set, drives a window shown modally as the pupil would, in its place: the
+    // window's own buttons then close it.
+    std::function<void(QDialog&)> mentreModale;
     std::vector<Soluzione> soluzioni;  // the worked solutions shown
     // Runs while a worked solution stands in front, as the pupil would meanwhile: a
     // real window takes the focus, for one.
