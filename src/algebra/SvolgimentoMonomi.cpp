@@ -247,9 +247,10 @@ PassiMonomi SvolgiProdottoOQuoziente(const DomandaMonomi& domanda, bool quozient
     coefficiente.Poi(operazione(E::Numero(a.coefficiente, true), E::Numero(b.coefficiente, true)))
         .Poi(E::Numero(risultato.coefficiente, true));
     passi.passi.emplace_back()
-        .Dici(QStringLiteral("Coefficiente: ") +
-              RegolaSegni(a.coefficiente, b.coefficiente,
-                          quoziente ? QStringLiteral("il quoziente") : QStringLiteral("il prodotto")))
+        .Dici(QStringLiteral("Coefficiente: ") + RegolaSegni(a.coefficiente, b.coefficiente,
+                                                             quoziente
+                                                                 ? QStringLiteral("il quoziente")
+                                                                 : QStringLiteral("il prodotto")))
         .Scrivi(std::move(coefficiente));
 
     PassoMonomi& lettere = passi.passi.emplace_back();

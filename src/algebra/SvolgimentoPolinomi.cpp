@@ -121,7 +121,7 @@ void SommaPerDifferenza(PassiMonomi& passi, const std::array<TermineEsatto, 5>& 
     // A is the term with the same sign in both binomials, B the one whose sign changes,
     // written without it: (A + B)(A − B) with B positive, as a book names them.
     const std::size_t uguale = m[1] == m[3] ? 1 : 2;
-    const TermineEsatto primo = m[uguale];
+    const TermineEsatto& primo = m[uguale];
     TermineEsatto secondo = m[3 - uguale];
     secondo.coefficiente = secondo.coefficiente < 0 ? -secondo.coefficiente : secondo.coefficiente;
     Formula(passi,

@@ -136,14 +136,14 @@ Soluzione SoluzioneInsiemi(const DomandaInsiemi& domanda,
         }
         const QString insieme = QLatin1String(nomi[i]);
         sbagliati.push_back(
-            (spunte[i] ? S::Frase(QStringLiteral("Hai segnato ") + insieme + QStringLiteral(", ma ")) +
-                             numero +
-                             S::Frase(QStringLiteral(" non appartiene a ") + insieme +
-                                      QLatin1Char('.'))
-                       : S::Frase(QStringLiteral("Non hai segnato ") + insieme +
-                                  QStringLiteral(", ma ")) +
-                             numero + S::Frase(QStringLiteral(" appartiene a ") + insieme +
-                                               QLatin1Char('.')))
+            (spunte[i]
+                 ? S::Frase(QStringLiteral("Hai segnato ") + insieme + QStringLiteral(", ma ")) +
+                       numero +
+                       S::Frase(QStringLiteral(" non appartiene a ") + insieme + QLatin1Char('.'))
+                 : S::Frase(QStringLiteral("Non hai segnato ") + insieme +
+                            QStringLiteral(", ma ")) +
+                       numero +
+                       S::Frase(QStringLiteral(" appartiene a ") + insieme + QLatin1Char('.')))
                 .Passo());
     }
     // What the pupil got wrong first, then why.

@@ -95,6 +95,16 @@ TEST(MonomiRiepilogo, UnaRispostaSbagliataNelCiclo) {
     EXPECT_NE(errore.giusta, "0");
     EXPECT_EQ(riepilogo.Righe()[0].voce,
               (VoceEsercizio{TipoEsercizio::Monomi, SottotipoMonomi::Prodotto}));
+
+    // A degree is a number: answered, it is said and written as one, without the "+" the
+    // grid keeps beside it.
+    monomi.ScegliSottotipo(SottotipoMonomi::GradoAssoluto);
+    banco.Apri(TipoEsercizio::Monomi);
+    monomi.Caselle()[static_cast<std::size_t>(CasellaCoefficiente(MonomiGriglia))]->setText("99");
+    banco.ciclo->Conferma(TipoEsercizio::Monomi);
+    ASSERT_EQ(riepilogo.Errori().size(), 2u);
+    EXPECT_EQ(riepilogo.Errori()[0].sbagliata.risposta, "99");
+    EXPECT_EQ(riepilogo.Errori()[0].sbagliata.rispostaCarta, "99");
 }
 
 }  // namespace

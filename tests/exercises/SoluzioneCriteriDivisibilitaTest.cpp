@@ -200,20 +200,21 @@ TEST_F(CriteriDivisibilitaSoluzione, PrimaICriteriSbagliatiDallAlunno) {
               "non è un multiplo di 3, 25 uguale 3 per 8 più 1, quindi 19492 non è divisibile per "
               "3. Divisibilità per 3: un numero è divisibile per 3 se la somma delle sue cifre è "
               "un multiplo di 3.");
-    EXPECT_TRUE(testi[1].startsWith("<b>Non hai segnato 4</b>: le ultime due cifre di 19.492 "
-                                    "formano 92, che è un multiplo di 4"))
+    EXPECT_TRUE(
+        testi[1].startsWith("<b>Non hai segnato 4</b>: le ultime due cifre di 19.492 "
+                            "formano 92, che è un multiplo di 4"))
         << testi[1].toStdString();
     EXPECT_TRUE(letture[1].startsWith("Non hai segnato 4: ")) << letture[1].toStdString();
     const char* ordine[] = {"2", "5", "9", "10", "11", "25"};
     for (std::size_t i = 0; i < std::size(ordine); ++i) {
-        EXPECT_TRUE(testi[i + 2].startsWith(QStringLiteral("<b>Divisibilità per ") + ordine[i] +
-                                            "</b>"))
+        EXPECT_TRUE(
+            testi[i + 2].startsWith(QStringLiteral("<b>Divisibilità per ") + ordine[i] + "</b>"))
             << testi[i + 2].toStdString();
     }
     EXPECT_EQ(testi.back(), domanda.soluzione + '.');
     // A right answer, or none given, keeps the order of the boxes.
-    const std::array<bool, NumeroCriteri> giuste = {true,  false, true,  false,
-                                                    false, false, true,  false};
+    const std::array<bool, NumeroCriteri> giuste = {true,  false, true, false,
+                                                    false, false, true, false};
     EXPECT_EQ(SoluzioneCriteri(domanda, giuste), SoluzioneCriteri(domanda));
 }
 
