@@ -13,6 +13,7 @@
 #include "support/AmbienteProva.h"
 #include "toolkit/Frazioni.h"
 #include "toolkit/Interi.h"
+#include "toolkit/Numeri.h"
 #include "toolkit/Testi.h"
 
 std::ostream& operator<<(std::ostream& os, const Frazione& f);
@@ -53,6 +54,30 @@ TEST_F(FrazioniAiConfini, LEquivalenteMoltiplicaPerUnoDeiSetteFattori) {
     }
 }
 
+TEST_F(FrazioniAiConfini, LEquivalenteSoloConTerminiSottoIl15) {
+    // A fraction of the wrong type, in lowest terms, has an equivalent (here with the
+    // factor 4) only when both its terms are below 15; otherwise the next draw is the
+    // fraction.
+    struct Caso {
+        const char* tipo;
+        std::vector<float> valori;
+        Frazione attesa;
+    };
+    const Caso casi[] = {
+        {"P", {Valore(14, 1, 16), Valore(13, 2, 16), Valore(0, 7)}, {56, 52}},
+        {"P", {Valore(15, 1, 16), Valore(14, 2, 16), Valore(1, 1, 16), Valore(2, 2, 16)}, {1, 2}},
+        {"I", {Valore(2, 1, 16), Valore(13, 2, 16), Valore(0, 7)}, {8, 52}},
+        {"I", {Valore(2, 1, 16), Valore(15, 2, 16), Valore(3, 1, 16), Valore(2, 2, 16)}, {3, 2}},
+    };
+    for (const Caso& caso : casi) {
+        SorgenteCopione copione(caso.valori);
+        SostituzioneCasuale sostituzione(copione);
+        QString tipo = QLatin1String(caso.tipo);
+        EXPECT_EQ(Genera(tipo, false, true), caso.attesa) << caso.tipo << " " << caso.attesa;
+        EXPECT_EQ(copione.Estratti(), caso.valori.size()) << caso.tipo << " " << caso.attesa;
+    }
+}
+
 TEST(OperazioniFrazioniAiConfini, UnDenominatoreZeroNonArrivaAiProdotti) {
     // The other terms would overflow once multiplied: only a check made before any
     // product gives the no-result value instead of a failure.
@@ -89,6 +114,35 @@ TEST_F(NumeriDistintiAiConfini, LElementoZeroNonConta) {
     }
     // Nine values of 43: about 63 times in 300.
     EXPECT_GT(volte, 30);
+}
+
+TEST(MinimoComuneMultiploAiConfini, UnDivisoreMenoUnoNonEUnFallimento) {
+    // Euclid's loop gives -1 for these pairs: the quotient is still in range.
+    struct Caso {
+        std::int32_t a, b, atteso;
+    };
+    for (const Caso& caso : {Caso{-7, 3, 21}, Caso{-9, 4, 36}, Caso{-1, 5, 5}}) {
+        EXPECT_EQ(MassimoComunDivisore(caso.a, caso.b), -1) << caso.a << ", " << caso.b;
+        EXPECT_EQ(MinimoComuneMultiplo(caso.a, caso.b), caso.atteso) << caso.a << ", " << caso.b;
+    }
+}
+
+TEST(LeggiDecimaleAiConfini, AlPiuCentomilaCifre) {
+    EXPECT_TRUE(LeggiDecimale(QString(100000, QLatin1Char('7'))));
+    EXPECT_TRUE(LeggiDecimale(QStringLiteral("7,") + QString(99999, QLatin1Char('1'))));
+    EXPECT_FALSE(LeggiDecimale(QString(100001, QLatin1Char('7'))));
+    EXPECT_FALSE(LeggiDecimale(QStringLiteral("7,") + QString(100000, QLatin1Char('1'))));
+}
+
+TEST(SorgenteMescolataAiConfini, IPrimiValoriDiSplitMix64) {
+    // The published outputs of SplitMix64 from the seed 1234567; each value is the top
+    // 24 bits of one output.
+    constexpr std::uint64_t uscite[] = {6457827717110365317ULL, 3203168211198807973ULL,
+                                        9817491932198370423ULL};
+    SorgenteMescolata sorgente(1234567);
+    for (const std::uint64_t uscita : uscite) {
+        EXPECT_EQ(sorgente.Prossimo(), static_cast<float>(uscita >> 40) * 0x1.0p-24f) << uscita;
+    }
 }
 
 TEST(FormatoIngegneristicoAiConfini, OgniPrefissoDallaSuaSoglia) {
