@@ -71,9 +71,9 @@ TEST_F(FrazioniAiConfini, LEquivalenteSoloConTerminiSottoIl15) {
     };
     for (const Caso& caso : casi) {
         SorgenteCopione copione(caso.valori);
-        SostituzioneCasuale sostituzione(copione);
         QString tipo = QLatin1String(caso.tipo);
-        EXPECT_EQ(Genera(tipo, false, true), caso.attesa) << caso.tipo << " " << caso.attesa;
+        EXPECT_EQ(Genera(copione, tipo, false, true), caso.attesa)
+            << caso.tipo << " " << caso.attesa;
         EXPECT_EQ(copione.Estratti(), caso.valori.size()) << caso.tipo << " " << caso.attesa;
     }
 }
