@@ -64,22 +64,29 @@ QString LetturaMonomi(const DomandaMonomi& domanda) {
     }
 }
 
+std::optional<PostoMonomio> PostoDellaGriglia(const GrigliaMonomi& griglia, int j) {
+    PostoMonomio posto;
+    posto.segno = griglia.Testo(CasellaSegno(j)).trimmed();
+    posto.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
+    bool scritto = !posto.coefficiente.isEmpty();
+    for (int l = 1; l <= LettereGriglia; ++l) {
+        const auto i = static_cast<std::size_t>(l);
+        posto.lettere[i] = griglia.Testo(CasellaLettera(j, l)).trimmed();
+        posto.esponenti[i] = griglia.Testo(CasellaEsponente(j, l)).trimmed();
+        scritto = scritto || !posto.lettere[i].isEmpty() || !posto.esponenti[i].isEmpty();
+    }
+    // A monomial with no more than its sign holds no term.
+    if (!scritto) {
+        return std::nullopt;
+    }
+    return posto;
+}
+
 QString LetturaGriglia(const GrigliaMonomi& griglia) {
     QStringList termini;
     for (int j = 1; j <= MonomiGriglia; ++j) {
-        PostoMonomio posto;
-        posto.segno = griglia.Testo(CasellaSegno(j)).trimmed();
-        posto.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
-        bool scritto = !posto.coefficiente.isEmpty();
-        for (int l = 1; l <= LettereGriglia; ++l) {
-            const auto i = static_cast<std::size_t>(l);
-            posto.lettere[i] = griglia.Testo(CasellaLettera(j, l)).trimmed();
-            posto.esponenti[i] = griglia.Testo(CasellaEsponente(j, l)).trimmed();
-            scritto = scritto || !posto.lettere[i].isEmpty() || !posto.esponenti[i].isEmpty();
-        }
-        // A monomial with no more than its sign holds no term.
-        if (scritto) {
-            termini.append(LetturaPostoMonomio(posto));
+        if (const std::optional<PostoMonomio> posto = PostoDellaGriglia(griglia, j)) {
+            termini.append(LetturaPostoMonomio(*posto));
         }
     }
     return Parole(termini);

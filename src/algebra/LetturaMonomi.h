@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "algebra/EserciziMonomi.h"
 #include "algebra/VerificaMonomi.h"
@@ -21,6 +22,9 @@ QString LetturaMonomi(const DomandaMonomi& domanda);
 // The terms of an answer, one after the other: the answer monomials of the grid that
 // hold anything, each read as a term from its boxes; the terms of the solution.
 QString LetturaGriglia(const GrigliaMonomi& griglia);
+// The answer monomial j (1..4) of the grid as the pupil wrote it, trimmed; none when its
+// boxes hold no more than its sign.
+std::optional<PostoMonomio> PostoDellaGriglia(const GrigliaMonomi& griglia, int j);
 QString LetturaSoluzione(const SoluzioneMonomi& soluzione);
 // The expected answer in words: the terms of the solution, or a degree as the number it is.
 QString LetturaRisultatoMonomi(const DomandaMonomi& domanda);

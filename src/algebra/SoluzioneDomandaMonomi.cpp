@@ -39,19 +39,11 @@ namespace {
 std::optional<std::vector<TermineEsatto>> TerminiDellaGriglia(const GrigliaMonomi& griglia) {
     std::vector<TermineEsatto> termini;
     for (int j = 1; j <= MonomiGriglia; ++j) {
-        PostoMonomio posto;
-        posto.segno = griglia.Testo(CasellaSegno(j)).trimmed();
-        posto.coefficiente = griglia.Testo(CasellaCoefficiente(j)).trimmed();
-        bool scritto = !posto.coefficiente.isEmpty();
-        for (int l = 1; l <= LettereGriglia; ++l) {
-            const auto i = static_cast<std::size_t>(l);
-            posto.lettere[i] = griglia.Testo(CasellaLettera(j, l)).trimmed();
-            posto.esponenti[i] = griglia.Testo(CasellaEsponente(j, l)).trimmed();
-            scritto = scritto || !posto.lettere[i].isEmpty() || !posto.esponenti[i].isEmpty();
-        }
+        std::optional<PostoMonomio> scritto = PostoDellaGriglia(griglia, j);
         if (!scritto) {
             continue;
         }
+        PostoMonomio& posto = *scritto;
         const std::optional<double> valore = ValoreScritto(posto.coefficiente);
         if (!valore || *valore != std::floor(*valore) || std::abs(*valore) > 1e9) {
             return std::nullopt;
