@@ -20,8 +20,9 @@ from pathlib import Path
 
 RADICE = Path(__file__).resolve().parent.parent
 INNOCUI = Path(__file__).resolve().parent / "guasti-innocui.txt"
+# Every program a test of CTest runs: the listening script's walk of the menu is one.
 PROGRAMMI_DI_PROVA = ["test_toolkit", "test_layout", "test_scoring", "test_exercises",
-                      "test_algebra", "test_shell"]
+                      "test_algebra", "test_shell", "orbeda_copione"]
 # The random pupil drives the whole window for twenty seconds; a rule fault must be seen
 # by a test of the rule.
 ESCLUSI = r"^AlunnoCasuale\."
