@@ -121,6 +121,9 @@ TEST(Lettura, LeParentesiSiDiconoSoloDoveContano) {
          "aperta parentesi A B chiusa parentesi per aperta parentesi C D chiusa parentesi"},
         {"A + ( B - C ) + D", "A più aperta parentesi B meno C chiusa parentesi più D"},
         {"A x ( B )^2", "A per aperta parentesi B chiusa parentesi al quadrato"},
+        // A power of one term is no group of several: the one at the start still says "tutto".
+        {"( A + B ) x ( C )^2",
+         "A più B, tutto per aperta parentesi C chiusa parentesi al quadrato"},
         // A list.
         {"M1 , M2", "M1 e M2"},
         // Brackets left open close with the expression; empty terms and groups vanish.
