@@ -322,6 +322,9 @@ def main() -> int:
     argomenti.add_argument("--seme", type=int, default=1, help="which faults (default 1)")
     argomenti.add_argument("--copie", type=int, default=3,
                            help="copies of the tree worked on at once (default 3)")
+    argomenti.add_argument("--prima", type=int, default=0,
+                           help="number of the first copy (default 0): two runs at once "
+                                "need copies of their own")
     argomenti.add_argument("--lavori", type=int, default=2,
                            help="compile and test jobs in each copy (default 2)")
     argomenti.add_argument("--limite", type=int, default=20,
@@ -351,7 +354,7 @@ def main() -> int:
 
     inizio = time.monotonic()
     elenco = file_del_progetto()
-    copie = [Copia(k, a.lavori, a.limite) for k in range(a.copie)]
+    copie = [Copia(a.prima + k, a.lavori, a.limite) for k in range(a.copie)]
 
     def prepara(copia: Copia) -> bool:
         copia.allinea(elenco)
