@@ -276,7 +276,8 @@ class Copia:
                 continue
             os.killpg(ctest.pid, signal.SIGKILL)
             ctest.wait()
-            return "fallito", [m.group(1)]
+            # How it failed ("Failed" for an assertion, a crash or abort otherwise).
+            return "fallito", [f"{m.group(1)} ({m.group(2).strip('* ')})"]
         if ctest.wait() != 0 and not scaduti:
             return "fallito", []  # a program that cannot even list its tests
         return ("tempo", scaduti) if scaduti else ("superato", [])
@@ -393,7 +394,8 @@ def main() -> int:
                     compilati += 1
                     g = esito.guasto
                     print(f"[{compilati}] #{indice} {esito.verdetto:8} {g.file}:{g.riga} "
-                          f"{g.originale!r} -> {g.sostituto!r}", flush=True)
+                          f"{g.originale!r} -> {g.sostituto!r} {' '.join(esito.prove)}",
+                          flush=True)
 
     with concurrent.futures.ThreadPoolExecutor(len(copie)) as esecutore:
         list(esecutore.map(lavora, copie))
