@@ -197,6 +197,9 @@ TEST(Scritto, TestoSempliceSuUnaRiga) {
         {S::Potenza(S::Frase("a"), -2), "a\u207b\u00b2"},
         {S::Grassetto("x < y") + S::ACapo() + S::Frase("&"), "x < y&"},
         {S::Frase("5 & 3;"), "5 & 3;"},
+        {S::Frase("\"a\" > b"), "\"a\" > b"},
+        // An entity the text never escapes is left as it is.
+        {S{"a &nbsp;b &#47;", ""}, "a &nbsp;b &#47;"},
     };
     for (const auto& [scritto, semplice] : casi) {
         EXPECT_EQ(scritto.TestoSemplice(), QString::fromUtf8(semplice))
