@@ -254,7 +254,16 @@ class Copia:
         """Runs the tests until the first one that fails. 'superato', 'fallito' (an
         assertion or a crash, with its name) or 'tempo' (only tests that ran past the
         time limit, with their names): a test that hangs is stopped at the limit and the
-        others go on, since a hang does not count as catching a fault."""
+        others go on, since a hang does not count as catching a fault. A fault that hangs
+        test after test (a loop in a procedure every test goes through) would keep a copy
+        for hours: after a few hangs the tests are run again with a limit of one second,
+        which only stops sooner what would not count anyway."""
+        verdetto, nomi = self._ctest(self.limite)
+        if verdetto == "troppi":
+            verdetto, nomi = self._ctest(1, troppi=None)
+        return verdetto, nomi
+
+    def _ctest(self, limite: int, troppi: int | None = 3) -> tuple[str, list[str]]:
         # Every run starts from the times of the run on the tree as it stands: those of a
         # fault's run (a test stopped at the limit) would reorder the next.
         if self.costi:
@@ -262,7 +271,7 @@ class Copia:
         ambiente = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         ctest = subprocess.Popen(
             ["ctest", "--test-dir", str(self.build), "-j", str(self.lavori), "-E", ESCLUSI,
-             "--timeout", str(self.limite)],
+             "--timeout", str(limite)],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, env=ambiente,
             start_new_session=True)
         scaduti: list[str] = []
@@ -273,6 +282,10 @@ class Copia:
                 continue
             if "Timeout" in m.group(2):
                 scaduti.append(m.group(1))
+                if troppi is not None and len(scaduti) >= troppi:
+                    os.killpg(ctest.pid, signal.SIGKILL)
+                    ctest.wait()
+                    return "troppi", scaduti
                 continue
             os.killpg(ctest.pid, signal.SIGKILL)
             ctest.wait()
@@ -394,7 +407,7 @@ def main() -> int:
                     compilati += 1
                     g = esito.guasto
                     print(f"[{compilati}] #{indice} {esito.verdetto:8} {g.file}:{g.riga} "
-                          f"{g.originale!r} -> {g.sostituto!r} {' '.join(esito.prove)}",
+                          f"{g.originale!r} -> {g.sostituto!r} {' '.join(esito.prove[:3])}",
                           flush=True)
 
     with concurrent.futures.ThreadPoolExecutor(len(copie)) as esecutore:
@@ -417,7 +430,9 @@ def main() -> int:
         if motivo:
             stato = "listed as harmless"
         elif e.verdetto == "tempo":
-            stato = "NOT CAUGHT (only past the time limit: " + ", ".join(e.prove) + ")"
+            altri = f" and {len(e.prove) - 3} more" if len(e.prove) > 3 else ""
+            stato = ("NOT CAUGHT (only past the time limit: " + ", ".join(e.prove[:3]) + altri
+                     + ")")
         else:
             stato = "NOT CAUGHT"
         print(f"# {g.file}:{g.riga}: {stato}")
