@@ -414,6 +414,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "un segno vale 0"},
         RecordRotto{FRAZIONI R"({"tipo":2,"numeratori":[2,5],"denominatori":[4,3],"segni":[1,1]}})",
                     "la frazione 2/4 non è propria o impropria ai minimi termini né apparente"},
+        // An apparent fraction is 2, 3 or 4 times its denominator over it.
+        RecordRotto{FRAZIONI
+                    R"({"tipo":2,"numeratori":[5,10],"denominatori":[3,2],"segni":[1,1]}})",
+                    "la frazione 10/2 non è propria"},
+        RecordRotto{FRAZIONI R"({"tipo":2,"numeratori":[5,3],"denominatori":[3,3],"segni":[1,1]}})",
+                    "la frazione 3/3 non è propria"},
         RecordRotto{FRAZIONI R"({"tipo":2,"numeratori":[5,3],"denominatori":[2,1],"segni":[1,1]}})",
                     "«denominatori» ha un numero fuori"},
         RecordRotto{FRAZIONI R"({"tipo":2,"numeratori":[1,1],"denominatori":[2,3],"segni":[1,1]}})",
