@@ -60,6 +60,9 @@ TEST(SenzaInvisibiliAiLati, SoloAiDueLati) {
     // Half a pair at the end is no character of its own: it stays.
     const QString mezzo = QStringLiteral("7") + QChar(0xd83d);
     EXPECT_EQ(SenzaInvisibiliAiLati(mezzo).toString(), mezzo);
+    // A piece of a longer text: what follows the piece is not looked at.
+    const QString riga = QStringLiteral(" 24\u00a0 7 ");
+    EXPECT_EQ(SenzaInvisibiliAiLati(QStringView(riga).first(5)).toString(), QStringLiteral("24"));
 }
 
 TEST(CarattereIn, UnaCoppiaEUnCarattereMezzoNessuno) {
