@@ -1,0 +1,268 @@
+#include "shell/CartaMatematica.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+constexpr int TipoFrazione = QTextFormat::UserObject + 2;
+constexpr int IndiceFrazione = QTextFormat::UserProperty + 10;
+const QString Segnaposto = QStringLiteral("frazione:");
+// The terms of a stacked fraction are a little smaller than the text around them.
+constexpr qreal ScalaTermini = 0.88;
+
+bool Cifra(const QString& testo, qsizetype i) {
+    return i >= 0 && i < testo.size() && testo[i].isDigit();
+}
+
+// The opening parenthesis of the one that closes at chiusa, or -1.
+qsizetype ApertaDi(const QString& testo, qsizetype chiusa) {
+    int livello = 0;
+    for (qsizetype i = chiusa; i >= 0; --i) {
+        if (testo[i] == QLatin1Char(')')) {
+            ++livello;
+        } else if (testo[i] == QLatin1Char('(') && --livello == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+qsizetype ChiusaDi(const QString& testo, qsizetype aperta) {
+    int livello = 0;
+    for (qsizetype i = aperta; i < testo.size(); ++i) {
+        if (testo[i] == QLatin1Char('(')) {
+            ++livello;
+        } else if (testo[i] == QLatin1Char(')') && --livello == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Where the numerator that ends before the bar at barra begins.
+qsizetype InizioSopra(const QString& testo, qsizetype barra) {
+    qsizetype j = barra;
+    while (j > 0) {
+        const QChar c = testo[j - 1];
+        if (c == QLatin1Char('>')) {
+            if (!testo.left(j).endsWith(QLatin1String("</sup>"))) {
+                break;
+            }
+            const qsizetype apertura = testo.lastIndexOf(QLatin1String("<sup>"), j - 1);
+            if (apertura < 0) {
+                break;
+            }
+            j = apertura;
+        } else if (c == QLatin1Char(')')) {
+            const qsizetype aperta = ApertaDi(testo, j - 1);
+            if (aperta < 0) {
+                break;
+            }
+            j = aperta;
+        } else if (c.isLetterOrNumber() ||
+                   ((c == QLatin1Char(',') || c == QLatin1Char('.')) && Cifra(testo, j) &&
+                    Cifra(testo, j - 2))) {
+            --j;
+        } else {
+            break;
+        }
+    }
+    return j;
+}
+
+// Where the denominator that starts after the bar at barra ends.
+qsizetype FineSotto(const QString& testo, qsizetype barra) {
+    qsizetype j = barra + 1;
+    while (j < testo.size()) {
+        const QChar c = testo[j];
+        if (c == QLatin1Char('<')) {
+            if (QStringView(testo).mid(j).startsWith(QLatin1String("<sup>"))) {
+                const qsizetype chiusura = testo.indexOf(QLatin1String("</sup>"), j);
+                if (chiusura < 0) {
+                    break;
+                }
+                j = chiusura + 6;
+                continue;
+            }
+            break;
+        }
+        if (c == QLatin1Char('(')) {
+            const qsizetype chiusa = ChiusaDi(testo, j);
+            if (chiusa < 0) {
+                break;
+            }
+            j = chiusa + 1;
+        } else if (c.isLetterOrNumber() ||
+                   ((c == QLatin1Char(',') || c == QLatin1Char('.')) && Cifra(testo, j + 1) &&
+                    Cifra(testo, j - 1))) {
+            ++j;
+        } else {
+            break;
+        }
+    }
+    return j;
+}
+
+// A term wholly in parentheses loses them over or under the bar.
+QString SenzaParentesi(const QString& termine) {
+    if (termine.startsWith(QLatin1Char('(')) && ChiusaDi(termine, 0) == termine.size() - 1) {
+        return termine.mid(1, termine.size() - 2);
+    }
+    return termine;
+}
+
+}  // namespace
+
+struct CartaMatematica::Termini {
+    std::unique_ptr<QTextDocument> sopra;
+    std::unique_ptr<QTextDocument> sotto;
+    qreal spessore = 1;
+    qreal margine = 1;
+    QSizeF Misura() const {
+        return {std::max(sopra->idealWidth(), sotto->idealWidth()) + 2 * margine,
+                sopra->size().height() + sotto->size().height() + 3 * spessore};
+    }
+};
+
+CartaMatematica::CartaMatematica(QPaintDevice* dispositivo) : dispositivo_(dispositivo) {}
+
+CartaMatematica::~CartaMatematica() = default;
+
+QString CartaMatematica::Prepara(const QString& html) {
+    QString testo = html;
+    qsizetype i = 0;
+    while (i < testo.size()) {
+        if (testo[i] == QLatin1Char('<')) {
+            const qsizetype fine = testo.indexOf(QLatin1Char('>'), i);
+            i = fine < 0 ? testo.size() : fine + 1;
+            continue;
+        }
+        if (testo[i] != QLatin1Char('/')) {
+            ++i;
+            continue;
+        }
+        const qsizetype inizio = InizioSopra(testo, i);
+        const qsizetype fine = FineSotto(testo, i);
+        if (inizio == i || fine == i + 1) {
+            ++i;
+            continue;
+        }
+        frazioni_.push_back({SenzaParentesi(testo.mid(inizio, i - inizio)),
+                             SenzaParentesi(testo.mid(i + 1, fine - i - 1))});
+        const QString posto = QStringLiteral("<img src=\"%1%2\">")
+                                  .arg(Segnaposto)
+                                  .arg(frazioni_.size() - 1);
+        testo.replace(inizio, fine - inizio, posto);
+        i = inizio + posto.size();
+    }
+    return testo;
+}
+
+void CartaMatematica::Sostituisci(QTextDocument& documento) {
+    documento.documentLayout()->registerHandler(TipoFrazione, this);
+    struct Posto {
+        int posizione;
+        QTextCharFormat formato;
+    };
+    std::vector<Posto> posti;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        for (auto it = blocco.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat formato = it.fragment().charFormat();
+            if (!formato.isImageFormat()) {
+                continue;
+            }
+            const QString nome = formato.toImageFormat().name();
+            if (!nome.startsWith(Segnaposto)) {
+                continue;
+            }
+            QTextCharFormat frazione;
+            frazione.setFont(formato.font());
+            frazione.setObjectType(TipoFrazione);
+            frazione.setProperty(IndiceFrazione, nome.mid(Segnaposto.size()).toInt());
+            frazione.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+            posti.push_back({it.fragment().position(), frazione});
+        }
+    }
+    for (const Posto& posto : posti) {
+        QTextCursor cursore(&documento);
+        cursore.setPosition(posto.posizione);
+        cursore.setPosition(posto.posizione + 1, QTextCursor::KeepAnchor);
+        cursore.setCharFormat(posto.formato);
+    }
+}
+
+std::unique_ptr<QTextDocument> CartaMatematica::Documento(const QString& html,
+                                                          const QFont& carattere,
+                                                          qreal larghezza) {
+    auto documento = std::make_unique<QTextDocument>();
+    documento->documentLayout()->setPaintDevice(dispositivo_);
+    documento->setDocumentMargin(0);
+    documento->setDefaultFont(carattere);
+    documento->setHtml(Prepara(html));
+    Sostituisci(*documento);
+    documento->setTextWidth(larghezza);
+    return documento;
+}
+
+const CartaMatematica::Termini& CartaMatematica::TerminiDi(int indice, const QFont& carattere) {
+    const auto i = static_cast<std::size_t>(indice);
+    if (termini_.size() <= i) {
+        termini_.resize(i + 1);
+    }
+    if (!termini_[i]) {
+        QFont piccolo = carattere;
+        piccolo.setPointSizeF(carattere.pointSizeF() * ScalaTermini);
+        const Frazione frazione = frazioni_.at(i);
+        auto termini = std::make_unique<Termini>();
+        termini->sopra = Documento(frazione.sopra, piccolo);
+        termini->sotto = Documento(frazione.sotto, piccolo);
+        const QFontMetricsF metriche(carattere, dispositivo_);
+        termini->spessore = std::max<qreal>(1, metriche.lineWidth());
+        termini->margine = metriche.horizontalAdvance(QLatin1Char(' ')) / 3;
+        // The documents of the terms may have added fractions of their own.
+        if (termini_.size() <= i) {
+            termini_.resize(i + 1);
+        }
+        termini_[i] = std::move(termini);
+    }
+    return *termini_[i];
+}
+
+QSizeF CartaMatematica::intrinsicSize(QTextDocument*, int, const QTextFormat& formato) {
+    const int indice = formato.intProperty(IndiceFrazione);
+    if (indice < 0 || static_cast<std::size_t>(indice) >= frazioni_.size()) {
+        return {};
+    }
+    return TerminiDi(indice, formato.toCharFormat().font()).Misura();
+}
+
+void CartaMatematica::drawObject(QPainter* pittore, const QRectF& posto, QTextDocument*, int,
+                                 const QTextFormat& formato) {
+    const int indice = formato.intProperty(IndiceFrazione);
+    if (indice < 0 || static_cast<std::size_t>(indice) >= frazioni_.size()) {
+        return;
+    }
+    const Termini& termini = TerminiDi(indice, formato.toCharFormat().font());
+    const qreal altezzaSopra = termini.sopra->size().height();
+    pittore->save();
+    pittore->translate(posto.left() + (posto.width() - termini.sopra->idealWidth()) / 2,
+                       posto.top());
+    termini.sopra->drawContents(pittore);
+    pittore->restore();
+    const qreal barra = posto.top() + altezzaSopra + 1.5 * termini.spessore;
+    pittore->save();
+    pittore->setPen(QPen(Qt::black, termini.spessore));
+    pittore->drawLine(QPointF(posto.left() + termini.margine / 2, barra),
+                      QPointF(posto.right() - termini.margine / 2, barra));
+    pittore->restore();
+    pittore->save();
+    pittore->translate(posto.left() + (posto.width() - termini.sotto->idealWidth()) / 2,
+                       barra + 1.5 * termini.spessore);
+    termini.sotto->drawContents(pittore);
+    pittore->restore();
+}
