@@ -5,6 +5,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace {
@@ -118,15 +119,29 @@ QString SenzaParentesi(const QString& termine) {
 
 }  // namespace
 
+// A piece is placed as Qt places an object aligned to the middle: its middle half the
+// x-height above the baseline, that x-height taken from the font on the screen (the
+// layout asks no paint device for it). A piece is padded above or below so that the
+// line of the text around it falls where it should: a fraction's bar on the height of
+// a minus sign, a group's own baseline on the baseline.
 struct CartaMatematica::Termini {
     std::unique_ptr<QTextDocument> sopra;
-    std::unique_ptr<QTextDocument> sotto;
+    std::unique_ptr<QTextDocument> sotto;  // none for a group
     qreal spessore = 1;
     qreal margine = 1;
-    QSizeF Misura() const {
-        return {std::max(sopra->idealWidth(), sotto->idealWidth()) + 2 * margine,
-                sopra->size().height() + sotto->size().height() + 3 * spessore};
+    qreal parentesi = 0;  // the width of a group's parenthesis
+    qreal vuotoSopra = 0;
+    qreal vuotoSotto = 0;
+
+    qreal Larghezza() const {
+        return sotto ? std::max(sopra->idealWidth(), sotto->idealWidth()) + 2 * margine
+                     : sopra->idealWidth() + 2 * parentesi;
     }
+    qreal Contenuto() const {
+        return sotto ? sopra->size().height() + sotto->size().height() + 3 * spessore
+                     : sopra->size().height();
+    }
+    QSizeF Misura() const { return {Larghezza(), vuotoSopra + Contenuto() + vuotoSotto}; }
 };
 
 CartaMatematica::CartaMatematica(QPaintDevice* dispositivo) : dispositivo_(dispositivo) {}
@@ -152,13 +167,31 @@ QString CartaMatematica::Prepara(const QString& html) {
             ++i;
             continue;
         }
-        frazioni_.push_back({SenzaParentesi(testo.mid(inizio, i - inizio)),
-                             SenzaParentesi(testo.mid(i + 1, fine - i - 1))});
-        const QString posto = QStringLiteral("<img src=\"%1%2\">")
-                                  .arg(Segnaposto)
-                                  .arg(frazioni_.size() - 1);
+        pezzi_.push_back({SenzaParentesi(testo.mid(inizio, i - inizio)),
+                          SenzaParentesi(testo.mid(i + 1, fine - i - 1))});
+        const QString posto =
+            QStringLiteral("<img src=\"%1%2\">").arg(Segnaposto).arg(pezzi_.size() - 1);
         testo.replace(inizio, fine - inizio, posto);
         i = inizio + posto.size();
+    }
+    // The groups around the fractions, the innermost first.
+    for (qsizetype j = 0; j < testo.size(); ++j) {
+        if (testo[j] != QLatin1Char(')')) {
+            continue;
+        }
+        const qsizetype aperta = ApertaDi(testo, j);
+        if (aperta < 0) {
+            continue;
+        }
+        const QString dentro = testo.mid(aperta + 1, j - aperta - 1);
+        if (!dentro.contains(Segnaposto)) {
+            continue;
+        }
+        pezzi_.push_back({dentro, QString(), true});
+        const QString posto =
+            QStringLiteral("<img src=\"%1%2\">").arg(Segnaposto).arg(pezzi_.size() - 1);
+        testo.replace(aperta, j + 1 - aperta, posto);
+        j = aperta + posto.size() - 1;
     }
     return testo;
 }
@@ -215,15 +248,31 @@ const CartaMatematica::Termini& CartaMatematica::TerminiDi(int indice, const QFo
         termini_.resize(i + 1);
     }
     if (!termini_[i]) {
-        QFont piccolo = carattere;
-        piccolo.setPointSizeF(carattere.pointSizeF() * ScalaTermini);
-        const Frazione frazione = frazioni_.at(i);
+        const Pezzo pezzo = pezzi_.at(i);
         auto termini = std::make_unique<Termini>();
-        termini->sopra = Documento(frazione.sopra, piccolo);
-        termini->sotto = Documento(frazione.sotto, piccolo);
         const QFontMetricsF metriche(carattere, dispositivo_);
         termini->spessore = std::max<qreal>(1, metriche.lineWidth());
         termini->margine = metriche.horizontalAdvance(QLatin1Char(' ')) / 3;
+        // Where the line of the text around falls, from the top of the content.
+        qreal riga = 0;
+        if (pezzo.gruppo) {
+            termini->sopra = Documento(pezzo.sopra, carattere);
+            termini->parentesi = metriche.horizontalAdvance(QLatin1Char('('));
+            const QTextLayout* prima = termini->sopra->begin().layout();
+            riga = prima && prima->lineCount() > 0 ? prima->lineAt(0).ascent()
+                                                    : metriche.ascent();
+        } else {
+            QFont piccolo = carattere;
+            piccolo.setPointSizeF(carattere.pointSizeF() * ScalaTermini);
+            termini->sopra = Documento(pezzo.sopra, piccolo);
+            termini->sotto = Documento(pezzo.sotto, piccolo);
+            riga = termini->sopra->size().height() + 1.5 * termini->spessore +
+                   metriche.strikeOutPos();
+        }
+        const qreal mezzaX = QFontMetricsF(carattere).xHeight() / 2;
+        const qreal scarto = termini->Contenuto() + mezzaX - 2 * riga;
+        termini->vuotoSopra = std::max<qreal>(0, scarto);
+        termini->vuotoSotto = std::max<qreal>(0, -scarto);
         // The documents of the terms may have added fractions of their own.
         if (termini_.size() <= i) {
             termini_.resize(i + 1);
@@ -235,7 +284,7 @@ const CartaMatematica::Termini& CartaMatematica::TerminiDi(int indice, const QFo
 
 QSizeF CartaMatematica::intrinsicSize(QTextDocument*, int, const QTextFormat& formato) {
     const int indice = formato.intProperty(IndiceFrazione);
-    if (indice < 0 || static_cast<std::size_t>(indice) >= frazioni_.size()) {
+    if (indice < 0 || static_cast<std::size_t>(indice) >= pezzi_.size()) {
         return {};
     }
     return TerminiDi(indice, formato.toCharFormat().font()).Misura();
@@ -244,24 +293,46 @@ QSizeF CartaMatematica::intrinsicSize(QTextDocument*, int, const QTextFormat& fo
 void CartaMatematica::drawObject(QPainter* pittore, const QRectF& posto, QTextDocument*, int,
                                  const QTextFormat& formato) {
     const int indice = formato.intProperty(IndiceFrazione);
-    if (indice < 0 || static_cast<std::size_t>(indice) >= frazioni_.size()) {
+    if (indice < 0 || static_cast<std::size_t>(indice) >= pezzi_.size()) {
         return;
     }
     const Termini& termini = TerminiDi(indice, formato.toCharFormat().font());
+    const QRectF dentro = posto.adjusted(0, termini.vuotoSopra, 0, -termini.vuotoSotto);
+    if (!termini.sotto) {
+        pittore->save();
+        pittore->translate(dentro.left() + termini.parentesi, dentro.top());
+        termini.sopra->drawContents(pittore);
+        pittore->restore();
+        // The parentheses as tall as what they hold.
+        const QFont carattere = formato.toCharFormat().font();
+        const QFontMetricsF metriche(carattere, dispositivo_);
+        const qreal scala = dentro.height() / metriche.height();
+        for (const auto& [x, segno] : {std::pair{dentro.left(), QLatin1Char('(')},
+                                       std::pair{dentro.right() - termini.parentesi,
+                                                 QLatin1Char(')')}}) {
+            pittore->save();
+            pittore->setFont(carattere);
+            pittore->translate(x, dentro.top());
+            pittore->scale(1, scala);
+            pittore->drawText(QPointF(0, metriche.ascent()), QString(segno));
+            pittore->restore();
+        }
+        return;
+    }
     const qreal altezzaSopra = termini.sopra->size().height();
     pittore->save();
-    pittore->translate(posto.left() + (posto.width() - termini.sopra->idealWidth()) / 2,
-                       posto.top());
+    pittore->translate(dentro.left() + (dentro.width() - termini.sopra->idealWidth()) / 2,
+                       dentro.top());
     termini.sopra->drawContents(pittore);
     pittore->restore();
-    const qreal barra = posto.top() + altezzaSopra + 1.5 * termini.spessore;
+    const qreal barra = dentro.top() + altezzaSopra + 1.5 * termini.spessore;
     pittore->save();
     pittore->setPen(QPen(Qt::black, termini.spessore));
-    pittore->drawLine(QPointF(posto.left() + termini.margine / 2, barra),
-                      QPointF(posto.right() - termini.margine / 2, barra));
+    pittore->drawLine(QPointF(dentro.left() + termini.margine / 2, barra),
+                      QPointF(dentro.right() - termini.margine / 2, barra));
     pittore->restore();
     pittore->save();
-    pittore->translate(posto.left() + (posto.width() - termini.sotto->idealWidth()) / 2,
+    pittore->translate(dentro.left() + (dentro.width() - termini.sotto->idealWidth()) / 2,
                        barra + 1.5 * termini.spessore);
     termini.sotto->drawContents(pittore);
     pittore->restore();

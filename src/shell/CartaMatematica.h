@@ -14,7 +14,8 @@ class QTextDocument;
 // true minus, "·") laid out with every fraction a/b stacked, its numerator over its bar
 // over its denominator. A numerator or a denominator is what stands against the bar
 // with no blank: a number, letters and their exponents, or a group in parentheses,
-// which the bar makes needless and so drops.
+// which the bar makes needless and so drops. Parentheses around a stacked fraction grow
+// to its height.
 class CartaMatematica : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -30,12 +31,14 @@ class CartaMatematica : public QObject, public QTextObjectInterface {
     // The text with each fraction as the placeholder the document takes it by; the
     // terms of the fractions are kept in order.
     QString Prepara(const QString& html);
-    // Numerator and denominator of the fractions Prepara found, in order.
-    struct Frazione {
+    // The fractions Prepara found, numerator and denominator, and the groups in
+    // parentheses around them (sotto empty), in order.
+    struct Pezzo {
         QString sopra;
         QString sotto;
+        bool gruppo = false;
     };
-    const std::vector<Frazione>& Frazioni() const { return frazioni_; }
+    const std::vector<Pezzo>& Pezzi() const { return pezzi_; }
 
     QSizeF intrinsicSize(QTextDocument* documento, int posizione,
                          const QTextFormat& formato) override;
@@ -48,8 +51,7 @@ class CartaMatematica : public QObject, public QTextObjectInterface {
     void Sostituisci(QTextDocument& documento);
 
     QPaintDevice* dispositivo_;
-    std::vector<Frazione> frazioni_;
-    // The terms laid out, by fraction and font size: a fraction is measured and drawn
-    // more than once.
+    std::vector<Pezzo> pezzi_;
+    // The terms laid out, by piece: a piece is measured and drawn more than once.
     std::vector<std::unique_ptr<Termini>> termini_;
 };

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 #include "scoring/CodiceSerie.h"
@@ -135,7 +136,12 @@ void ImpaginazioneScheda::Dati::Componi() {
         blocco.numero = numero;
         blocco.testo = carta.Documento(html, font);
         blocco.spazio = spazio;
-        const qreal naturale = blocco.testo->idealWidth();
+        // The mathematics, the first line of the last paragraph, is never wrapped: it
+        // takes the width of the page when it needs it. The words under it wrap.
+        const QTextLayout* ultimo = blocco.testo->lastBlock().layout();
+        const qreal naturale = ultimo && ultimo->lineCount() > 0
+                                   ? ultimo->lineAt(0).naturalTextWidth()
+                                   : blocco.testo->idealWidth();
         const qreal spazioMinimo =
             spazio && spazio->forma == FormaRisposta::Spunte ? Mm(40) : Mm(36);
         blocco.largo = naturale > stretta - rientro || (spazio && spazioMinimo > stretta - rientro);
@@ -169,15 +175,16 @@ void ImpaginazioneScheda::Dati::Componi() {
         }
     }
     if (scheda.svolgimenti) {
+        // The document takes a pixel as a 96th of an inch, whatever the device.
         const QString paragrafo =
-            QStringLiteral("<p style=\"margin-top: 0px; margin-bottom: %1px\">").arg(Mm(0.8));
+            QStringLiteral("<p style=\"margin-top: 0px; margin-bottom: 3px\">");
         for (std::size_t i = 0; i < domande.size(); ++i) {
             const ServiziTipo* servizi = ServiziDel(elenco, domande[i].tipo);
             if (!servizi) {
                 continue;
             }
             const Soluzione soluzione = servizi->soluzione(domande[i]);
-            QString html = paragrafo + QStringLiteral("<b>") + soluzione.titolo.toHtmlEscaped() +
+            QString html = paragrafo + QStringLiteral("<b>") + soluzione.titolo +
                            QStringLiteral("</b></p>");
             for (const Passaggio& passaggio : soluzione.passaggi) {
                 html += paragrafo + passaggio.testo + QStringLiteral("</p>");
@@ -228,9 +235,12 @@ void ImpaginazioneScheda::Dati::Colloca() {
             for (std::size_t c = 0; c < riga.size(); ++c) {
                 Blocco& blocco = *riga[c];
                 blocco.pagina = pagina;
-                blocco.posto = QRectF(c * passoColonna, y,
-                                      blocco.largo ? larghezza : passoColonna - Mm(TraColonne),
-                                      altezzaDi(blocco));
+                const qreal x = c * passoColonna;
+                blocco.posto = QRectF(
+                    x, y,
+                    blocco.largo ? larghezza
+                                 : std::min(passoColonna - Mm(TraColonne), larghezza - x),
+                    altezzaDi(blocco));
             }
             y += alta + Mm(dopo);
         }
@@ -266,7 +276,8 @@ void ImpaginazioneScheda::Dati::Colloca() {
                 y = pagina == paginaSvolgimenti ? cima : 0;
             }
             blocco.pagina = pagina;
-            blocco.posto = QRectF(lato * (colonna + Mm(TraColonne)), y, colonna, alta);
+            const qreal x = lato * (colonna + Mm(TraColonne));
+            blocco.posto = QRectF(x, y, std::min(colonna, larghezza - x), alta);
             y += alta + Mm(TraDomande);
         }
     }
@@ -345,17 +356,17 @@ void ImpaginazioneScheda::Dati::DisegnaTesta(QPainter& pittore) const {
     const QRectF seconda(0, prima.bottom() + Mm(4), larghezza, metriche.height());
     // The blanks to write on are drawn wide: the text is the same.
     QFont largo = normale;
-    largo.setLetterSpacing(QFont::PercentageSpacing, 330);
-    const QFontMetricsF metricheLarghe(largo, &dispositivo);
+    largo.setStretch(300);
     qreal x = 0;
     for (const auto& [pezzo, disteso] :
          {std::pair{QStringLiteral("Nome "), false}, std::pair{QStringLiteral("______"), true},
           std::pair{QStringLiteral("  Classe "), false},
           std::pair{QStringLiteral("______"), true}}) {
         pittore.setFont(disteso ? largo : normale);
+        QRectF disegnato;
         pittore.drawText(QRectF(x, seconda.top(), larghezza, seconda.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, pezzo);
-        x += (disteso ? metricheLarghe : metriche).horizontalAdvance(pezzo);
+                         Qt::AlignLeft | Qt::AlignVCenter, pezzo, &disegnato);
+        x = disegnato.right();
     }
     pittore.setFont(normale);
     pittore.drawText(seconda, Qt::AlignRight | Qt::AlignVCenter,
@@ -432,15 +443,18 @@ void ImpaginazioneScheda::Disegna(QPainter& pittore, int pagina) const {
                                                                                   : PuntiSoluzione,
                                              true);
         pittore.setFont(numero);
-        // The number on the line of the question itself, the kind's name above it.
-        qreal alto = blocco.posto.top();
-        if (blocco.parte == ParteScheda::Domanda && blocco.testo->begin().isValid()) {
-            const QRectF primo =
-                blocco.testo->documentLayout()->blockBoundingRect(blocco.testo->begin());
-            alto += primo.height();
+        // The number on the first line of the mathematics, under the kind's name.
+        QTextBlock primo = blocco.testo->begin();
+        if (blocco.parte == ParteScheda::Domanda && primo.next().isValid()) {
+            primo = primo.next();
         }
-        pittore.drawText(QPointF(blocco.posto.left(),
-                                 alto + QFontMetricsF(numero, &d.dispositivo).ascent()),
+        qreal base = blocco.posto.top() + QFontMetricsF(numero, &d.dispositivo).ascent();
+        if (const QTextLayout* righe = primo.layout(); righe && righe->lineCount() > 0) {
+            base = blocco.posto.top() +
+                   blocco.testo->documentLayout()->blockBoundingRect(primo).top() +
+                   righe->lineAt(0).y() + righe->lineAt(0).ascent();
+        }
+        pittore.drawText(QPointF(blocco.posto.left(), base),
                          QString::number(blocco.numero) + QLatin1Char('.'));
         pittore.save();
         pittore.translate(blocco.posto.left() + d.rientro, blocco.posto.top());

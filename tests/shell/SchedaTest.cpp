@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "scoring/CodiceSerie.h"
+#include "shell/ElencoTipi.h"
+#include "shell/StampaScheda.h"
+#include "shell/frmScheda.h"
+#include "support/Accessibile.h"
+#include "support/DialoghiRegistrati.h"
+#include "support/FinestraAlunno.h"
+#include "toolkit/Orologio.h"
+
+namespace {
+
+// The text of a PDF by poppler's pdftotext (scripts/setup.sh installs it): one page, or
+// the part of it in a rectangle given in points.
+QString TestoDelPdf(const QString& file, int pagina = 0, const QRectF& posto = {}) {
+    QStringList argomenti;
+    if (pagina > 0) {
+        argomenti << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
+    }
+    if (!posto.isNull()) {
+        argomenti << "-r" << "72" << "-x" << QString::number(qFloor(posto.left())) << "-y"
+                  << QString::number(qFloor(posto.top())) << "-W"
+                  << QString::number(qCeil(posto.width())) << "-H"
+                  << QString::number(qCeil(posto.height()));
+    }
+    QProcess processo;
+    processo.start(QStringLiteral("pdftotext"), argomenti << file << "-");
+    if (!processo.waitForFinished(30000) || processo.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext non riesce a leggere " << file.toStdString()
+                      << " (poppler-utils, da scripts/setup.sh)";
+        return {};
+    }
+    return QString::fromUtf8(processo.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC);
+}
+
+QStringList PagineDelPdf(const QString& file) {
+    QStringList pagine = TestoDelPdf(file).split('\f');
+    if (!pagine.isEmpty() && pagine.back().trimmed().isEmpty()) {
+        pagine.removeLast();
+    }
+    return pagine;
+}
+
+QString Semplice(const QString& html) {
+    return QTextDocumentFragment::fromHtml(html).toPlainText();
+}
+
+// The characters of a text in order, without blanks, parentheses and fraction bars: a
+// stacked fraction is read back in the order it is drawn, its numerator and denominator
+// on two lines, and its parentheses after what they hold.
+QString Segni(QString testo) {
+    testo = testo.normalized(QString::NormalizationForm_KC);
+    testo.remove(QRegularExpression(QStringLiteral("[\\s()/\\x{2028}\\x{2029}]")));
+    std::sort(testo.begin(), testo.end());
+    return testo;
+}
+
+Scheda SchedaDi(std::vector<VoceEsercizio> voci, int domande, std::uint32_t seme,
+                bool soluzioni = true, bool svolgimenti = true) {
+    return {{std::move(voci), domande, seme}, soluzioni, svolgimenti, QDate(2027, 1, 3)};
+}
+
+// The sheet printed to a PDF in a temporary folder, with its layout for the same printer.
+struct SchedaSuPdf {
+    explicit SchedaSuPdf(const Scheda& s) : scheda(s), stampante(QPrinter::HighResolution) {
+        file = cartella.filePath(QStringLiteral("scheda.pdf"));
+        PreparaStampanteScheda(stampante, scheda, ElencoTipi());
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(file);
+        pagine = StampaScheda(stampante, scheda, ElencoTipi());
+        impaginazione = std::make_unique<ImpaginazioneScheda>(scheda, ElencoTipi(), stampante);
+    }
+    // A place of the layout in the page's points, a little wider than drawn.
+    QRectF InPunti(const QRectF& posto) const {
+        const qreal scala = 72.0 / stampante.resolution();
+        const QPointF origine = stampante.pageLayout().paintRectPoints().topLeft();
+        return QRectF(origine + posto.topLeft() * scala, posto.size() * scala)
+            .adjusted(-1, -1, 1, 1);
+    }
+
+    Scheda scheda;
+    QTemporaryDir cartella;
+    QString file;
+    QPrinter stampante;
+    int pagine = 0;
+    std::unique_ptr<ImpaginazioneScheda> impaginazione;
+};
+
+const ServiziTipo& Servizi(const DomandaRegistrata& domanda) {
+    return *DescrittoreDel(domanda.tipo).servizi;
+}
+
+// The sheet of every ready set: each question in its place, whole, with its kind, its
+// paper text and the boxes it ticks; each answer of the key in its place, the answer of
+// the record, and for the boxes to tick the ones its right answer ticks; the worked solutions
+// after; the code and the date in the head.
+TEST(SchedaStampata, OgniDomandaEOgniRispostaAlSuoPosto) {
+    for (std::size_t k = 0; k < InsiemiPronti().size(); ++k) {
+        const InsiemePronto& insieme = InsiemiPronti()[k];
+        SCOPED_TRACE(insieme.nome);
+        const SchedaSuPdf pdf(SchedaDi(VociDellInsieme(insieme, ElencoTipi()), 14, 900 + k));
+        const std::vector<DomandaRegistrata> domande =
+            DomandeDellaSerie(pdf.scheda.serie, ElencoTipi());
+        ASSERT_EQ(domande.size(), 14u);
+        ASSERT_EQ(pdf.pagine, pdf.impaginazione->Pagine());
+        const QStringList pagine = PagineDelPdf(pdf.file);
+        ASSERT_EQ(pagine.size(), pdf.pagine);
+        const QString codice = CodiceDellaSerie(pdf.scheda.serie, ElencoTipi());
+        EXPECT_TRUE(pagine[0].contains("Scheda di esercizi"));
+        EXPECT_TRUE(pagine[0].contains("3 gennaio 2027"));
+        EXPECT_TRUE(pagine[0].contains(QRegularExpression("Nome _+\\s+Classe _+")));
+        EXPECT_TRUE(pagine[0].contains("Codice: " + codice));
+
+        int svolgimenti = 0;
+        for (const PostoScheda& posto : pdf.impaginazione->Posti()) {
+            SCOPED_TRACE(posto.numero);
+            // Whole on its page, within what the page gives.
+            const QRectF corpo = pdf.impaginazione->Corpo(posto.pagina);
+            EXPECT_TRUE(corpo.contains(posto.posto))
+                << posto.pagina << " " << posto.posto.top() << "-" << posto.posto.bottom();
+            const DomandaRegistrata& domanda = domande.at(posto.numero - 1);
+            const QString letto =
+                TestoDelPdf(pdf.file, posto.pagina + 1, pdf.InPunti(posto.posto));
+            const QString numero = QString::number(posto.numero) + '.';
+            switch (posto.parte) {
+                case ParteScheda::Domanda: {
+                    const QString attesa = numero + NomeVoce({domanda.tipo, domanda.sottotipo}) +
+                                           Semplice(Servizi(domanda).domanda(domanda).carta) +
+                                           Servizi(domanda).spazio(domanda.sottotipo)
+                                               .spunte.join(QString());
+                    EXPECT_EQ(Segni(letto), Segni(attesa)) << letto.toStdString();
+                    break;
+                }
+                case ParteScheda::Soluzione: {
+                    const QString risposta = Semplice(Servizi(domanda).risposta(domanda).carta);
+                    EXPECT_EQ(Segni(letto), Segni(numero + risposta)) << letto.toStdString();
+                    const RispostaAlunno giusta = Servizi(domanda).rispostaGiusta(domanda);
+                    QString scritta = risposta;
+                    scritta.remove(QRegularExpression("\\s"));
+                    // A number typed in one field is the number written.
+                    QStringList campi = giusta.campi;
+                    campi.removeAll(QString());
+                    if (Servizi(domanda).spazio(domanda.sottotipo).forma ==
+                            FormaRisposta::Numero &&
+                        campi.size() == 1) {
+                        EXPECT_TRUE(scritta.contains(QString(campi[0]).replace('-', QChar(0x2212))))
+                            << campi[0].toStdString() << " in " << scritta.toStdString();
+                    }
+                    const QStringList caselle = Servizi(domanda).spazio(domanda.sottotipo).spunte;
+                    ASSERT_EQ(giusta.spunte.size(), caselle.size());
+                    QStringList spuntate;
+                    for (qsizetype i = 0; i < caselle.size(); ++i) {
+                        if (giusta.spunte[i]) {
+                            spuntate.append(caselle[i]);
+                        }
+                    }
+                    if (!caselle.isEmpty()) {
+                        EXPECT_EQ(scritta.split(',', Qt::SkipEmptyParts), spuntate);
+                    }
+                    break;
+                }
+                case ParteScheda::Svolgimento: {
+                    const Soluzione soluzione = Servizi(domanda).soluzione(domanda);
+                    QString attesa = numero + Semplice(soluzione.titolo);
+                    for (const Passaggio& passaggio : soluzione.passaggi) {
+                        attesa += Semplice(passaggio.testo);
+                    }
+                    EXPECT_EQ(Segni(letto), Segni(attesa)) << letto.toStdString();
+                    ++svolgimenti;
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(svolgimenti, 14);
+    }
+}
+
+// A sheet of 1, 20 and 60 questions, with and without what follows them: the answers
+// begin a page of their own, the worked solutions another; every page says its number
+// and the code.
+TEST(SchedaStampata, PagineDaUnaASessantaDomande) {
+    struct Caso {
+        int domande;
+        bool soluzioni;
+        bool svolgimenti;
+        int minimo;
+        int massimo;
+    };
+    const std::vector<VoceEsercizio> tutto = VociDellElenco(ElencoTipi());
+    for (const Caso& caso : {Caso{1, false, false, 1, 1}, Caso{1, true, false, 2, 2},
+                             Caso{1, true, true, 3, 3}, Caso{1, false, true, 2, 2},
+                             Caso{20, false, false, 2, 3}, Caso{20, true, false, 3, 4},
+                             Caso{20, true, true, 4, 8}, Caso{60, false, false, 3, 6},
+                             Caso{60, true, true, 9, 16}}) {
+        SCOPED_TRACE(::testing::Message() << caso.domande << " " << caso.soluzioni << " "
+                                          << caso.svolgimenti);
+        const SchedaSuPdf pdf(
+            SchedaDi(tutto, caso.domande, 4242, caso.soluzioni, caso.svolgimenti));
+        EXPECT_GE(pdf.pagine, caso.minimo) << pdf.pagine;
+        EXPECT_LE(pdf.pagine, caso.massimo) << pdf.pagine;
+        const QStringList pagine = PagineDelPdf(pdf.file);
+        ASSERT_EQ(pagine.size(), pdf.pagine);
+        const QString codice = CodiceDellaSerie(pdf.scheda.serie, ElencoTipi());
+        int soluzioni = -1;
+        int svolgimenti = -1;
+        for (int p = 0; p < pdf.pagine; ++p) {
+            EXPECT_TRUE(pagine[p].contains(
+                QStringLiteral("Scheda %1 – pagina %2 di %3").arg(codice).arg(p + 1).arg(pdf.pagine)));
+            const QString prima = pagine[p].trimmed().section('\n', 0, 0).trimmed();
+            if (prima == "Soluzioni") {
+                soluzioni = p;
+            } else if (prima == "Svolgimenti") {
+                svolgimenti = p;
+            }
+        }
+        EXPECT_EQ(soluzioni >= 0, caso.soluzioni);
+        EXPECT_EQ(svolgimenti >= 0, caso.svolgimenti);
+        int ultimaDomanda = 0;
+        for (const PostoScheda& posto : pdf.impaginazione->Posti()) {
+            if (posto.parte == ParteScheda::Domanda) {
+                ultimaDomanda = std::max(ultimaDomanda, posto.pagina);
+            } else if (posto.parte == ParteScheda::Soluzione) {
+                EXPECT_GE(posto.pagina, soluzioni);
+                EXPECT_TRUE(svolgimenti < 0 || posto.pagina < svolgimenti);
+            } else {
+                EXPECT_GE(posto.pagina, svolgimenti);
+            }
+        }
+        EXPECT_TRUE(soluzioni < 0 || soluzioni == ultimaDomanda + 1);
+        EXPECT_TRUE(svolgimenti < 0 || svolgimenti > ultimaDomanda);
+    }
+}
+
+// The code printed on the sheet gives, typed anywhere, the same questions in the same
+// order; printed again, the same text; another seed, other questions.
+TEST(SchedaStampata, LoStessoCodiceLoStessoTesto) {
+    const std::vector<VoceEsercizio> tutto = VociDellElenco(ElencoTipi());
+    const SchedaSuPdf prima(SchedaDi(tutto, 12, 77, false, false));
+    const SchedaSuPdf seconda(SchedaDi(tutto, 12, 77, false, false));
+    const SchedaSuPdf altra(SchedaDi(tutto, 12, 78, false, false));
+    const QString testo = TestoDelPdf(prima.file);
+    EXPECT_EQ(testo, TestoDelPdf(seconda.file));
+    EXPECT_NE(testo, TestoDelPdf(altra.file));
+
+    const QRegularExpressionMatch codice =
+        QRegularExpression("Codice: (\\S+)").match(testo);
+    ASSERT_TRUE(codice.hasMatch());
+    QString motivo;
+    const auto domande = DomandeDelCodice(codice.captured(1), ElencoTipi(), &motivo);
+    ASSERT_TRUE(domande) << motivo.toStdString();
+    ASSERT_EQ(domande->size(), 12u);
+    for (const PostoScheda& posto : prima.impaginazione->Posti()) {
+        const DomandaRegistrata& domanda = (*domande)[posto.numero - 1];
+        const QString letto = TestoDelPdf(prima.file, posto.pagina + 1, prima.InPunti(posto.posto));
+        EXPECT_EQ(Segni(letto),
+                  Segni(QString::number(posto.numero) + '.' +
+                        NomeVoce({domanda.tipo, domanda.sottotipo}) +
+                        Semplice(Servizi(domanda).domanda(domanda).carta) +
+                        Servizi(domanda).spazio(domanda.sottotipo).spunte.join(QString())));
+    }
+}
+
+}  // namespace
