@@ -1,6 +1,8 @@
 #include "shell/frmScheda.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -167,6 +169,20 @@ void frmScheda::Anteprima() {
 
 void PreparaAnteprima(QPrintPreviewDialog& anteprima) {
     anteprima.setObjectName(QStringLiteral("frmAnteprima"));
+    // Wide enough for the whole toolbar: a button that does not fit goes into a menu
+    // of the toolbar's own, "Stampa" first, as the last one.
+    if (const QScreen* schermo = anteprima.screen()) {
+        anteprima.resize(schermo->availableSize() * 4 / 5);
+    }
+    const QString stampa = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* azione : anteprima.findChildren<QAction*>()) {
+        if (azione->text() == stampa) {
+            azione->setShortcut(QKeySequence::Print);
+            azione->setToolTip(stampa + QStringLiteral(" (") +
+                               QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) +
+                               QLatin1Char(')'));
+        }
+    }
     // The toolbar's buttons take no focus of their own: from the keyboard they are
     // reached with Tab like any button.
     for (QToolButton* pulsante : anteprima.findChildren<QToolButton*>()) {

@@ -279,3 +279,168 @@ TEST(SchedaStampata, LoStessoCodiceLoStessoTesto) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr TipoEsercizio Tabelline = TipoEsercizio::Tabelline;
+constexpr TipoEsercizio Frazioni = TipoEsercizio::Frazioni;
+
+// The chooser: nothing ticked to begin with, so nothing to preview; the code follows the
+// ticks and the count; a code typed in chooses what it stands for, a series without end
+// keeping the sheet's count, one longer than a sheet refused.
+TEST(SceltaScheda, IlCodiceSegueLaScelta) {
+    DialoghiRegistrati dialoghi;
+    Scheda iniziale = SchedaDi({}, 20, 321);
+    frmScheda finestra(ElencoTipi(), dialoghi, iniziale);
+    QLineEdit* mostrato = finestra.Esercizi()->CodiceMostrato();
+    EXPECT_EQ(mostrato->text(), "nessun esercizio scelto");
+    finestra.PulsanteAnteprima()->click();
+    EXPECT_EQ(finestra.result(), QDialog::Rejected);
+    ASSERT_EQ(dialoghi.messaggi.size(), 1u);
+    EXPECT_EQ(dialoghi.messaggi[0].titolo, "Scheda da stampare");
+
+    finestra.Esercizi()->Voce({Tabelline, 0})->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(mostrato->text(), CodiceDellaSerie({{{Tabelline, 0}}, 20, 321}, ElencoTipi()));
+    finestra.NumeroDomande()->setValue(7);
+    EXPECT_EQ(mostrato->text(), CodiceDellaSerie({{{Tabelline, 0}}, 7, 321}, ElencoTipi()));
+    EXPECT_EQ(finestra.NumeroDomande()->maximum(), MassimoDomandeScheda);
+    EXPECT_EQ(finestra.NumeroDomande()->minimum(), 1);
+
+    const SerieMista data{{{Frazioni, 0}, {Tabelline, 0}}, 12, 4444};
+    finestra.Esercizi()->CodiceScritto()->setText(CodiceDellaSerie(data, ElencoTipi()));
+    finestra.Esercizi()->PulsanteUsaCodice()->click();
+    EXPECT_EQ(finestra.Scelta().serie, (SerieMista{VociOrdinate(data.voci, ElencoTipi()), 12, 4444}));
+    EXPECT_EQ(mostrato->text(), CodiceDellaSerie(data, ElencoTipi()));
+    EXPECT_TRUE(finestra.Esercizi()->CodiceScritto()->text().isEmpty());
+
+    finestra.Esercizi()->CodiceScritto()->setText(
+        CodiceDellaSerie({{{Tabelline, 0}}, DomandeSenzaFine, 99}, ElencoTipi()));
+    finestra.Esercizi()->PulsanteUsaCodice()->click();
+    EXPECT_EQ(finestra.Scelta().serie, (SerieMista{{{Tabelline, 0}}, 12, 99}));
+
+    const std::size_t prima = dialoghi.messaggi.size();
+    finestra.Esercizi()->CodiceScritto()->setText(
+        CodiceDellaSerie({{{Frazioni, 0}}, MassimoDomandeScheda + 1, 5}, ElencoTipi()));
+    finestra.PulsanteAnteprima()->click();
+    EXPECT_EQ(finestra.result(), QDialog::Rejected);
+    ASSERT_EQ(dialoghi.messaggi.size(), prima + 1);
+    EXPECT_EQ(dialoghi.messaggi.back().titolo, "Codice non valido");
+    EXPECT_EQ(finestra.Scelta().serie, (SerieMista{{{Tabelline, 0}}, 12, 99}));
+
+    finestra.Esercizi()->CodiceScritto()->clear();
+    finestra.ConSvolgimenti()->setChecked(false);
+    finestra.PulsanteAnteprima()->click();
+    EXPECT_EQ(finestra.result(), QDialog::Accepted);
+    EXPECT_TRUE(finestra.Scelta().soluzioni);
+    EXPECT_FALSE(finestra.Scelta().svolgimenti);
+}
+
+// From the keyboard: Tab goes through the tree, the ready sets, the sheet's count and
+// boxes, the codes and the buttons, in this order; every control is named by the text
+// it shows.
+TEST(SceltaScheda, TastieraELettoreDiSchermo) {
+    DialoghiRegistrati dialoghi;
+    frmScheda finestra(ElencoTipi(), dialoghi, SchedaDi({}, 20, 1));
+    std::vector<QWidget*> attesi{finestra.Esercizi()->Albero()};
+    for (QPushButton* insieme : finestra.Esercizi()->Insiemi()) {
+        attesi.push_back(insieme);
+    }
+    attesi.insert(attesi.end(),
+                  {finestra.NumeroDomande(), finestra.ConSoluzioni(), finestra.ConSvolgimenti(),
+                   finestra.Esercizi()->CodiceMostrato(), finestra.Esercizi()->CodiceScritto(),
+                   finestra.Esercizi()->PulsanteUsaCodice(), finestra.PulsanteAnteprima(),
+                   finestra.PulsanteAnnulla()});
+    std::vector<QWidget*> catena;
+    QWidget* controllo = finestra.Esercizi()->Albero();
+    do {
+        if ((controllo->focusPolicy() & Qt::TabFocus) && controllo->isEnabled() &&
+            std::find(attesi.begin(), attesi.end(), controllo) != attesi.end()) {
+            catena.push_back(controllo);
+        }
+        controllo = controllo->nextInFocusChain();
+    } while (controllo != finestra.Esercizi()->Albero());
+    EXPECT_EQ(catena, attesi);
+
+    EXPECT_TRUE(NomeAccessibile(finestra.Esercizi()->Albero()).startsWith("Esercizi della scheda"));
+    EXPECT_TRUE(NomeAccessibile(finestra.NumeroDomande()).startsWith("Numero di domande"));
+    EXPECT_TRUE(NomeAccessibile(finestra.Esercizi()->CodiceMostrato()).startsWith("Codice della scheda"));
+    for (QAbstractButton* pulsante :
+         std::initializer_list<QAbstractButton*>{finestra.ConSoluzioni(), finestra.ConSvolgimenti(),
+                                                 finestra.PulsanteAnteprima(),
+                                                 finestra.PulsanteAnnulla()}) {
+        EXPECT_EQ(NomeAccessibile(pulsante), pulsante->text().remove('&'));
+    }
+}
+
+// "Scheda da stampare..." in the File menu: the chooser, then the preview of the chosen
+// sheet, in Italian, its buttons reachable with Tab and named; the printer it offers is
+// set for the sheet, suggests a name with the code and the date, and writes no file.
+TEST(SchedaDaStampare, DalMenuAllAnteprima) {
+    OrologioFinto orologio;
+    orologio.oggi = QDate(2027, 1, 3);
+    SostituzioneOrologio sostituzione(orologio);
+    FinestraAlunno alunno;
+    EXPECT_EQ(alunno.VoceDelMenu("mnuScheda")->text(), "Scheda da stampare...");
+
+    // Closed with Annulla: nothing follows.
+    alunno.VoceDelMenu("mnuScheda")->trigger();
+    EXPECT_EQ(alunno.dialoghi.finestreModali, QStringList{"Scheda da stampare"});
+
+    Scheda scelta;
+    int pagineMostrate = -1;
+    QString nome;
+    QString file;
+    QStringList inglese;
+    QStringList pulsanti;
+    QKeySequence stampa;
+    alunno.dialoghi.mentreModale = [&](QDialog& finestra) {
+        if (auto* chooser = qobject_cast<frmScheda*>(&finestra)) {
+            chooser->Esercizi()->Insiemi().at(1)->click();
+            chooser->NumeroDomande()->setValue(9);
+            chooser->PulsanteAnteprima()->click();
+            scelta = chooser->Scelta();
+            return;
+        }
+        auto* anteprima = qobject_cast<QPrintPreviewDialog*>(&finestra);
+        ASSERT_NE(anteprima, nullptr);
+        nome = anteprima->printer()->docName();
+        file = anteprima->printer()->outputFileName();
+        auto* pagine = anteprima->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(pagine, nullptr);
+        pagine->updatePreview();
+        pagineMostrate = pagine->pageCount();
+        for (QToolButton* pulsante : anteprima->findChildren<QToolButton*>()) {
+            if (!pulsante->defaultAction()) {
+                continue;
+            }
+            const QString nomeAccessibile = NomeAccessibile(pulsante);
+            pulsanti.append(nomeAccessibile);
+            if (nomeAccessibile == "Stampa") {
+                stampa = pulsante->defaultAction()->shortcut();
+            }
+            EXPECT_TRUE(pulsante->focusPolicy() & Qt::TabFocus) << nomeAccessibile.toStdString();
+            for (const char* parola : {"Print", "Page", "page", "Zoom", "Fit", "Portrait",
+                                       "Landscape", "Show", "First", "Last", "Next", "Previous"}) {
+                if (nomeAccessibile.contains(QLatin1String(parola))) {
+                    inglese.append(nomeAccessibile);
+                }
+            }
+        }
+    };
+    alunno.VoceDelMenu("mnuScheda")->trigger();
+    EXPECT_EQ(alunno.dialoghi.finestreModali,
+              (QStringList{"Scheda da stampare", "Scheda da stampare", "Anteprima della scheda"}));
+    EXPECT_EQ(scelta.serie.domande, 9);
+    EXPECT_EQ(scelta.serie.voci, VociDellInsieme(InsiemiPronti()[1], ElencoTipi()));
+    scelta.data = orologio.oggi;
+    EXPECT_EQ(nome, "Scheda " + CodiceDellaSerie(scelta.serie, ElencoTipi()) + " 2027-01-03");
+    EXPECT_TRUE(file.isEmpty());
+    QPrinter stampante(QPrinter::HighResolution);
+    PreparaStampanteScheda(stampante, scelta, ElencoTipi());
+    EXPECT_EQ(pagineMostrate, ImpaginazioneScheda(scelta, ElencoTipi(), stampante).Pagine());
+    EXPECT_TRUE(inglese.isEmpty()) << inglese.join(", ").toStdString();
+    EXPECT_TRUE(pulsanti.contains("Stampa")) << pulsanti.join(", ").toStdString();
+    EXPECT_EQ(stampa, QKeySequence(QKeySequence::Print));
+}
+
+}  // namespace
