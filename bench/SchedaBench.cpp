@@ -14,10 +14,8 @@ namespace {
 // A sheet of every kind, as long as a sheet may be, with its answers and worked
 // solutions; each iteration another seed.
 Scheda SchedaLunga(std::uint32_t seme) {
-    return {{VociDellElenco(ElencoTipi()), MassimoDomandeScheda, seme},
-            true,
-            true,
-            QDate(2027, 1, 3)};
+    return {
+        {VociDellElenco(ElencoTipi()), MassimoDomandeScheda, seme}, true, true, QDate(2027, 1, 3)};
 }
 
 // The layout alone, for a printer at its full resolution: every question, answer and

@@ -75,7 +75,8 @@ struct RegistroInsiemiNumerici {
     static Esito Verifica(const DomandaInsiemi& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaInsiemi& domanda);
     static SpazioRisposta Spazio(int) {
-        return {FormaRisposta::Spunte, {QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("Q")}};
+        return {FormaRisposta::Spunte,
+                {QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("Q")}};
     }
 };
 extern const ServiziTipo ServiziInsiemiNumerici;

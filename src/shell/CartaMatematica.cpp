@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -65,9 +66,8 @@ qsizetype InizioSopra(const QString& testo, qsizetype barra) {
                 break;
             }
             j = aperta;
-        } else if (c.isLetterOrNumber() ||
-                   ((c == QLatin1Char(',') || c == QLatin1Char('.')) && Cifra(testo, j) &&
-                    Cifra(testo, j - 2))) {
+        } else if (c.isLetterOrNumber() || ((c == QLatin1Char(',') || c == QLatin1Char('.')) &&
+                                            Cifra(testo, j) && Cifra(testo, j - 2))) {
             --j;
         } else {
             break;
@@ -98,9 +98,8 @@ qsizetype FineSotto(const QString& testo, qsizetype barra) {
                 break;
             }
             j = chiusa + 1;
-        } else if (c.isLetterOrNumber() ||
-                   ((c == QLatin1Char(',') || c == QLatin1Char('.')) && Cifra(testo, j + 1) &&
-                    Cifra(testo, j - 1))) {
+        } else if (c.isLetterOrNumber() || ((c == QLatin1Char(',') || c == QLatin1Char('.')) &&
+                                            Cifra(testo, j + 1) && Cifra(testo, j - 1))) {
             ++j;
         } else {
             break;
@@ -149,7 +148,9 @@ CartaMatematica::CartaMatematica(QPaintDevice* dispositivo) : dispositivo_(dispo
 CartaMatematica::~CartaMatematica() = default;
 
 QString CartaMatematica::Prepara(const QString& html) {
-    QString testo = html;
+    // A number written in groups of three digits ("10 000 000") stays on one line.
+    static const QRegularExpression gruppi(QStringLiteral("(\\d) (?=\\d{3}(?!\\d))"));
+    QString testo = QString(html).replace(gruppi, QStringLiteral("\\1\u00a0"));
     qsizetype i = 0;
     while (i < testo.size()) {
         if (testo[i] == QLatin1Char('<')) {
@@ -230,8 +231,7 @@ void CartaMatematica::Sostituisci(QTextDocument& documento) {
 }
 
 std::unique_ptr<QTextDocument> CartaMatematica::Documento(const QString& html,
-                                                          const QFont& carattere,
-                                                          qreal larghezza) {
+                                                          const QFont& carattere, qreal larghezza) {
     auto documento = std::make_unique<QTextDocument>();
     documento->documentLayout()->setPaintDevice(dispositivo_);
     documento->setDocumentMargin(0);
@@ -259,15 +259,14 @@ const CartaMatematica::Termini& CartaMatematica::TerminiDi(int indice, const QFo
             termini->sopra = Documento(pezzo.sopra, carattere);
             termini->parentesi = metriche.horizontalAdvance(QLatin1Char('('));
             const QTextLayout* prima = termini->sopra->begin().layout();
-            riga = prima && prima->lineCount() > 0 ? prima->lineAt(0).ascent()
-                                                    : metriche.ascent();
+            riga = prima && prima->lineCount() > 0 ? prima->lineAt(0).ascent() : metriche.ascent();
         } else {
             QFont piccolo = carattere;
             piccolo.setPointSizeF(carattere.pointSizeF() * ScalaTermini);
             termini->sopra = Documento(pezzo.sopra, piccolo);
             termini->sotto = Documento(pezzo.sotto, piccolo);
-            riga = termini->sopra->size().height() + 1.5 * termini->spessore +
-                   metriche.strikeOutPos();
+            riga =
+                termini->sopra->size().height() + 1.5 * termini->spessore + metriche.strikeOutPos();
         }
         const qreal mezzaX = QFontMetricsF(carattere).xHeight() / 2;
         const qreal scarto = termini->Contenuto() + mezzaX - 2 * riga;
@@ -307,9 +306,9 @@ void CartaMatematica::drawObject(QPainter* pittore, const QRectF& posto, QTextDo
         const QFont carattere = formato.toCharFormat().font();
         const QFontMetricsF metriche(carattere, dispositivo_);
         const qreal scala = dentro.height() / metriche.height();
-        for (const auto& [x, segno] : {std::pair{dentro.left(), QLatin1Char('(')},
-                                       std::pair{dentro.right() - termini.parentesi,
-                                                 QLatin1Char(')')}}) {
+        for (const auto& [x, segno] :
+             {std::pair{dentro.left(), QLatin1Char('(')},
+              std::pair{dentro.right() - termini.parentesi, QLatin1Char(')')}}) {
             pittore->save();
             pittore->setFont(carattere);
             pittore->translate(x, dentro.top());

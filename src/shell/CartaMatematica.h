@@ -42,8 +42,8 @@ class CartaMatematica : public QObject, public QTextObjectInterface {
 
     QSizeF intrinsicSize(QTextDocument* documento, int posizione,
                          const QTextFormat& formato) override;
-    void drawObject(QPainter* pittore, const QRectF& posto, QTextDocument* documento,
-                    int posizione, const QTextFormat& formato) override;
+    void drawObject(QPainter* pittore, const QRectF& posto, QTextDocument* documento, int posizione,
+                    const QTextFormat& formato) override;
 
   private:
     struct Termini;

@@ -90,8 +90,7 @@ struct ImpaginazioneScheda::Dati {
     std::vector<PostoScheda> posti;
 };
 
-qreal ImpaginazioneScheda::Dati::AltezzaSpazio(const SpazioRisposta& spazio,
-                                                qreal largo) const {
+qreal ImpaginazioneScheda::Dati::AltezzaSpazio(const SpazioRisposta& spazio, qreal largo) const {
     switch (spazio.forma) {
         case FormaRisposta::Numero:
             return Mm(11);
@@ -126,8 +125,8 @@ void ImpaginazioneScheda::Dati::Componi() {
     rientro = numeri.horizontalAdvance(QStringLiteral("60.")) + Mm(2);
     const qreal colonna = (larghezza - Mm(TraColonne)) / 2;
     const qreal terzo = (larghezza - 2 * Mm(TraColonne)) / 3;
-    const QString tipo = QStringLiteral("<div style=\"font-size: %1pt; color: #505050\">")
-                             .arg(PuntiTipo);
+    const QString tipo =
+        QStringLiteral("<div style=\"font-size: %1pt; color: #505050\">").arg(PuntiTipo);
 
     auto aggiungi = [&](ParteScheda parte, int numero, const QString& html, const QFont& font,
                         qreal stretta, std::optional<SpazioRisposta> spazio) {
@@ -184,8 +183,8 @@ void ImpaginazioneScheda::Dati::Componi() {
                 continue;
             }
             const Soluzione soluzione = servizi->soluzione(domande[i]);
-            QString html = paragrafo + QStringLiteral("<b>") + soluzione.titolo +
-                           QStringLiteral("</b></p>");
+            QString html =
+                paragrafo + QStringLiteral("<b>") + soluzione.titolo + QStringLiteral("</b></p>");
             for (const Passaggio& passaggio : soluzione.passaggi) {
                 html += paragrafo + passaggio.testo + QStringLiteral("</p>");
             }
@@ -208,8 +207,7 @@ void ImpaginazioneScheda::Dati::Colloca() {
     qreal y = testa;
 
     auto altezzaDi = [&](const Blocco& blocco) {
-        return blocco.testo->size().height() +
-               (blocco.spazio ? Mm(1.5) + blocco.altezzaSpazio : 0);
+        return blocco.testo->size().height() + (blocco.spazio ? Mm(1.5) + blocco.altezzaSpazio : 0);
     };
     // The blocks of a part in rows: as many side by side as fit across, a wide one alone.
     auto inRighe = [&](ParteScheda parte, int perRiga, qreal passoColonna, qreal dopo) {
@@ -236,11 +234,11 @@ void ImpaginazioneScheda::Dati::Colloca() {
                 Blocco& blocco = *riga[c];
                 blocco.pagina = pagina;
                 const qreal x = c * passoColonna;
-                blocco.posto = QRectF(
-                    x, y,
-                    blocco.largo ? larghezza
-                                 : std::min(passoColonna - Mm(TraColonne), larghezza - x),
-                    altezzaDi(blocco));
+                blocco.posto =
+                    QRectF(x, y,
+                           blocco.largo ? larghezza
+                                        : std::min(passoColonna - Mm(TraColonne), larghezza - x),
+                           altezzaDi(blocco));
             }
             y += alta + Mm(dopo);
         }
@@ -309,8 +307,7 @@ void ImpaginazioneScheda::Dati::DisegnaSpazio(QPainter& pittore, const SpazioRis
             const qreal termini = x + Mm(10);
             pittore.drawRoundedRect(QRectF(termini, y + Mm(0.5), Mm(22), Mm(7.5)), tondo, tondo);
             pittore.drawLine(QPointF(termini - Mm(1), centro), QPointF(termini + Mm(23), centro));
-            pittore.drawRoundedRect(QRectF(termini, centro + Mm(1), Mm(22), Mm(7.5)), tondo,
-                                    tondo);
+            pittore.drawRoundedRect(QRectF(termini, centro + Mm(1), Mm(22), Mm(7.5)), tondo, tondo);
             break;
         }
         case FormaRisposta::Righe:
@@ -420,28 +417,26 @@ void ImpaginazioneScheda::Disegna(QPainter& pittore, int pagina) const {
           std::pair{d.paginaSvolgimenti, QStringLiteral("Svolgimenti")}}) {
         if (prima == pagina) {
             pittore.setFont(sezione);
-            pittore.drawText(QRectF(0, 0, d.larghezza, QFontMetricsF(sezione, &d.dispositivo).height()),
-                             Qt::AlignLeft | Qt::AlignTop, testo);
+            pittore.drawText(
+                QRectF(0, 0, d.larghezza, QFontMetricsF(sezione, &d.dispositivo).height()),
+                Qt::AlignLeft | Qt::AlignTop, testo);
         }
     }
     const QFont piede = Carattere(PuntiPiede);
     pittore.setFont(piede);
-    pittore.drawText(QRectF(0, d.altezza - d.Mm(Piede) / 2, d.larghezza, d.Mm(Piede) / 2),
-                     Qt::AlignCenter,
-                     QStringLiteral("Scheda %1 – pagina %2 di %3")
-                         .arg(d.codice)
-                         .arg(pagina + 1)
-                         .arg(d.pagine));
+    pittore.drawText(
+        QRectF(0, d.altezza - d.Mm(Piede) / 2, d.larghezza, d.Mm(Piede) / 2), Qt::AlignCenter,
+        QStringLiteral("Scheda %1 – pagina %2 di %3").arg(d.codice).arg(pagina + 1).arg(d.pagine));
 
     for (const Dati::Blocco& blocco : d.blocchi) {
         if (blocco.pagina != pagina) {
             continue;
         }
-        const QFont numero = blocco.parte == ParteScheda::Svolgimento
-                                 ? Carattere(PuntiSvolgimento, true)
-                                 : Carattere(blocco.parte == ParteScheda::Domanda ? PuntiDomanda
-                                                                                  : PuntiSoluzione,
-                                             true);
+        const QFont numero =
+            blocco.parte == ParteScheda::Svolgimento
+                ? Carattere(PuntiSvolgimento, true)
+                : Carattere(blocco.parte == ParteScheda::Domanda ? PuntiDomanda : PuntiSoluzione,
+                            true);
         pittore.setFont(numero);
         // The number on the first line of the mathematics, under the kind's name.
         QTextBlock primo = blocco.testo->begin();

@@ -20,8 +20,8 @@
 #include "shell/TastoAlt.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
-#include "shell/frmScheda.h"
 #include "shell/frmRiepilogo.h"
+#include "shell/frmScheda.h"
 
 namespace {
 

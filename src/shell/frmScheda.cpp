@@ -1,10 +1,9 @@
 #include "shell/frmScheda.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -42,8 +42,7 @@ frmScheda::frmScheda(ElencoDescrittori elenco, Dialoghi& dialoghi, const Scheda&
     domande_ = new QSpinBox(opzioni);
     domande_->setObjectName(QStringLiteral("spnDomande"));
     domande_->setRange(1, MassimoDomandeScheda);
-    auto* didascaliaDomande =
-        Didascalia(QStringLiteral("&Numero di domande:"), domande_, opzioni);
+    auto* didascaliaDomande = Didascalia(QStringLiteral("&Numero di domande:"), domande_, opzioni);
     domande_->setAccessibleDescription(QStringLiteral("Da 1 a %1.").arg(MassimoDomandeScheda));
     soluzioni_ = new QCheckBox(QStringLiteral("Aggiungi le s&oluzioni"), opzioni);
     soluzioni_->setObjectName(QStringLiteral("chkSoluzioni"));
@@ -178,9 +177,10 @@ void PreparaAnteprima(QPrintPreviewDialog& anteprima) {
     for (QAction* azione : anteprima.findChildren<QAction*>()) {
         if (azione->text() == stampa) {
             azione->setShortcut(QKeySequence::Print);
-            azione->setToolTip(stampa + QStringLiteral(" (") +
-                               QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) +
-                               QLatin1Char(')'));
+            azione->setToolTip(
+                stampa + QStringLiteral(" (") +
+                QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText) +
+                QLatin1Char(')'));
         }
     }
     // The toolbar's buttons take no focus of their own: from the keyboard they are

@@ -35,7 +35,9 @@ QString TestoDelPdf(const QString& file, int pagina = 0, const QRectF& posto = {
         argomenti << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
     }
     if (!posto.isNull()) {
-        argomenti << "-r" << "72" << "-x" << QString::number(qFloor(posto.left())) << "-y"
+        argomenti << "-r"
+                  << "72"
+                  << "-x" << QString::number(qFloor(posto.left())) << "-y"
                   << QString::number(qFloor(posto.top())) << "-W"
                   << QString::number(qCeil(posto.width())) << "-H"
                   << QString::number(qCeil(posto.height()));
@@ -137,15 +139,14 @@ TEST(SchedaStampata, OgniDomandaEOgniRispostaAlSuoPosto) {
             EXPECT_TRUE(corpo.contains(posto.posto))
                 << posto.pagina << " " << posto.posto.top() << "-" << posto.posto.bottom();
             const DomandaRegistrata& domanda = domande.at(posto.numero - 1);
-            const QString letto =
-                TestoDelPdf(pdf.file, posto.pagina + 1, pdf.InPunti(posto.posto));
+            const QString letto = TestoDelPdf(pdf.file, posto.pagina + 1, pdf.InPunti(posto.posto));
             const QString numero = QString::number(posto.numero) + '.';
             switch (posto.parte) {
                 case ParteScheda::Domanda: {
-                    const QString attesa = numero + NomeVoce({domanda.tipo, domanda.sottotipo}) +
-                                           Semplice(Servizi(domanda).domanda(domanda).carta) +
-                                           Servizi(domanda).spazio(domanda.sottotipo)
-                                               .spunte.join(QString());
+                    const QString attesa =
+                        numero + NomeVoce({domanda.tipo, domanda.sottotipo}) +
+                        Semplice(Servizi(domanda).domanda(domanda).carta) +
+                        Servizi(domanda).spazio(domanda.sottotipo).spunte.join(QString());
                     EXPECT_EQ(Segni(letto), Segni(attesa)) << letto.toStdString();
                     break;
                 }
@@ -158,8 +159,7 @@ TEST(SchedaStampata, OgniDomandaEOgniRispostaAlSuoPosto) {
                     // A number typed in one field is the number written.
                     QStringList campi = giusta.campi;
                     campi.removeAll(QString());
-                    if (Servizi(domanda).spazio(domanda.sottotipo).forma ==
-                            FormaRisposta::Numero &&
+                    if (Servizi(domanda).spazio(domanda.sottotipo).forma == FormaRisposta::Numero &&
                         campi.size() == 1) {
                         EXPECT_TRUE(scritta.contains(QString(campi[0]).replace('-', QChar(0x2212))))
                             << campi[0].toStdString() << " in " << scritta.toStdString();
@@ -205,13 +205,12 @@ TEST(SchedaStampata, PagineDaUnaASessantaDomande) {
         int massimo;
     };
     const std::vector<VoceEsercizio> tutto = VociDellElenco(ElencoTipi());
-    for (const Caso& caso : {Caso{1, false, false, 1, 1}, Caso{1, true, false, 2, 2},
-                             Caso{1, true, true, 3, 3}, Caso{1, false, true, 2, 2},
-                             Caso{20, false, false, 2, 3}, Caso{20, true, false, 3, 4},
-                             Caso{20, true, true, 4, 8}, Caso{60, false, false, 3, 6},
-                             Caso{60, true, true, 9, 16}}) {
-        SCOPED_TRACE(::testing::Message() << caso.domande << " " << caso.soluzioni << " "
-                                          << caso.svolgimenti);
+    for (const Caso& caso :
+         {Caso{1, false, false, 1, 1}, Caso{1, true, false, 2, 2}, Caso{1, true, true, 3, 3},
+          Caso{1, false, true, 2, 2}, Caso{20, false, false, 2, 3}, Caso{20, true, false, 3, 4},
+          Caso{20, true, true, 4, 8}, Caso{60, false, false, 3, 6}, Caso{60, true, true, 9, 16}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << caso.domande << " " << caso.soluzioni << " " << caso.svolgimenti);
         const SchedaSuPdf pdf(
             SchedaDi(tutto, caso.domande, 4242, caso.soluzioni, caso.svolgimenti));
         EXPECT_GE(pdf.pagine, caso.minimo) << pdf.pagine;
@@ -222,8 +221,10 @@ TEST(SchedaStampata, PagineDaUnaASessantaDomande) {
         int soluzioni = -1;
         int svolgimenti = -1;
         for (int p = 0; p < pdf.pagine; ++p) {
-            EXPECT_TRUE(pagine[p].contains(
-                QStringLiteral("Scheda %1 – pagina %2 di %3").arg(codice).arg(p + 1).arg(pdf.pagine)));
+            EXPECT_TRUE(pagine[p].contains(QStringLiteral("Scheda %1 – pagina %2 di %3")
+                                               .arg(codice)
+                                               .arg(p + 1)
+                                               .arg(pdf.pagine)));
             const QString prima = pagine[p].trimmed().section('\n', 0, 0).trimmed();
             if (prima == "Soluzioni") {
                 soluzioni = p;
@@ -260,8 +261,7 @@ TEST(SchedaStampata, LoStessoCodiceLoStessoTesto) {
     EXPECT_EQ(testo, TestoDelPdf(seconda.file));
     EXPECT_NE(testo, TestoDelPdf(altra.file));
 
-    const QRegularExpressionMatch codice =
-        QRegularExpression("Codice: (\\S+)").match(testo);
+    const QRegularExpressionMatch codice = QRegularExpression("Codice: (\\S+)").match(testo);
     ASSERT_TRUE(codice.hasMatch());
     QString motivo;
     const auto domande = DomandeDelCodice(codice.captured(1), ElencoTipi(), &motivo);
@@ -309,7 +309,8 @@ TEST(SceltaScheda, IlCodiceSegueLaScelta) {
     const SerieMista data{{{Frazioni, 0}, {Tabelline, 0}}, 12, 4444};
     finestra.Esercizi()->CodiceScritto()->setText(CodiceDellaSerie(data, ElencoTipi()));
     finestra.Esercizi()->PulsanteUsaCodice()->click();
-    EXPECT_EQ(finestra.Scelta().serie, (SerieMista{VociOrdinate(data.voci, ElencoTipi()), 12, 4444}));
+    EXPECT_EQ(finestra.Scelta().serie,
+              (SerieMista{VociOrdinate(data.voci, ElencoTipi()), 12, 4444}));
     EXPECT_EQ(mostrato->text(), CodiceDellaSerie(data, ElencoTipi()));
     EXPECT_TRUE(finestra.Esercizi()->CodiceScritto()->text().isEmpty());
 
@@ -363,11 +364,11 @@ TEST(SceltaScheda, TastieraELettoreDiSchermo) {
 
     EXPECT_TRUE(NomeAccessibile(finestra.Esercizi()->Albero()).startsWith("Esercizi della scheda"));
     EXPECT_TRUE(NomeAccessibile(finestra.NumeroDomande()).startsWith("Numero di domande"));
-    EXPECT_TRUE(NomeAccessibile(finestra.Esercizi()->CodiceMostrato()).startsWith("Codice della scheda"));
-    for (QAbstractButton* pulsante :
-         std::initializer_list<QAbstractButton*>{finestra.ConSoluzioni(), finestra.ConSvolgimenti(),
-                                                 finestra.PulsanteAnteprima(),
-                                                 finestra.PulsanteAnnulla()}) {
+    EXPECT_TRUE(
+        NomeAccessibile(finestra.Esercizi()->CodiceMostrato()).startsWith("Codice della scheda"));
+    for (QAbstractButton* pulsante : std::initializer_list<QAbstractButton*>{
+             finestra.ConSoluzioni(), finestra.ConSvolgimenti(), finestra.PulsanteAnteprima(),
+             finestra.PulsanteAnnulla()}) {
         EXPECT_EQ(NomeAccessibile(pulsante), pulsante->text().remove('&'));
     }
 }
