@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "scoring/CodiceSerie.h"
+#include "shell/CartaMatematica.h"
 #include "shell/ElencoTipi.h"
 #include "shell/StampaScheda.h"
 #include "shell/frmScheda.h"
@@ -442,6 +443,57 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     EXPECT_TRUE(inglese.isEmpty()) << inglese.join(", ").toStdString();
     EXPECT_TRUE(pulsanti.contains("Stampa")) << pulsanti.join(", ").toStdString();
     EXPECT_EQ(stampa, QKeySequence(QKeySequence::Print));
+}
+
+}  // namespace
+
+namespace {
+
+// What paper stacks: the terms against the bar, parentheses that only group a term
+// dropped, groups around a fraction grown; nothing else (a tag's slash, words, a list).
+TEST(CartaMatematica, LeFrazioniCheSiImpilano) {
+    struct Caso {
+        const char* html;
+        std::vector<std::pair<const char*, const char*>> frazioni;
+        int gruppi;
+    };
+    const Caso casi[] = {
+        {"\u221228/14 + 9/16", {{"28", "14"}, {"9", "16"}}, 0},
+        {"(1 \u00b7 4)/(3 \u00b7 11) = 4/33.", {{"1 \u00b7 4", "3 \u00b7 11"}, {"4", "33"}}, 0},
+        {"2<sup>3</sup>/5<sup>3</sup>", {{"2<sup>3</sup>", "5<sup>3</sup>"}}, 0},
+        {"(+1/3) : (\u221211/4)", {{"1", "3"}, {"11", "4"}}, 2},
+        {"(\u221232 + 9)/16", {{"\u221232 + 9", "16"}}, 0},
+        {"(+8/5)<sup>0</sup>", {{"8", "5"}}, 1},
+        {"<b>Divisibilit\u00e0 per 2</b>: 0, 2, 4, 6 o 8.<br>", {}, 0},
+        {"m.c.m.(40, 20) = 2<sup>3</sup> \u00b7 5", {}, 0},
+        {"a / b, 3/ 4, /5", {}, 0},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.html);
+        CartaMatematica carta(nullptr);
+        const QString preparato = carta.Prepara(QString::fromUtf8(caso.html));
+        std::vector<std::pair<QString, QString>> frazioni;
+        int gruppi = 0;
+        for (const CartaMatematica::Pezzo& pezzo : carta.Pezzi()) {
+            if (pezzo.gruppo) {
+                ++gruppi;
+            } else {
+                frazioni.emplace_back(pezzo.sopra, pezzo.sotto);
+            }
+        }
+        std::vector<std::pair<QString, QString>> attese;
+        for (const auto& [sopra, sotto] : caso.frazioni) {
+            attese.emplace_back(QString::fromUtf8(sopra), QString::fromUtf8(sotto));
+        }
+        EXPECT_EQ(frazioni, attese);
+        EXPECT_EQ(gruppi, caso.gruppi);
+        EXPECT_EQ(preparato.count("<img"),
+                  static_cast<qsizetype>(caso.gruppi > 0 ? caso.gruppi : caso.frazioni.size()));
+    }
+    // The groups of three digits of a number are bound together.
+    CartaMatematica carta(nullptr);
+    EXPECT_EQ(carta.Prepara("10 000 000 cm e 3 100"),
+              QString::fromUtf8("10\u00a0000\u00a0000 cm e 3\u00a0100"));
 }
 
 }  // namespace
