@@ -162,7 +162,7 @@ void ImpaginazioneScheda::Dati::Componi() {
                              QStringLiteral("</div><div>") + servizi->domanda(domanda).carta +
                              QStringLiteral("</div>");
         aggiungi(ParteScheda::Domanda, static_cast<int>(i) + 1, html, Carattere(PuntiDomanda),
-                 colonna, servizi->spazio(domanda.sottotipo));
+                 colonna, servizi->spazio ? servizi->spazio(domanda.sottotipo) : SpazioRisposta{});
     }
     if (scheda.soluzioni) {
         for (std::size_t i = 0; i < domande.size(); ++i) {
