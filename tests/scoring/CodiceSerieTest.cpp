@@ -115,6 +115,16 @@ TEST(CodiceSerie, SiLeggeComeSiScrive) {
         ASSERT_TRUE(letta) << scritto.toStdString();
         EXPECT_EQ(*letta, serie);
     }
+    // The dashes from the hyphen to the horizontal bar, and the minus; the double bar
+    // after them is no dash.
+    for (const char16_t trattino : {u'\u2010', u'\u2015', u'\u2212'}) {
+        const QString scritto = QString(codice).replace(QLatin1Char('-'), QChar(trattino));
+        const auto letta = LeggiCodice(scritto, ElencoTipi(), nullptr);
+        ASSERT_TRUE(letta) << scritto.toStdString();
+        EXPECT_EQ(*letta, serie);
+    }
+    EXPECT_FALSE(LeggiCodice(QString(codice).replace(QLatin1Char('-'), QChar(u'\u2016')),
+                             ElencoTipi(), nullptr));
 }
 
 // One character changed into any other, or any two characters swapped: the check

@@ -157,6 +157,20 @@ TEST(Riepilogo, IlTempoTrascorsoAncheOltreLaMezzanotte) {
     EXPECT_EQ(riepilogo.SecondiTrascorsi(85830.5f), 30);
     EXPECT_EQ(riepilogo.SecondiTrascorsi(600.0f), 1200);
 
+    // Midnight itself, 0 seconds, is a time known: a choice or a verdict there counts.
+    struct Caso {
+        float scelta, verdetto;
+        int secondi;
+    };
+    for (const Caso caso : {Caso{86390.0f, 0.0f, 10}, Caso{0.0f, 12.0f, 12}}) {
+        Riepilogo tempi;
+        tempi.Sceglie({Tabelline, 0}, caso.scelta);
+        tempi.Conta({.voce = {Tabelline, 0}, .giusta = true, .momento = caso.verdetto});
+        ASSERT_EQ(tempi.Righe().size(), 1u);
+        EXPECT_EQ(tempi.Righe().front().secondi, caso.secondi)
+            << caso.scelta << " " << caso.verdetto;
+    }
+
     const std::pair<int, const char*> durate[] = {
         {59, "meno di un minuto"},           {60, "1 minuto"},
         {25 * 60 + 59, "25 minuti"},         {3600, "1 ora"},

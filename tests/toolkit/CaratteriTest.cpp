@@ -60,7 +60,11 @@ TEST(SenzaInvisibiliAiLati, SoloAiDueLati) {
     // Half a pair at the end is no character of its own: it stays.
     const QString mezzo = QStringLiteral("7") + QChar(0xd83d);
     EXPECT_EQ(SenzaInvisibiliAiLati(mezzo).toString(), mezzo);
-    // A piece of a longer text: what follows the piece is not looked at.
+}
+
+// A piece of a longer text: what follows the piece is not looked at. A test of its own,
+// since a trimming that looks past the end may loop for ever on the texts above.
+TEST(SenzaInvisibiliAiLati, UnPezzoDiUnTestoPiuLungo) {
     const QString riga = QStringLiteral(" 24\u00a0 7 ");
     EXPECT_EQ(SenzaInvisibiliAiLati(QStringView(riga).first(5)).toString(), QStringLiteral("24"));
 }
