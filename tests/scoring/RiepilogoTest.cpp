@@ -165,7 +165,12 @@ TEST(Riepilogo, IlTempoTrascorsoAncheOltreLaMezzanotte) {
     for (const Caso caso : {Caso{86390.0f, 0.0f, 10}, Caso{0.0f, 12.0f, 12}}) {
         Riepilogo tempi;
         tempi.Sceglie({Tabelline, 0}, caso.scelta);
-        tempi.Conta({.voce = {Tabelline, 0}, .giusta = true, .momento = caso.verdetto});
+        tempi.Conta({.voce = {Tabelline, 0},
+                     .giusta = true,
+                     .serie = 1,
+                     .premio = Premio::Nessuno,
+                     .sbagliata = {},
+                     .momento = caso.verdetto});
         ASSERT_EQ(tempi.Righe().size(), 1u);
         EXPECT_EQ(tempi.Righe().front().secondi, caso.secondi)
             << caso.scelta << " " << caso.verdetto;
