@@ -64,6 +64,29 @@ TEST(CodiceSerie, IlFormatoUnoDipendeDallElencoComeEra) {
     }
 }
 
+// Codes given to a class today are read the same by any later program: each written out
+// here from the layout (the format in 4 bits, the count in 6, one bit per entry, the seed
+// in 24; 13 digits of base 31; then the character whose value, added to the sum of each
+// digit's value times its place plus one, makes a multiple of 31).
+TEST(CodiceSerie, ICodiciDelFormatoUnoRestanoQuelli) {
+    using enum TipoEsercizio;
+    struct Caso {
+        SerieMista serie;
+        const char* codice;
+    };
+    const Caso casi[] = {
+        {{{{Tabelline, 0}}, 20, 777}, "2233BPY-QJGCRGC"},
+        {{{{Monomi, 12}}, 0, 16777215}, "SF296YD-QJ9BM3S"},
+        {{VociDellElenco(ElencoTipi()), 63, 0}, "22223AY-WBUX9KG"},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(CodiceDellaSerie(caso.serie, ElencoTipi()), QLatin1String(caso.codice));
+        const auto letta = LeggiCodice(QLatin1String(caso.codice), ElencoTipi(), nullptr);
+        ASSERT_TRUE(letta) << caso.codice;
+        EXPECT_EQ(*letta, caso.serie) << caso.codice;
+    }
+}
+
 // Every kind and sub-kind alone, all of them, and the limits of count and seed: the code
 // is two groups of seven of the alphabet, and reads back as the series it was made of.
 TEST(CodiceSerie, OgniSerieTornaDalSuoCodice) {
