@@ -916,6 +916,11 @@ TEST_F(MonomiEsercizi, DiconoIlTermineSbagliato) {
                                         "giusto è −6a<sup>3</sup>by<sup>3</sup>."),
                          QStringLiteral("Hai scritto più 6 a al cubo b y al cubo: il termine "
                                         "giusto è meno 6 a al cubo b y al cubo.")}));
+    // The same term in the grid's last monomial, the others left blank.
+    EXPECT_EQ(SoluzioneDomandaMonomi(
+                  prodotto,
+                  Scritta({{"", {}}, {"", {}}, {"", {}}, {"+6", {"a", "3", "b", "", "y", "3"}}})),
+              segno);
     const Soluzione lettere =
         SoluzioneDomandaMonomi(prodotto, Scritta({{"-6", {"a", "2", "b", "", "y", "3"}}}));
     ASSERT_EQ(lettere.passaggi.size(), semplice.passaggi.size() + 2);
