@@ -39,6 +39,7 @@ class Guasto:
     sostituto: str
     testo_riga: str  # the line as it stands
     poi: str  # the next line that is not blank, stripped: it tells equal lines apart
+    prima: str  # the line before that is not blank, stripped, where poi is not enough
 
     def riga_guasta(self) -> str:
         return (self.testo_riga[:self.colonna] + self.sostituto
@@ -48,10 +49,11 @@ class Guasto:
         return (self.file, self.testo_riga.strip(), self.riga_guasta().strip())
 
     def innocuo(self, innocui: dict[tuple[str, str, str], list[dict[str, str]]]) -> str | None:
-        """The reason it is listed for, if it is: a block without `poi:` stands for
-        every line with that text."""
+        """The reason it is listed for, if it is: a block without `poi:` (or `prima:`)
+        stands for every line with that text (and that line after or before it)."""
         for blocco in innocui.get(self.chiave(), []):
-            if blocco.get("poi:", self.poi) == self.poi:
+            if (blocco.get("poi:", self.poi) == self.poi
+                    and blocco.get("prima:", self.prima) == self.prima):
                 return blocco["perché:"]
         return None
 
@@ -140,9 +142,11 @@ def guasti_del_file(relativo: str) -> list[Guasto]:
     guasti: list[Guasto] = []
     for numero, (riga, solo_codice) in enumerate(zip(righe, codice), start=1):
         poi = next((r.strip() for r in righe[numero:] if r.strip()), "")
+        prima = next((r.strip() for r in reversed(righe[:numero - 1]) if r.strip()), "")
 
         def aggiungi(colonna: int, originale: str, sostituto: str) -> None:
-            guasti.append(Guasto(relativo, numero, colonna, originale, sostituto, riga, poi))
+            guasti.append(Guasto(relativo, numero, colonna, originale, sostituto, riga, poi,
+                                 prima))
 
         for m in RE_BINARIO.finditer(solo_codice):
             for s in OPERATORI_BINARI[m.group(1)]:
@@ -172,8 +176,9 @@ def file_di_regola(cartella: str) -> list[str]:
 
 def leggi_innocui() -> dict[tuple[str, str, str], list[dict[str, str]]]:
     """Blocks of lines: `file:`, `-` the line as it stands, `+` the line as planted,
-    optionally `poi:` the line after it, and `perché:` the reason (which may go on in
-    lines indented by two blanks); a blank line or a # comment between blocks."""
+    optionally `poi:` the line after it and `prima:` the line before, and `perché:` the
+    reason (which may go on in lines indented by two blanks); a blank line or a # comment
+    between blocks."""
     innocui: dict[tuple[str, str, str], list[dict[str, str]]] = {}
     if not INNOCUI.exists():
         return innocui
@@ -191,7 +196,7 @@ def leggi_innocui() -> dict[tuple[str, str, str], list[dict[str, str]]]:
                 blocco = {}
             continue
         chiave, _, resto = riga.partition(" ")
-        if chiave not in ("file:", "-", "+", "poi:", "perché:"):
+        if chiave not in ("file:", "-", "+", "poi:", "prima:", "perché:"):
             sys.exit(f"{INNOCUI.name}: unknown line: {riga}")
         blocco[chiave] = resto.strip()
         ultima = chiave
@@ -359,11 +364,12 @@ def main() -> int:
     random.Random(a.seme).shuffle(candidati)
     innocui = leggi_innocui()
     # A listed fault that can no longer be planted is a stale entry of the list.
-    for (file_elencato, prima, dopo), blocchi in innocui.items():
+    for (file_elencato, com_era, dopo), blocchi in innocui.items():
         for blocco in blocchi:
             if not a.riga and file_elencato in file and not any(
-                    g.chiave() == (file_elencato, prima, dopo)
-                    and blocco.get("poi:", g.poi) == g.poi for g in candidati):
+                    g.chiave() == (file_elencato, com_era, dopo)
+                    and blocco.get("poi:", g.poi) == g.poi
+                    and blocco.get("prima:", g.prima) == g.prima for g in candidati):
                 print(f"{INNOCUI.name}: no such fault any more: {file_elencato}: {dopo}")
 
     inizio = time.monotonic()
@@ -437,7 +443,7 @@ def main() -> int:
             stato = "NOT CAUGHT"
         print(f"# {g.file}:{g.riga}: {stato}")
         print(f"file: {g.file}\n- {g.testo_riga.strip()}\n+ {g.riga_guasta().strip()}\n"
-              f"poi: {g.poi}")
+              f"poi: {g.poi}\nprima: {g.prima}")
         if motivo:
             print(f"perché: {motivo}")
         print()
