@@ -224,6 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "«coeff» ha 3 numeri"},
         MonomioRotto{1, R"({"disposizione":1,"coeff":[5,2,-4,5,1],"esp":[2,3,4,5]})",
                      "«coeff» ha 5 numeri"},
+        // Only the first coefficient reaches 12, moved away from a sum of 0; 13 never.
+        MonomioRotto{1, R"({"disposizione":5,"coeff":[13,-4,-4,-4],"esp":[2,3,4,5]})",
+                     "«coeff» ha un numero fuori"},
+        MonomioRotto{1, R"({"disposizione":5,"coeff":[-13,4,4,4],"esp":[2,3,4,5]})",
+                     "«coeff» ha un numero fuori"},
         MonomioRotto{1, R"({"disposizione":1,"coeff":[5,2,-4,5],"esp":[2,3,4,5,2]})",
                      "«esp» ha 5 numeri"},
         MonomioRotto{1, R"({"disposizione":1,"coeff":[1,2,3,4],"esp":[2,3,4,6]})",
