@@ -171,6 +171,19 @@ TEST_F(MonomiAiConfini, OgniLetteraFinisceComeNellaRisposta) {
     EXPECT_GT(catene, 0);
 }
 
+// A sum may take away its first addend as well as the others: each is written with its minus.
+TEST(MonomiScritturaAiConfini, OgniAddendoToltoHaIlSuoMeno) {
+    using S = EspressioneMonomi;
+    const std::pair<S, const char*> casi[] = {
+        {S::Somma({S::Numero(3), S::Numero(2)}, {true, false}), "\u22123 + 2"},
+        {S::Somma({S::Numero(-3), S::Numero(2)}, {true, true}), "\u2212(\u22123) \u2212 2"},
+        {S::Somma({S::Numero(3), S::Numero(-2)}, {false, true}), "3 \u2212 (\u22122)"},
+    };
+    for (const auto& [somma, scritta] : casi) {
+        EXPECT_EQ(TestoEspressioneMonomi(somma), QString::fromUtf8(scritta));
+    }
+}
+
 TEST(MonomiNomiAiConfini, OgniCasellaDellaGrigliaDiceCosEDiQualeMonomio) {
     const std::pair<int, const char*> casi[] = {
         {1, "Segno del monomio 1"},
