@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -89,4 +90,44 @@ void DialoghiQt::MostraModale(QDialog& finestra) {
 void DialoghiQt::MostraSoluzione(const Soluzione& soluzione) {
     frmSoluzione finestra(soluzione, QApplication::activeWindow());
     finestra.exec();
+}
+
+QString DialoghiQt::ScegliFile(SceltaFile scelta, const QString& titolo, const QString& proposto,
+                               const QString& filtro) {
+    // Qt's own dialog, not the desktop's: its texts are the program's Italian ones
+    // whatever language the desktop speaks, and it works the same with the keyboard.
+    QFileDialog finestra(QApplication::activeWindow(), titolo);
+    finestra.setOption(QFileDialog::DontUseNativeDialog);
+    finestra.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    finestra.setLabelText(QFileDialog::FileName, scelta == SceltaFile::Cartella
+                                                     ? QStringLiteral("Cartella:")
+                                                     : QStringLiteral("Nome del file:"));
+    finestra.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
+    finestra.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    switch (scelta) {
+        case SceltaFile::Apri:
+            finestra.setFileMode(QFileDialog::ExistingFile);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Apri"));
+            finestra.setDirectory(proposto);
+            break;
+        case SceltaFile::Salva:
+            finestra.setAcceptMode(QFileDialog::AcceptSave);
+            finestra.setFileMode(QFileDialog::AnyFile);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+            finestra.selectFile(proposto);
+            break;
+        case SceltaFile::Cartella:
+            finestra.setFileMode(QFileDialog::Directory);
+            finestra.setOption(QFileDialog::ShowDirsOnly);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Scegli"));
+            finestra.setDirectory(proposto);
+            break;
+    }
+    if (!filtro.isEmpty()) {
+        finestra.setNameFilter(filtro);
+    }
+    if (finestra.exec() != QDialog::Accepted || finestra.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return finestra.selectedFiles().front();
 }

@@ -12,6 +12,16 @@ const VoceMenu VociFile[] = {
     {"mnuCoppe", "mnuF", "Visualizza coppe conquistate", {}, {}, nullptr, nullptr, false, Comando::Coppe},
     {"mnuRiepilogo", "mnuF", "&Riepilogo della sessione", {}, {}, nullptr, nullptr, false,
         Comando::Riepilogo},
+    {"mnuNuovoQuaderno", "mnuF", "&Nuovo quaderno...", {}, {}, nullptr, nullptr, false,
+        Comando::NuovoQuaderno},
+    {"mnuApriQuaderno", "mnuF", "&Apri quaderno...", {}, {}, nullptr, nullptr, false,
+        Comando::ApriQuaderno},
+    {"mnuSalvaQuadernoCome", "mnuF", "&Salva quaderno come...", {}, {}, nullptr, nullptr, false,
+        Comando::SalvaQuadernoCome},
+    {"mnuChiudiQuaderno", "mnuF", "&Chiudi quaderno", {}, {}, nullptr, nullptr, false,
+        Comando::ChiudiQuaderno},
+    {"mnuRiepilogoClasse", "mnuF", "Riepilogo della c&lasse...", {}, {}, nullptr, nullptr, false,
+        Comando::RiepilogoClasse},
     {"mnuE", "mnuF", "&Esci", {}, {}, nullptr, nullptr, false, Comando::Esci},
 };
 const VoceMenu VoceEsercizi = {"mnuEs", nullptr, "&Esercizi"};

@@ -17,7 +17,9 @@
 #include "shell/ElencoTipi.h"
 #include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
+#include "shell/QuadernoAlunno.h"
 #include "shell/TastoAlt.h"
+#include "shell/frmClasse.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
@@ -127,12 +129,23 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, casuale, *this, *pila_, esercizi,
                                              *premio_, *pictureCups);
     misti_ = std::make_unique<EserciziMisti>(dialoghi_, ElencoTipi());
+    quaderno_ = new QuadernoAlunno(ciclo_->RiepilogoSessione(), dialoghi_, *this);
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
+    connect(quaderno_, &QuadernoAlunno::Cambiato, this, &frmOrbeda::AbilitaVociQuaderno);
+    AbilitaVociQuaderno();
 }
 
 frmOrbeda::~frmOrbeda() = default;
+
+void frmOrbeda::AbilitaVociQuaderno() {
+    for (const char* nome : {"mnuSalvaQuadernoCome", "mnuChiudiQuaderno"}) {
+        if (auto* azione = findChild<QAction*>(QLatin1String(nome))) {
+            azione->setEnabled(quaderno_->Aperto());
+        }
+    }
+}
 
 PannelloEsercizio* frmOrbeda::PannelloDelTipo(TipoEsercizio tipo) const {
     return static_cast<PannelloEsercizio*>(Pct(Indice(tipo) + 1));
@@ -225,6 +238,21 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
         case Comando::Misti:
             mnuMisti_Click();
             return;
+        case Comando::NuovoQuaderno:
+            quaderno_->Nuovo();
+            return;
+        case Comando::ApriQuaderno:
+            quaderno_->Apri();
+            return;
+        case Comando::SalvaQuadernoCome:
+            quaderno_->SalvaCome();
+            return;
+        case Comando::ChiudiQuaderno:
+            quaderno_->Chiudi();
+            return;
+        case Comando::RiepilogoClasse:
+            mnuRiepilogoClasse_Click();
+            return;
         case Comando::Nessuno:
             break;
     }
@@ -285,14 +313,15 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         return;
     }
     QString domanda = QStringLiteral("Sei veramente sicuro di volere uscire?");
-    // Nothing of the session is kept once the program ends.
-    if (RiepilogoSessione().Totale().Risposte() > 0) {
+    // Nothing of the session is kept once the program ends, but in a notebook.
+    if (RiepilogoSessione().Totale().Risposte() > 0 &&
+        (!quaderno_->Aperto() || quaderno_->SolaLettura())) {
         domanda += QStringLiteral(" Il riepilogo della sessione andrà perso.");
     }
     const RispostaMessaggio risposta =
         dialoghi_.Messaggio(domanda, QStringLiteral("Si vuole uscire"), IconaMessaggio::Domanda,
                             PulsantiMessaggio::SiNo);
-    if (risposta == RispostaMessaggio::Si) {
+    if (risposta == RispostaMessaggio::Si && quaderno_->Chiudi()) {
         // A series of mixed exercises ends with the window, without a result: the exit
         // may be asked in the middle of a verdict, once its wait is over.
         ciclo_->LasciaFonte();
@@ -316,6 +345,13 @@ void frmOrbeda::mnuRiepilogo_Click() {
     finestraRiepilogo_->show();
     finestraRiepilogo_->raise();
     finestraRiepilogo_->activateWindow();
+}
+
+void frmOrbeda::mnuRiepilogoClasse_Click() {
+    if (!finestraClasse_) {
+        finestraClasse_ = new frmClasse(dialoghi_, this);
+    }
+    finestraClasse_->ScegliCartella();
 }
 
 void frmOrbeda::mnuMisti_Click() {

@@ -15,6 +15,8 @@
 class EserciziMisti;
 class QLabel;
 class QStackedWidget;
+class QuadernoAlunno;
+class frmClasse;
 class frmRiepilogo;
 struct VoceMenu;
 
@@ -55,6 +57,9 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     frmRiepilogo* FinestraRiepilogo() const { return finestraRiepilogo_; }
     // The mixed exercises, chosen from "Esercizi misti..." and run by the cycle.
     EserciziMisti& Misti() { return *misti_; }
+    // The pupil's notebook, open or not, and the class summary once it has been opened.
+    QuadernoAlunno& QuadernoAperto() { return *quaderno_; }
+    frmClasse* FinestraClasse() const { return finestraClasse_; }
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -68,6 +73,8 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void mnuRiepilogo_Click();
     void mnuMisti_Click();
     void mnuI_Click();
+    void mnuRiepilogoClasse_Click();
+    void AbilitaVociQuaderno();
 
     Dialoghi& dialoghi_;
     SorgenteCasuale& casuale_;
@@ -85,6 +92,8 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     std::unique_ptr<EserciziMisti> misti_;
     // Built when first opened: the program starts without it.
     frmRiepilogo* finestraRiepilogo_ = nullptr;
+    QuadernoAlunno* quaderno_ = nullptr;
+    frmClasse* finestraClasse_ = nullptr;
     // A close asked for during a wait, to ask about once the wait is over.
     bool chiusuraRimandata_ = false;
 };
