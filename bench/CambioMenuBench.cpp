@@ -31,12 +31,10 @@ void Cambia(QAction& voce) {
 void CambioMenu(benchmark::State& state, const VoceMenu* voce) {
     DialoghiMisura dialoghi;
     SorgenteMescolata casuale;
-    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
+    const std::unique_ptr<frmOrbeda> finestra = FinestraAperta(state, dialoghi, casuale);
     if (!finestra) {
-        state.SkipWithError("nessuna finestra");
         return;
     }
-    QCoreApplication::processEvents();
     QAction* azione = finestra->findChild<QAction*>(QString::fromLatin1(voce->nome));
     std::vector<QAction*> provenienze;
     for (const VoceMenu& altra : VociMenu()) {

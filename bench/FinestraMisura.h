@@ -1,9 +1,16 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <memory>
 
 #include "scoring/Dialoghi.h"
+#include "shell/Avvio.h"
+#include "shell/frmOrbeda.h"
+#include "toolkit/Casuale.h"
 
 // What the benchmarks of the real window share.
 
@@ -37,3 +44,16 @@ class ContaPitture : public QObject {
         return false;
     }
 };
+
+// The real window past the name prompt, with its first events handled; none, and the
+// benchmark marked as not run, when it does not open. The source must outlive it.
+inline std::unique_ptr<frmOrbeda> FinestraAperta(benchmark::State& state, Dialoghi& dialoghi,
+                                                 SorgenteCasuale& casuale) {
+    std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
+    if (!finestra) {
+        state.SkipWithError("nessuna finestra");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    return finestra;
+}

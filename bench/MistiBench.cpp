@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FinestraMisura.h"
 #include "Misura.h"
 #include "scoring/SerieMista.h"
 #include "shell/Avvio.h"
@@ -60,12 +61,10 @@ void ProssimaDelMisto(benchmark::State& state, std::size_t insieme) {
     state.SetLabel(InsiemiPronti()[insieme].nome);
     DialoghiMisti dialoghi(insieme);
     SorgenteMescolata casuale;
-    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
+    const std::unique_ptr<frmOrbeda> finestra = FinestraAperta(state, dialoghi, casuale);
     if (!finestra) {
-        state.SkipWithError("nessuna finestra");
         return;
     }
-    QCoreApplication::processEvents();
     finestra->findChild<QAction*>(QStringLiteral("mnuMisti"))->trigger();
     QCoreApplication::processEvents();
     if (!finestra->Ciclo().Fonte()) {

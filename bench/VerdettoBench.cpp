@@ -99,12 +99,10 @@ class ProgrammaNudo {
 void Verdetto(benchmark::State& state, bool giuste) {
     DialoghiMisura dialoghi;
     SorgenteMescolata casuale;
-    const std::unique_ptr<frmOrbeda> finestra = Main(dialoghi, casuale);
+    const std::unique_ptr<frmOrbeda> finestra = FinestraAperta(state, dialoghi, casuale);
     if (!finestra) {
-        state.SkipWithError("nessuna finestra");
         return;
     }
-    QCoreApplication::processEvents();
     auto* voce = finestra->findChild<QAction*>(QStringLiteral("mnuTabMoltiplicazioni"));
     if (!voce) {
         state.SkipWithError("manca la voce delle tabelline");
