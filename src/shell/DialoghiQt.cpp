@@ -67,6 +67,8 @@ RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& tit
                                         IconaMessaggio icona, PulsantiMessaggio pulsanti) {
     QMessageBox finestra(IconaQt(icona), titolo, PerQt(testo), QMessageBox::NoButton,
                          QApplication::activeWindow());
+    // A message may name a file or a pupil read from a file: shown as written.
+    finestra.setTextFormat(Qt::PlainText);
     if (pulsanti == PulsantiMessaggio::Ok) {
         finestra.setDefaultButton(
             finestra.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));

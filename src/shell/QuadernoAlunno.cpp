@@ -41,7 +41,13 @@ QuadernoAlunno::QuadernoAlunno(Riepilogo& riepilogo, Dialoghi& dialoghi, QWidget
     connect(&riepilogo_, &Riepilogo::Aggiornato, this, &QuadernoAlunno::Verdetto);
 }
 
-QuadernoAlunno::~QuadernoAlunno() = default;
+QuadernoAlunno::~QuadernoAlunno() {
+    // A window that ends without its exit question (the session of the desktop ending)
+    // still leaves its answers in the notebook; there is no one left to tell of a fault.
+    if (file_ && modificato_ && !file_->SolaLettura()) {
+        file_->Salva(Attuale(), nullptr);
+    }
+}
 
 QString QuadernoAlunno::NomeSuggerito() const {
     QString nome = riepilogo_.Alunno().simplified();

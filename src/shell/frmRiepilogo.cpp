@@ -42,6 +42,8 @@ QLabel* Etichetta(const char* nome, QWidget* genitore) {
     auto* etichetta = new QLabel(genitore);
     etichetta->setObjectName(QLatin1String(nome));
     etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The pupil's name may come from a notebook file: never read as markup.
+    etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
 
