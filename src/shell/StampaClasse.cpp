@@ -12,7 +12,7 @@
 namespace {
 
 // Small enough for 30 pupils and every kind across one landscape page.
-constexpr qreal PuntiCarattere = 7;
+constexpr qreal PuntiCarattere = 6.5;
 constexpr int ColonneFisse = 7;
 
 QString Percento(std::optional<int> percentuale) {
@@ -88,20 +88,45 @@ double ChiaveCella(const RiepilogoClasse& riepilogo, const AlunnoClasse& alunno,
     return conti.risposte == 0 ? -1.0 : percento(conti.Percentuale()) + conti.risposte / 1e7;
 }
 
-QStringList TestiDaSeguire(const RiepilogoClasse& riepilogo) {
+namespace {
+
+// Who needs attention, one line per pupil: the kinds under the threshold in the last 7
+// days, each with its share (or only how many, for paper), and the questions due.
+QStringList DaSeguirePerAlunno(const RiepilogoClasse& riepilogo, bool breve) {
     QStringList testi;
-    for (const Attenzione& attenzione : riepilogo.DaSeguire()) {
-        if (attenzione.tipo) {
-            testi.append(QStringLiteral("%1 – %2: %3 % di risposte esatte negli ultimi 7 giorni")
-                             .arg(attenzione.nome, NomeDelTipo(*attenzione.tipo))
-                             .arg(attenzione.percentuale));
-        } else {
-            testi.append(QStringLiteral("%1: %2 domande da ripassare oggi")
-                             .arg(attenzione.nome)
-                             .arg(attenzione.daRipassare));
+    for (const AlunnoClasse& alunno : riepilogo.alunni) {
+        QStringList tipi;
+        for (const TipoEsercizio tipo : riepilogo.TipiSvolti()) {
+            const auto percentuale =
+                alunno.tipi[static_cast<std::size_t>(Indice(tipo))].Percentuale7();
+            if (percentuale && *percentuale < SogliaPercentuale) {
+                tipi.append(NomeDelTipo(tipo) + QStringLiteral(" ") +
+                            QString::number(*percentuale) + QStringLiteral(" %"));
+            }
+        }
+        QStringList parti;
+        if (!tipi.isEmpty()) {
+            parti.append(
+                breve ? QStringLiteral("%1 sotto il 60 % negli ultimi 7 giorni (segnati con *)")
+                            .arg(tipi.size() == 1 ? QStringLiteral("un esercizio")
+                                                  : QStringLiteral("%1 esercizi").arg(tipi.size()))
+                      : tipi.join(QStringLiteral(", ")) +
+                            QStringLiteral(" di risposte esatte negli ultimi 7 giorni"));
+        }
+        if (alunno.daRipassare >= SogliaDaRipassare) {
+            parti.append(QStringLiteral("%1 domande da ripassare oggi").arg(alunno.daRipassare));
+        }
+        if (!parti.isEmpty()) {
+            testi.append(alunno.nome + QStringLiteral(": ") + parti.join(QStringLiteral("; ")));
         }
     }
     return testi;
+}
+
+}  // namespace
+
+QStringList TestiDaSeguire(const RiepilogoClasse& riepilogo) {
+    return DaSeguirePerAlunno(riepilogo, false);
 }
 
 QStringList TestiNonLetti(const RiepilogoClasse& riepilogo) {
@@ -114,7 +139,7 @@ QStringList TestiNonLetti(const RiepilogoClasse& riepilogo) {
 
 void PreparaStampanteClasse(QPrinter& stampante) {
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+                                        QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     stampante.setDocName(QStringLiteral("Riepilogo della classe"));
 }
 
@@ -126,7 +151,7 @@ int StampaClasse(QPrinter& stampante, const RiepilogoClasse& riepilogo) {
                    riepilogo.oggi.toString(QStringLiteral("dd/MM/yyyy")) +
                    QStringLiteral(": %1 quaderni letti.</p>").arg(riepilogo.alunni.size());
     html += QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\" "
         "style=\"border-collapse: collapse\"><thead><tr>");
     for (const QString& colonna : ColonneClasse(riepilogo)) {
         html += QStringLiteral("<th>") + escaped(colonna) + QStringLiteral("</th>");
@@ -135,32 +160,50 @@ int StampaClasse(QPrinter& stampante, const RiepilogoClasse& riepilogo) {
     for (const AlunnoClasse& alunno : riepilogo.alunni) {
         html += QStringLiteral("<tr>");
         bool prima = true;
-        for (const QString& cella : CelleAlunno(riepilogo, alunno)) {
-            html += QLatin1String(std::exchange(prima, false) ? "<td>" : "<td align=\"right\">") +
-                    escaped(cella) + QStringLiteral("</td>");
+        const QStringList celle = CelleAlunno(riepilogo, alunno);
+        const auto svolti = riepilogo.TipiSvolti();
+        for (qsizetype c = 0; c < celle.size(); ++c) {
+            // A kind under the threshold this week is marked, as the list under says.
+            const qsizetype tipo = c - ColonneFisse;
+            const auto percentuale = tipo >= 0 ? alunno
+                                                     .tipi[static_cast<std::size_t>(Indice(
+                                                         svolti[static_cast<std::size_t>(tipo)]))]
+                                                     .Percentuale7()
+                                               : std::nullopt;
+            const bool segnata = percentuale && *percentuale < SogliaPercentuale;
+            // A row is one line: a name or a figure never breaks.
+            html += QLatin1String(std::exchange(prima, false)
+                                      ? "<td style=\"white-space: nowrap\">"
+                                      : "<td align=\"right\" style=\"white-space: nowrap\">") +
+                    (segnata ? QStringLiteral("<b>* ") + escaped(celle[c]) + QStringLiteral("</b>")
+                             : escaped(celle[c])) +
+                    QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>");
     }
     html += QStringLiteral("</table>");
+    // One paragraph, the pupils one after the other: a class of 30 stays on one page.
     auto elenco = [&](const QString& titolo, const QStringList& righe) {
         if (righe.isEmpty()) {
             return;
         }
-        html += QStringLiteral("<h4>") + titolo + QStringLiteral("</h4><p>");
+        QStringList scritte;
         for (const QString& riga : righe) {
-            html += escaped(riga) + QStringLiteral("<br>");
+            scritte.append(escaped(riga));
         }
-        html += QStringLiteral("</p>");
+        html += QStringLiteral("<h4>") + titolo + QStringLiteral("</h4><p>") +
+                scritte.join(QStringLiteral(" &nbsp;•&nbsp; ")) + QStringLiteral("</p>");
     };
-    elenco(QStringLiteral("Da seguire"), TestiDaSeguire(riepilogo));
+    elenco(QStringLiteral("Da seguire"), DaSeguirePerAlunno(riepilogo, true));
     elenco(QStringLiteral("File non letti"), TestiNonLetti(riepilogo));
 
     QTextDocument documento;
+    // Laid out for the printer's page, so that the count of pages is the printed one.
+    documento.documentLayout()->setPaintDevice(&stampante);
     QFont carattere(QStringLiteral("Arial"));
     carattere.setPointSizeF(PuntiCarattere);
     documento.setDefaultFont(carattere);
-    // Laid out for the printer's page, so that the count of pages is the printed one.
-    documento.documentLayout()->setPaintDevice(&stampante);
+    documento.setDocumentMargin(0);
     documento.setPageSize(stampante.pageRect(QPrinter::DevicePixel).size());
     documento.setHtml(html);
     documento.print(&stampante);
