@@ -24,12 +24,29 @@ QString Ora(const QTime& ora) {
     return ora.toString(QStringLiteral("HH:mm:ss"));
 }
 
-// One member of the top-level object, as QJsonDocument indents it.
+// One member of the top-level object, indented; a list with one element a line, each
+// written compact: readable, and half the size of a file indented throughout.
 QByteArray Membro(const char* chiave, const QJsonValue& valore) {
-    QByteArray testo =
-        QJsonDocument(QJsonObject{{QLatin1String(chiave), valore}}).toJson(QJsonDocument::Indented);
-    // "{\n" ... "\n}\n" around the member.
-    return testo.mid(2, testo.size() - 5);
+    QByteArray testo = "    \"" + QByteArray(chiave) + "\": ";
+    if (!valore.isArray()) {
+        // A scalar written alone, without the brackets of the array it is wrapped in.
+        const QByteArray solo = QJsonDocument(QJsonArray{valore}).toJson(QJsonDocument::Compact);
+        return testo + solo.mid(1, solo.size() - 2);
+    }
+    const QJsonArray elenco = valore.toArray();
+    if (elenco.isEmpty()) {
+        return testo + "[]";
+    }
+    testo += "[\n";
+    for (qsizetype i = 0; i < elenco.size(); ++i) {
+        const QJsonValue elemento = elenco.at(i);
+        testo +=
+            "        " + (elemento.isObject()
+                              ? QJsonDocument(elemento.toObject()).toJson(QJsonDocument::Compact)
+                              : QJsonDocument(QJsonArray{elemento}).toJson(QJsonDocument::Compact));
+        testo += i + 1 < elenco.size() ? ",\n" : "\n";
+    }
+    return testo + "    ]";
 }
 
 // The deepest nesting of arrays and objects, counted before the parser sees the text.
@@ -60,12 +77,31 @@ int Profondita(const QByteArray& testo) {
     return massima;
 }
 
+// Where a field stands ("nella sessione 3, esercizio 2"), written only for a fault: a
+// notebook has thousands of places, and a class a thousand notebooks.
+struct Dove {
+    const char* elenco = nullptr;  // "nella sessione %1", with its number
+    qsizetype numero = 0;
+    qsizetype riga = -1;  // the exercise within the session, from 0
+
+    QString Testo() const {
+        if (!elenco) {
+            return {};
+        }
+        QString testo = QString::fromUtf8(elenco).arg(numero + 1);
+        if (riga >= 0) {
+            testo += QStringLiteral(", esercizio %1").arg(riga + 1);
+        }
+        return testo;
+    }
+};
+
 // Reads fields of an object as hostile input; the first fault is the reason, said with
 // where it stands ("nella sessione 3, ...").
 class Campi {
   public:
-    Campi(const QJsonObject& oggetto, QString dove, QString& motivo)
-        : oggetto_(oggetto), dove_(std::move(dove)), motivo_(motivo) {}
+    Campi(const QJsonObject& oggetto, Dove dove, QString& motivo)
+        : oggetto_(oggetto), dove_(dove), motivo_(motivo) {}
 
     int Intero(const char* chiave, int minimo, int massimo) {
         const QJsonValue valore = oggetto_.value(QLatin1String(chiave));
@@ -104,7 +140,10 @@ class Campi {
         return data;
     }
     QTime Ora(const char* chiave) {
-        const QTime ora = QTime::fromString(Testo(chiave, 8), QStringLiteral("HH:mm:ss"));
+        // The ISO reading is many times faster than one by a format, and takes the same
+        // "HH:mm:ss" once the length is checked.
+        const QString testo = Testo(chiave, 8);
+        const QTime ora = testo.size() == 8 ? QTime::fromString(testo, Qt::ISODate) : QTime();
         if (!ora.isValid()) {
             Rifiuta(QStringLiteral("«%1» non è un'ora").arg(QLatin1String(chiave)));
         }
@@ -127,7 +166,8 @@ class Campi {
     }
     void Rifiuta(const QString& perche) {
         if (motivo_.isEmpty()) {
-            motivo_ = dove_.isEmpty() ? perche : dove_ + QStringLiteral(", ") + perche;
+            const QString dove = dove_.Testo();
+            motivo_ = dove.isEmpty() ? perche : dove + QStringLiteral(", ") + perche;
         }
     }
     void Esigi(bool vero, const QString& perche) {
@@ -139,19 +179,19 @@ class Campi {
 
   private:
     QJsonObject oggetto_;
-    QString dove_;
+    Dove dove_;
     QString& motivo_;
 };
 
 // An element of a list that must be an object; a fault otherwise.
-QJsonObject ElementoOggetto(const QJsonValue& valore, const QString& dove, QString& motivo) {
+QJsonObject ElementoOggetto(const QJsonValue& valore, const Dove& dove, QString& motivo) {
     if (!valore.isObject() && motivo.isEmpty()) {
-        motivo = dove + QStringLiteral(", l'elemento non è un oggetto");
+        motivo = dove.Testo() + QStringLiteral(", l'elemento non è un oggetto");
     }
     return valore.toObject();
 }
 
-std::optional<DomandaRegistrata> Domanda(Campi& campi, const char* chiave, const QString& dove,
+std::optional<DomandaRegistrata> Domanda(Campi& campi, const char* chiave,
                                          const TipiQuaderno& tipi) {
     const QJsonObject oggetto = campi.Oggetto(chiave);
     if (!campi.Valido()) {
@@ -162,7 +202,6 @@ std::optional<DomandaRegistrata> Domanda(Campi& campi, const char* chiave, const
     if (!domanda) {
         campi.Rifiuta(QStringLiteral("la domanda non è valida (%1)").arg(perche));
     }
-    (void)dove;
     return domanda;
 }
 
@@ -177,7 +216,7 @@ QJsonObject RigaInJson(const RigaSessione& riga, const TipiQuaderno& tipi) {
             {QStringLiteral("comeSiFa"), riga.comeSiFa}};
 }
 
-RigaSessione LeggiRiga(const QJsonObject& oggetto, const QString& dove, QString& motivo,
+RigaSessione LeggiRiga(const QJsonObject& oggetto, const Dove& dove, QString& motivo,
                        const TipiQuaderno& tipi) {
     Campi campi(oggetto, dove, motivo);
     RigaSessione riga;
@@ -295,7 +334,7 @@ LetturaQuaderno LeggiTestoQuaderno(const QByteArray& testo, const TipiQuaderno& 
 
     QString motivo;
     Quaderno quaderno;
-    Campi campi(radice, {}, motivo);
+    Campi campi(radice, Dove{}, motivo);
     quaderno.nome = campi.Testo("nome", MassimaLunghezzaNome, false);
     const QJsonArray sessioni = campi.Elenco("sessioni", MassimoSessioni);
     const QJsonArray errori = campi.Elenco("errori", Quaderno::MassimoErrori);
@@ -305,7 +344,7 @@ LetturaQuaderno LeggiTestoQuaderno(const QByteArray& testo, const TipiQuaderno& 
     }
     quaderno.sessioni.reserve(static_cast<std::size_t>(sessioni.size()));
     for (qsizetype i = 0; i < sessioni.size() && motivo.isEmpty(); ++i) {
-        const QString dove = QStringLiteral("nella sessione %1").arg(i + 1);
+        const Dove dove{"nella sessione %1", i};
         Campi sessione(ElementoOggetto(sessioni[i], dove, motivo), dove, motivo);
         SessioneQuaderno letta;
         letta.data = sessione.Data("data");
@@ -313,30 +352,30 @@ LetturaQuaderno LeggiTestoQuaderno(const QByteArray& testo, const TipiQuaderno& 
         letta.fine = sessione.Ora("fine");
         const QJsonArray righe = sessione.Elenco("esercizi", MassimoRighe);
         for (qsizetype r = 0; r < righe.size() && motivo.isEmpty(); ++r) {
-            const QString doveRiga = dove + QStringLiteral(", esercizio %1").arg(r + 1);
+            const Dove doveRiga{"nella sessione %1", i, r};
             letta.righe.push_back(
                 LeggiRiga(ElementoOggetto(righe[r], doveRiga, motivo), doveRiga, motivo, tipi));
         }
         quaderno.sessioni.push_back(std::move(letta));
     }
     for (qsizetype i = 0; i < errori.size() && motivo.isEmpty(); ++i) {
-        const QString dove = QStringLiteral("nella risposta sbagliata %1").arg(i + 1);
+        const Dove dove{"nella risposta sbagliata %1", i};
         Campi campiErrore(ElementoOggetto(errori[i], dove, motivo), dove, motivo);
         ErroreQuaderno errore;
         errore.data = campiErrore.Data("data");
         errore.risposta = campiErrore.Testo("risposta", MassimaLunghezzaRisposta);
-        if (auto domanda = Domanda(campiErrore, "domanda", dove, tipi)) {
+        if (auto domanda = Domanda(campiErrore, "domanda", tipi)) {
             errore.domanda = *std::move(domanda);
         }
         quaderno.errori.push_back(std::move(errore));
     }
     for (qsizetype i = 0; i < ripasso.size() && motivo.isEmpty(); ++i) {
-        const QString dove = QStringLiteral("nella domanda da ripassare %1").arg(i + 1);
+        const Dove dove{"nella domanda da ripassare %1", i};
         Campi campiScheda(ElementoOggetto(ripasso[i], dove, motivo), dove, motivo);
         SchedaRipasso scheda;
         scheda.scatola = campiScheda.Intero("scatola", 1, Quaderno::Scatole);
         scheda.prossima = campiScheda.Data("prossima");
-        if (auto domanda = Domanda(campiScheda, "domanda", dove, tipi)) {
+        if (auto domanda = Domanda(campiScheda, "domanda", tipi)) {
             scheda.domanda = *std::move(domanda);
         }
         if (campiScheda.Valido()) {

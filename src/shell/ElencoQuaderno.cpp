@@ -1,5 +1,6 @@
 #include "shell/ElencoQuaderno.h"
 
+#include <QHash>
 #include <algorithm>
 
 #include "shell/ElencoTipi.h"
@@ -11,12 +12,16 @@ const char* Chiave(TipoEsercizio tipo) {
 }
 
 std::optional<TipoEsercizio> Tipo(const QString& chiave) {
-    for (const DescrittoreTipo* descrittore : ElencoTipi()) {
-        if (chiave == QLatin1String(descrittore->chiave)) {
-            return descrittore->Tipo();
+    // Asked for every line of every notebook of a class: a table made once.
+    static const QHash<QString, TipoEsercizio> tipi = [] {
+        QHash<QString, TipoEsercizio> tabella;
+        for (const DescrittoreTipo* descrittore : ElencoTipi()) {
+            tabella.insert(QString::fromLatin1(descrittore->chiave), descrittore->Tipo());
         }
-    }
-    return std::nullopt;
+        return tabella;
+    }();
+    const auto trovato = tipi.constFind(chiave);
+    return trovato != tipi.constEnd() ? std::optional(*trovato) : std::nullopt;
 }
 
 // A sub-kind is one an entry of the menu chooses or one the kind draws.

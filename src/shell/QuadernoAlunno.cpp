@@ -67,8 +67,7 @@ QString QuadernoAlunno::NomeSuggerito() const {
     return QDir(documenti).filePath(nome + QStringLiteral(".orbeda"));
 }
 
-Quaderno QuadernoAlunno::Attuale() const {
-    Quaderno quaderno = quaderno_;
+SessioneQuaderno QuadernoAlunno::SessioneInCorso() const {
     SessioneQuaderno sessione = SessioneDalRiepilogo(riepilogo_, OraDi(Adesso()));
     // Only what came after the notebook was opened is this notebook's.
     for (RigaSessione& riga : sessione.righe) {
@@ -86,6 +85,12 @@ Quaderno QuadernoAlunno::Attuale() const {
     std::erase_if(sessione.righe, [](const RigaSessione& r) {
         return r.Risposte() == 0 && r.comeSiFa == 0 && r.aiuti == 0;
     });
+    return sessione;
+}
+
+Quaderno QuadernoAlunno::Attuale() const {
+    Quaderno quaderno = quaderno_;
+    SessioneQuaderno sessione = SessioneInCorso();
     if (!sessione.righe.empty()) {
         quaderno.sessioni.push_back(std::move(sessione));
     }

@@ -37,8 +37,11 @@ class QuadernoAlunno : public QObject {
     bool Aperto() const { return file_ != nullptr; }
     bool SolaLettura() const { return file_ && file_->SolaLettura(); }
     QString Percorso() const { return file_ ? file_->Percorso() : QString(); }
-    // The notebook as it stands, this session included.
+    // The notebook as it stands, this session included; as it was read (without this
+    // session), and this session's part of it.
     Quaderno Attuale() const;
+    const Quaderno& Precedenti() const { return quaderno_; }
+    SessioneQuaderno SessioneInCorso() const;
     // Whether what the session added is all on disk.
     bool Salvato() const { return !modificato_; }
     // Writes now what waits for the two seconds to pass.

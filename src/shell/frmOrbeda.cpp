@@ -18,11 +18,13 @@
 #include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
 #include "shell/QuadernoAlunno.h"
+#include "shell/StoricoQuaderno.h"
 #include "shell/TastoAlt.h"
 #include "shell/frmClasse.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
+#include "toolkit/Orologio.h"
 
 namespace {
 
@@ -341,10 +343,23 @@ void frmOrbeda::mnuCoppe_Click() {
 void frmOrbeda::mnuRiepilogo_Click() {
     if (!finestraRiepilogo_) {
         finestraRiepilogo_ = new frmRiepilogo(ciclo_->RiepilogoSessione(), dialoghi_, this);
+        MostraQuadernoNelRiepilogo();
+        connect(quaderno_, &QuadernoAlunno::Cambiato, this, &frmOrbeda::MostraQuadernoNelRiepilogo);
     }
     finestraRiepilogo_->show();
     finestraRiepilogo_->raise();
     finestraRiepilogo_->activateWindow();
+}
+
+void frmOrbeda::MostraQuadernoNelRiepilogo() {
+    if (!quaderno_->Aperto()) {
+        finestraRiepilogo_->ImpostaQuaderno({});
+        return;
+    }
+    finestraRiepilogo_->ImpostaQuaderno([this] {
+        return CelleStorico(quaderno_->Precedenti(), quaderno_->SessioneInCorso(),
+                            OrologioAttuale().Oggi());
+    });
 }
 
 void frmOrbeda::mnuRiepilogoClasse_Click() {

@@ -75,6 +75,7 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void mnuI_Click();
     void mnuRiepilogoClasse_Click();
     void AbilitaVociQuaderno();
+    void MostraQuadernoNelRiepilogo();
 
     Dialoghi& dialoghi_;
     SorgenteCasuale& casuale_;

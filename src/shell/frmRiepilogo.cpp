@@ -26,6 +26,7 @@
 #include "layout/Attesa.h"
 #include "shell/GraficoRiepilogo.h"
 #include "shell/StampaRiepilogo.h"
+#include "shell/StoricoQuaderno.h"
 #include "shell/TestiRiepilogo.h"
 #include "toolkit/Orologio.h"
 
@@ -190,6 +191,13 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     errori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     errori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
+    quaderno_ = TabellaDaLeggere("tblQuaderno", ColonneStorico(), this);
+    quaderno_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    quaderno_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    didascaliaQuaderno_ = Didascalia(QStringLiteral("Dal &quaderno"), quaderno_, this);
+    didascaliaQuaderno_->hide();
+    quaderno_->hide();
+
     classe_ = new QLineEdit(this);
     classe_->setObjectName(QStringLiteral("txtClasse"));
     classe_->setAccessibleName(QStringLiteral("Classe"));
@@ -228,6 +236,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     colonna->addLayout(intestazione);
     colonna->addWidget(Didascalia(QStringLiteral("&Esercizi svolti"), tabella_, this));
     colonna->addWidget(tabella_, 3);
+    colonna->addWidget(didascaliaQuaderno_);
+    colonna->addWidget(quaderno_, 2);
     colonna->addWidget(Didascalia(QStringLiteral("&Grafico delle risposte"), areaGrafico_, this));
     colonna->addWidget(areaGrafico_, 3);
     colonna->addWidget(Didascalia(QStringLiteral("Risposte &sbagliate"), errori_, this));
@@ -312,6 +322,13 @@ void frmRiepilogo::AdattaAlContenuto() {
 
 frmRiepilogo::~frmRiepilogo() = default;
 
+void frmRiepilogo::ImpostaQuaderno(std::function<std::vector<QStringList>()> righe) {
+    righeQuaderno_ = std::move(righe);
+    if (isVisible()) {
+        Aggiorna();
+    }
+}
+
 QPrinter& frmRiepilogo::Stampante() {
     if (!stampante_) {
         stampante_ = std::make_unique<QPrinter>();
@@ -367,6 +384,11 @@ void frmRiepilogo::Aggiorna() {
         errori.push_back(CelleErrore(errore));
     }
     RiempiErrori(*errori_, errori);
+    const std::vector<QStringList> righeQuaderno =
+        righeQuaderno_ ? righeQuaderno_() : std::vector<QStringList>{};
+    didascaliaQuaderno_->setVisible(!righeQuaderno.empty());
+    quaderno_->setVisible(!righeQuaderno.empty());
+    Riempi(*quaderno_, righeQuaderno);
     errori_->resizeRowsToContents();
     // A name wrapped onto two lines is seen whole.
     tabella_->resizeRowsToContents();

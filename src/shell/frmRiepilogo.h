@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "scoring/Dialoghi.h"
 #include "scoring/Riepilogo.h"
@@ -42,6 +45,9 @@ class frmRiepilogo : public QWidget {
     QString NomeSuggerito() const;
     // The printer the print dialog sets up; made on the first "Stampa...".
     QPrinter& Stampante();
+    // The rows of the pupil's notebook, per kind, while one is open; none hides them.
+    void ImpostaQuaderno(std::function<std::vector<QStringList>()> righe);
+    QTableWidget* Quaderno() const { return quaderno_; }
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -62,6 +68,9 @@ class frmRiepilogo : public QWidget {
     GraficoRiepilogo* grafico_;
     QLabel* testoErrori_;
     QTableWidget* errori_;
+    QWidget* didascaliaQuaderno_;
+    QTableWidget* quaderno_;
+    std::function<std::vector<QStringList>()> righeQuaderno_;
     QPushButton* stampa_;
     QPushButton* chiudi_;
     QLineEdit* classe_;

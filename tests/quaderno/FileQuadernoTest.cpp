@@ -171,9 +171,12 @@ TEST(QuadernoFile, FileGuastiDannoIlMotivoENonToccanoNulla) {
     senzaNome.replace("\"nome\": \"ANNA ROSSI\"", "\"nome\": \"\"");
     QByteArray impossibile = buono;
     // Box 6 does not exist.
-    impossibile.replace("\"scatola\": 5", "\"scatola\": 6");
+    impossibile.replace("\"scatola\":5", "\"scatola\":6");
     QByteArray tipoIgnoto = buono;
-    tipoIgnoto.replace("\"tipo\": \"tabelline\"", "\"tipo\": \"alchimia\"");
+    tipoIgnoto.replace("\"tipo\":\"tabelline\"", "\"tipo\":\"alchimia\"");
+    for (const QByteArray* cambiato : {&nuovo, &senzaNome, &impossibile, &tipoIgnoto}) {
+        ASSERT_NE(*cambiato, buono);
+    }
     const std::vector<FileGuasto> guasti = {
         {"vuoto.orbeda", testo({}), "è vuoto"},
         {"testo.orbeda", testo("Caro diario,\n"), "non è un quaderno di Orbeda"},
