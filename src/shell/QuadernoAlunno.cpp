@@ -44,7 +44,7 @@ QuadernoAlunno::QuadernoAlunno(Riepilogo& riepilogo, Dialoghi& dialoghi, QWidget
 QuadernoAlunno::~QuadernoAlunno() {
     // A window that ends without its exit question (the session of the desktop ending)
     // still leaves its answers in the notebook; there is no one left to tell of a fault.
-    if (file_ && modificato_ && !file_->SolaLettura()) {
+    if (file_ && !file_->SolaLettura() && (modificato_ || !SessioneInCorso().righe.empty())) {
         file_->Salva(Attuale(), nullptr);
     }
 }
@@ -300,7 +300,10 @@ bool QuadernoAlunno::Chiudi() {
     if (!file_) {
         return true;
     }
-    if (modificato_ && !file_->SolaLettura() && !Salva()) {
+    // Saved again even when nothing new was answered since the last save: the session
+    // ends now, not at its last verdict.
+    const bool daSalvare = modificato_ || !SessioneInCorso().righe.empty();
+    if (daSalvare && !file_->SolaLettura() && !Salva()) {
         const RispostaMessaggio risposta = dialoghi_.Messaggio(
             QStringLiteral("Il quaderno «%1» non è stato salvato: chiudendolo, le risposte di "
                            "questa sessione andranno perse. Vuoi chiuderlo lo stesso?")

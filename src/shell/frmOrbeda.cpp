@@ -139,7 +139,11 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
     AbilitaVociQuaderno();
 }
 
-frmOrbeda::~frmOrbeda() = default;
+frmOrbeda::~frmOrbeda() {
+    // The notebook writes out what is left of the session from the summary the cycle
+    // holds: before the cycle goes, not among the children after it.
+    delete quaderno_;
+}
 
 void frmOrbeda::AbilitaVociQuaderno() {
     for (const char* nome : {"mnuSalvaQuadernoCome", "mnuChiudiQuaderno"}) {
