@@ -11,6 +11,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -73,23 +75,26 @@ frmClasse::frmClasse(Dialoghi& dialoghi, QWidget* genitore)
     tabella_->verticalHeader()->hide();
     tabella_->horizontalHeader()->setSectionsClickable(true);
     tabella_->setWordWrap(true);
-    colonna->addWidget(tabella_, 1);
+    auto* titoloTabella = Titolo(QStringLiteral("&Alunni ed esercizi"), this);
+    titoloTabella->setBuddy(tabella_);
+    colonna->addWidget(titoloTabella);
+    colonna->addWidget(tabella_, 4);
 
-    titoloDaSeguire_ = Titolo(QStringLiteral("Da seguire"), this);
+    titoloDaSeguire_ = Titolo(QStringLiteral("Da s&eguire"), this);
     colonna->addWidget(titoloDaSeguire_);
     daSeguire_ = new QListWidget(this);
     daSeguire_->setObjectName(QStringLiteral("lstDaSeguire"));
     daSeguire_->setAccessibleName(QStringLiteral("Da seguire"));
     titoloDaSeguire_->setBuddy(daSeguire_);
-    colonna->addWidget(daSeguire_);
+    colonna->addWidget(daSeguire_, 1);
 
-    titoloNonLetti_ = Titolo(QStringLiteral("File non letti"), this);
+    titoloNonLetti_ = Titolo(QStringLiteral("File &non letti"), this);
     colonna->addWidget(titoloNonLetti_);
     nonLetti_ = new QListWidget(this);
     nonLetti_->setObjectName(QStringLiteral("lstNonLetti"));
     nonLetti_->setAccessibleName(QStringLiteral("File non letti"));
     titoloNonLetti_->setBuddy(nonLetti_);
-    colonna->addWidget(nonLetti_);
+    colonna->addWidget(nonLetti_, 1);
 
     auto* pulsanti = new QHBoxLayout;
     esporta_ = new QPushButton(QStringLiteral("Esporta CSV..."), this);
@@ -198,6 +203,18 @@ void frmClasse::Mostra() {
     tabella_->setSortingEnabled(true);
     tabella_->sortByColumn(0, Qt::AscendingOrder);
     tabella_->resizeColumnsToContents();
+    // Wide enough for every column and tall enough for a class, within the screen.
+    int larghezza = tabella_->verticalScrollBar()->sizeHint().width() + 4 * tabella_->frameWidth() +
+                    2 * layout()->contentsMargins().left();
+    for (int c = 0; c < tabella_->columnCount(); ++c) {
+        larghezza += tabella_->columnWidth(c);
+    }
+    int altezza = std::max(height(), 30 * tabella_->verticalHeader()->defaultSectionSize());
+    if (const QScreen* schermo = screen()) {
+        larghezza = std::min(larghezza, schermo->availableSize().width() * 9 / 10);
+        altezza = std::min(altezza, schermo->availableSize().height() * 9 / 10);
+    }
+    resize(std::max(larghezza, width()), altezza);
 
     daSeguire_->clear();
     const QStringList seguire = TestiDaSeguire(riepilogo_);
