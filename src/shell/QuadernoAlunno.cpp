@@ -117,6 +117,24 @@ void QuadernoAlunno::Verdetto() {
         ultimoErrore_ = (*e)->numero;
     }
     modificato_ = true;
+    SalvaPresto();
+}
+
+std::vector<DomandaRegistrata> QuadernoAlunno::DaRipassareOggi() const {
+    return file_ ? quaderno_.DaRipassare(OrologioAttuale().Oggi())
+                 : std::vector<DomandaRegistrata>{};
+}
+
+void QuadernoAlunno::Ripassata(const DomandaRegistrata& domanda, bool giusta) {
+    if (!file_) {
+        return;
+    }
+    quaderno_.RegistraRipasso(domanda, giusta, OrologioAttuale().Oggi());
+    modificato_ = true;
+    SalvaPresto();
+}
+
+void QuadernoAlunno::SalvaPresto() {
     if (file_->SolaLettura()) {
         return;
     }

@@ -47,6 +47,11 @@ class QuadernoAlunno : public QObject {
     // Writes now what waits for the two seconds to pass.
     void SalvaInSospeso();
 
+    // The questions of earlier days due today in the review, none without a notebook.
+    std::vector<DomandaRegistrata> DaRipassareOggi() const;
+    // A question of the review answered: the notebook's box moves, if it was due.
+    void Ripassata(const DomandaRegistrata& domanda, bool giusta);
+
   signals:
     // Opened, closed, saved elsewhere: the title and the menu follow.
     void Cambiato();
@@ -54,6 +59,8 @@ class QuadernoAlunno : public QObject {
   private:
     void Verdetto();
     bool Salva();
+    // Saves now, or once two seconds have passed since the last save.
+    void SalvaPresto();
     void Adotta(std::unique_ptr<FileQuaderno> file, Quaderno quaderno);
     void AggiornaTitolo();
     void Rinomina(const QString& nome);

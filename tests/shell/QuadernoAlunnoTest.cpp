@@ -142,6 +142,30 @@ TEST_F(QuadernoNellaFinestra, RiapertoUnAltroGiornoEInUnaSecondaFinestra) {
     EXPECT_EQ(letto.sessioni[1].righe[0].errate, 0);
 }
 
+// The review across days: a question answered wrong is due tomorrow, not today; answered
+// right when due it moves up a box, and waits two days.
+TEST_F(QuadernoNellaFinestra, LeDomandeDiOggiDalleSessioniPrecedenti) {
+    Crea();
+    const DomandaRegistrata sbagliata = Rispondi(false);
+    EXPECT_TRUE(Quaderno_().DaRipassareOggi().empty());
+    // Answered right the same day: not due, it stays in box 1.
+    Quaderno_().Ripassata(sbagliata, true);
+    ASSERT_TRUE(Quaderno_().Chiudi());
+    EXPECT_EQ(LettoDa(percorso).ripasso.at(0).scatola, 1);
+
+    orologio.oggi = orologio.oggi.addDays(1);
+    ASSERT_TRUE(Quaderno_().ApriFile(percorso));
+    EXPECT_EQ(Quaderno_().DaRipassareOggi(), std::vector{sbagliata});
+    Quaderno_().Ripassata(sbagliata, true);
+    EXPECT_TRUE(Quaderno_().DaRipassareOggi().empty());
+    ASSERT_TRUE(Quaderno_().Chiudi());
+    const Quaderno letto = LettoDa(percorso);
+    ASSERT_EQ(letto.ripasso.size(), 1u);
+    EXPECT_EQ(letto.ripasso[0].scatola, 2);
+    EXPECT_EQ(letto.ripasso[0].prossima, orologio.oggi.addDays(2));
+    EXPECT_TRUE(Quaderno_().DaRipassareOggi().empty());
+}
+
 // A file that is no notebook: its message, the file as it was, nothing open.
 TEST_F(QuadernoNellaFinestra, UnFileGuastoNonSiApre) {
     const QString guasto = cartella.filePath(QStringLiteral("compito.orbeda"));
