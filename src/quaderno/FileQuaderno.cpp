@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QSaveFile>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -118,12 +119,12 @@ class Campi {
     }
     QString Testo(const char* chiave, qsizetype massimo, bool vuoto = true) {
         const QJsonValue valore = oggetto_.value(QLatin1String(chiave));
-        const QString testo = valore.toString();
+        QString testo = valore.toString();
         if (!valore.isString() || testo.size() > massimo || (!vuoto && testo.trimmed().isEmpty())) {
             Rifiuta(QStringLiteral("«%1» non è un testo valido").arg(QLatin1String(chiave)));
             return {};
         }
-        for (const QChar c : testo) {
+        for (const QChar c : std::as_const(testo)) {
             if (c.category() == QChar::Other_Control) {
                 Rifiuta(QStringLiteral("«%1» contiene caratteri di controllo")
                             .arg(QLatin1String(chiave)));

@@ -178,6 +178,23 @@ TEST_F(RiepilogoDellaClasse, EsportaIlCsvPerIFogliDiCalcolo) {
     EXPECT_EQ(righe[4], "");
 }
 
+// "Stampa..." through the print dialog of the dialog layer, onto A4 landscape; nothing
+// printed when the dialog is cancelled.
+TEST_F(RiepilogoDellaClasse, StampaDallaFinestra) {
+    frmClasse& classe = Apri();
+    QTemporaryDir uscita;
+    const QString pdf = uscita.filePath("classe.pdf");
+    classe.Stampante().setOutputFormat(QPrinter::PdfFormat);
+    classe.Stampante().setOutputFileName(pdf);
+    classe.Stampa()->click();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    alunno.dialoghi.accettaFinestre = true;
+    classe.Stampa()->click();
+    EXPECT_EQ(alunno.dialoghi.finestreModali, QStringList(2, "Stampa del riepilogo della classe"));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(classe.Stampante().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
 TEST(CellaCsv, SeparatoriVirgoletteEFormule) {
     const std::vector<std::pair<QString, QString>> casi = {
         {"ANNA", "ANNA"},
