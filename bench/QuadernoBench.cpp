@@ -92,7 +92,9 @@ void LetturaClasse(benchmark::State& state) {
     }
     state.counters["quaderni"] = static_cast<double>(letti);
     state.counters["MB_su_disco"] = static_cast<double>(byte) / 1e6;
+    // The growth while reading, and the process's whole peak over it.
     state.counters["memoria_MB"] = static_cast<double>(KilobyteDi("VmHWM:") - prima) / 1024.0;
+    state.counters["picco_MB"] = static_cast<double>(KilobyteDi("VmHWM:")) / 1024.0;
 }
 BENCHMARK(LetturaClasse)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QDirIterator>
@@ -198,6 +199,13 @@ TEST(QuadernoFile, FileGuastiDannoIlMotivoENonToccanoNulla) {
         {"cartella.orbeda", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); },
          "è una cartella"},
         {"assente.orbeda", [](const QString&) {}, "non esiste"},
+        // A pipe would never end, and a device never answer.
+        {"tubo.orbeda",
+         [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         "non è un file normale"},
+        {"zero.orbeda",
+         [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), p)); },
+         "non è un file normale"},
     };
     QTemporaryDir cartella;
     for (const FileGuasto& guasto : guasti) {
