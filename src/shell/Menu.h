@@ -17,7 +17,8 @@ enum class Comando {
     ApriQuaderno,
     SalvaQuadernoCome,
     ChiudiQuaderno,
-    RiepilogoClasse
+    RiepilogoClasse,
+    Scheda
 };
 
 // One entry of the menu bar. An entry with a kind is an exercise entry, taken from the

@@ -24,6 +24,7 @@
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
+#include "shell/frmScheda.h"
 #include "toolkit/Orologio.h"
 
 namespace {
@@ -258,6 +259,11 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
             return;
         case Comando::RiepilogoClasse:
             mnuRiepilogoClasse_Click();
+            return;
+        case Comando::Scheda:
+            ChiediScheda(ElencoTipi(), dialoghi_,
+                         static_cast<std::uint32_t>(U(casuale_, static_cast<int>(MassimoSeme) + 1)),
+                         this);
             return;
         case Comando::Nessuno:
             break;
