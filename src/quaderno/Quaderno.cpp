@@ -63,6 +63,11 @@ int Quaderno::QuanteDaRipassare(const QDate& oggi) const {
                                           [&](const auto& s) { return s.prossima <= oggi; }));
 }
 
+QString TestoOggiDaRipassare(int quante) {
+    return quante == 1 ? QStringLiteral("Oggi c'è 1 domanda da ripassare")
+                       : QStringLiteral("Oggi ci sono %1 domande da ripassare").arg(quante);
+}
+
 SessioneQuaderno SessioneDalRiepilogo(const Riepilogo& riepilogo, const QTime& fine) {
     SessioneQuaderno sessione;
     sessione.data = riepilogo.Data();

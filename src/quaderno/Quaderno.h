@@ -81,5 +81,9 @@ struct Quaderno {
 // The days a question waits in each box before it comes back: 1, 2, 4, 8 and 16.
 int GiorniDellaScatola(int scatola);
 
+// The notice band as the review opens with questions of earlier days:
+// "Oggi ci sono 7 domande da ripassare", "Oggi c'è 1 domanda da ripassare".
+QString TestoOggiDaRipassare(int quante);
+
 // The session as the summary counts it so far, ended at the given time.
 SessioneQuaderno SessioneDalRiepilogo(const Riepilogo& riepilogo, const QTime& fine);

@@ -88,4 +88,10 @@ TEST(QuadernoScatole, LeDovuteDaPiuTempoPrimaEIlimitiDegliElenchi) {
     EXPECT_EQ(quaderno.QuanteDaRipassare(oggi), 3);
 }
 
+TEST(QuadernoScatole, LAvvisoDelleDomandeDiOggi) {
+    EXPECT_EQ(TestoOggiDaRipassare(7), QStringLiteral("Oggi ci sono 7 domande da ripassare"));
+    EXPECT_EQ(TestoOggiDaRipassare(1), QStringLiteral("Oggi c'è 1 domanda da ripassare"));
+    EXPECT_EQ(TestoOggiDaRipassare(1234), QStringLiteral("Oggi ci sono 1234 domande da ripassare"));
+}
+
 }  // namespace
