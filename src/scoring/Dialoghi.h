@@ -9,8 +9,8 @@
 
 class QDialog;
 
-// The modal boxes of the program: the name prompt, the message boxes and the worked
-// solution of "Come si fa?".
+// The modal boxes of the program: the name prompt, the message boxes, the worked
+// solution of "Come si fa?" and the hint of "Suggerimento".
 enum class IconaMessaggio { Informazione, Domanda, Critica };
 enum class PulsantiMessaggio { Ok, SiNo };
 enum class RispostaMessaggio { Ok, Si, No };
@@ -28,4 +28,8 @@ class Dialoghi {
     virtual void MostraModale(QDialog& finestra) = 0;
     // The worked solution, step by step, in a modal window that Esc and Enter close.
     virtual void MostraSoluzione(const Soluzione& soluzione) = 0;
+    // A hint, the steps that do not give the answer away, in the same kind of window.
+    virtual void MostraSuggerimento(const Soluzione& suggerimento) {
+        MostraSoluzione(suggerimento);
+    }
 };

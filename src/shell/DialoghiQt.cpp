@@ -90,3 +90,9 @@ void DialoghiQt::MostraSoluzione(const Soluzione& soluzione) {
     frmSoluzione finestra(soluzione, QApplication::activeWindow());
     finestra.exec();
 }
+
+void DialoghiQt::MostraSuggerimento(const Soluzione& suggerimento) {
+    frmSoluzione finestra(suggerimento, QApplication::activeWindow());
+    finestra.setWindowTitle(QStringLiteral("Suggerimento"));
+    finestra.exec();
+}

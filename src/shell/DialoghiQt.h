@@ -17,4 +17,5 @@ class DialoghiQt : public Dialoghi {
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
     void MostraSoluzione(const Soluzione& soluzione) override;
+    void MostraSuggerimento(const Soluzione& suggerimento) override;
 };

@@ -16,7 +16,8 @@ class QTableWidget;
 class QTimer;
 
 // The window of the summary of the session: who practises and since when, the table of
-// the kinds with its total, the bar chart, the wrong answers, "Stampa..." and "Chiudi".
+// the kinds with its total, the bar chart, the wrong answers, "Ripassa gli errori",
+// "Stampa..." and "Chiudi".
 // It is no modal window: the pupil goes on answering while it stands open, and its
 // figures follow every verdict. Esc closes it.
 class frmRiepilogo : public QWidget {
@@ -34,6 +35,7 @@ class frmRiepilogo : public QWidget {
     GraficoRiepilogo* Grafico() const { return grafico_; }
     QScrollArea* AreaGrafico() const { return areaGrafico_; }
     QLabel* TestoErrori() const { return testoErrori_; }
+    QPushButton* Ripassa() const { return ripassa_; }
     QPushButton* Stampa() const { return stampa_; }
     QPushButton* Chiudi() const { return chiudi_; }
     // The class the teacher may type, for the paper only; it lasts as long as the window.
@@ -42,6 +44,10 @@ class frmRiepilogo : public QWidget {
     QString NomeSuggerito() const;
     // The printer the print dialog sets up; made on the first "Stampa...".
     QPrinter& Stampante();
+
+  signals:
+    // "Ripassa gli errori": the review of the mistakes, in the main window.
+    void RipassoRichiesto();
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -62,6 +68,7 @@ class frmRiepilogo : public QWidget {
     GraficoRiepilogo* grafico_;
     QLabel* testoErrori_;
     QTableWidget* errori_;
+    QPushButton* ripassa_;
     QPushButton* stampa_;
     QPushButton* chiudi_;
     QLineEdit* classe_;

@@ -41,3 +41,7 @@ void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {
         mentreSoluzione();
     }
 }
+
+void DialoghiRegistrati::MostraSuggerimento(const Soluzione& suggerimento) {
+    suggerimenti.push_back(suggerimento);
+}

@@ -23,6 +23,7 @@ class DialoghiRegistrati : public Dialoghi {
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
     void MostraSoluzione(const Soluzione& soluzione) override;
+    void MostraSuggerimento(const Soluzione& suggerimento) override;
 
     // Answers to give, in order; once they run out the prompt gets the empty text and
     // a question gets No.
@@ -37,7 +38,8 @@ class DialoghiRegistrati : public Dialoghi {
     // Where set, drives a window shown modally as the pupil would, in its place: the
     // window's own buttons then close it.
     std::function<void(QDialog&)> mentreModale;
-    std::vector<Soluzione> soluzioni;  // the worked solutions shown
+    std::vector<Soluzione> soluzioni;     // the worked solutions shown
+    std::vector<Soluzione> suggerimenti;  // the hints shown
     // Runs while a worked solution stands in front, as the pupil would meanwhile: a
     // real window takes the focus, for one.
     std::function<void()> mentreSoluzione;
