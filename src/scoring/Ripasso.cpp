@@ -1,6 +1,7 @@
 #include "scoring/Ripasso.h"
 
 #include <algorithm>
+#include <utility>
 
 std::vector<Ripasso::Voce>::iterator Ripasso::Trova(const DomandaRegistrata& domanda) {
     return std::find_if(voci_.begin(), voci_.end(),
@@ -11,6 +12,12 @@ std::vector<Ripasso::Voce>::const_iterator Ripasso::Trova(const DomandaRegistrat
     return std::find_if(voci_.begin(), voci_.end(),
                         [&](const Voce& voce) { return voce.domanda == domanda; });
 }
+
+Ripasso::Ripasso(Stato stato)
+    : voci_(std::move(stato.voci)),
+      ultimoTipo_(stato.ultimoTipo),
+      ultima_(std::move(stato.ultima)),
+      chieste_(stato.chieste) {}
 
 void Ripasso::Aggiungi(const DomandaRegistrata& domanda) {
     const auto voce = Trova(domanda);

@@ -34,6 +34,21 @@ class Ripasso {
         bool nuova = false;
     };
 
+    // All the list holds, to keep it elsewhere and make it again: its entries, when the
+    // next question is asked (in questions asked), and the question asked last (none for
+    // a new one) with its kind.
+    struct Stato {
+        std::vector<Voce> voci;
+        long long chieste = 0;
+        std::optional<TipoEsercizio> ultimoTipo;
+        std::optional<DomandaRegistrata> ultima;
+        bool operator==(const Stato&) const = default;
+    };
+    Ripasso() = default;
+    // A list made again goes on exactly as the one it was taken from.
+    explicit Ripasso(Stato stato);
+    Stato Salvato() const { return {voci_, chieste_, ultimoTipo_, ultima_}; }
+
     // A question answered wrong outside the review. One already in the list starts over,
     // in its place among the oldest.
     void Aggiungi(const DomandaRegistrata& domanda);

@@ -216,6 +216,32 @@ TEST(Ripasso, LeRegoleReggonoConRisposteACaso) {
     }
 }
 
+// A list made again from what it holds goes on as the one it was taken from: the same
+// questions in the same turn, leaving at the same answers.
+TEST(Ripasso, RifattaDalleSueVociVaAvantiUguale) {
+    Ripasso ripasso;
+    for (int n = 1; n <= 4; ++n) {
+        ripasso.Aggiungi(D(n % 2 ? Tabelline : Frazioni, n));
+    }
+    for (int i = 0; i < 5; ++i) {
+        Rispondi(ripasso, i != 2);
+    }
+    Ripasso rifatta(ripasso.Salvato());
+    EXPECT_EQ(rifatta.Salvato(), ripasso.Salvato());
+    for (int i = 0; i < 12; ++i) {
+        const std::optional<Ripasso::Proposta> a = ripasso.Prossima();
+        const std::optional<Ripasso::Proposta> b = rifatta.Prossima();
+        ASSERT_EQ(a.has_value(), b.has_value());
+        if (!a) {
+            break;
+        }
+        ASSERT_EQ(a->domanda, b->domanda) << i;
+        ASSERT_EQ(a->nuova, b->nuova);
+        const DomandaRegistrata giudicata = a->nuova ? D(a->domanda.tipo, 100 + i) : a->domanda;
+        EXPECT_EQ(ripasso.Giudica(true, giudicata), rifatta.Giudica(true, giudicata));
+    }
+}
+
 TEST(Ripasso, IlTestoDiceQuanteNeRestano) {
     EXPECT_EQ(TestoDaRivedere(3), "Ripasso: 3 domande da rivedere");
     EXPECT_EQ(TestoDaRivedere(1), "Ripasso: 1 domanda da rivedere");
