@@ -50,6 +50,12 @@ struct RegistroMonomi {
     // stands as the question leaves it.
     static Esito Verifica(const DomandaMonomi& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaMonomi& domanda);
+    // A degree is a number; every other answer a monomial or a polynomial.
+    static SpazioRisposta Spazio(int sottotipo) {
+        const bool grado = sottotipo == SottotipoMonomi::GradoRelativo ||
+                           sottotipo == SottotipoMonomi::GradoAssoluto;
+        return {grado ? FormaRisposta::Numero : FormaRisposta::Righe, {}};
+    }
 };
 extern const ServiziTipo ServiziMonomi;
 

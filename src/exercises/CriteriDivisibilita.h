@@ -82,5 +82,9 @@ struct RegistroCriteriDivisibilita {
     static RispostaAlunno Giusta(const DomandaCriteri& domanda);
     static Esito Verifica(const DomandaCriteri& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaCriteri& domanda);
+    static SpazioRisposta Spazio(int) {
+        const std::array<QString, NumeroCriteri> nomi = NomiDivisori();
+        return {FormaRisposta::Spunte, QStringList(nomi.begin(), nomi.end())};
+    }
 };
 extern const ServiziTipo ServiziCriteriDivisibilita;

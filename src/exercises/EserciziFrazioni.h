@@ -112,5 +112,6 @@ struct RegistroFrazioni {
     static RispostaAlunno Giusta(const DomandaFrazioni& domanda);
     static Esito Verifica(const DomandaFrazioni& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaFrazioni& domanda);
+    static SpazioRisposta Spazio(int) { return {FormaRisposta::Frazione, {}}; }
 };
 extern const ServiziTipo ServiziFrazioni;

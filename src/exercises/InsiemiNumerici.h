@@ -74,5 +74,9 @@ struct RegistroInsiemiNumerici {
     static RispostaAlunno Giusta(const DomandaInsiemi& domanda);
     static Esito Verifica(const DomandaInsiemi& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaInsiemi& domanda);
+    static SpazioRisposta Spazio(int) {
+        return {FormaRisposta::Spunte,
+                {QStringLiteral("N"), QStringLiteral("Z"), QStringLiteral("Q")}};
+    }
 };
 extern const ServiziTipo ServiziInsiemiNumerici;

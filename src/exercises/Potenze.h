@@ -93,5 +93,6 @@ struct RegistroPotenze {
     static RispostaAlunno Giusta(const DomandaPotenze& domanda);
     static Esito Verifica(const DomandaPotenze& domanda, const RispostaAlunno& risposta);
     static Soluzione Svolgimento(const DomandaPotenze& domanda);
+    static SpazioRisposta Spazio(int) { return {FormaRisposta::Potenza, {}}; }
 };
 extern const ServiziTipo ServiziPotenze;

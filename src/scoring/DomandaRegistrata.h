@@ -51,6 +51,15 @@ struct RispostaAlunno {
     bool operator==(const RispostaAlunno&) const = default;
 };
 
+// The room paper leaves for the answer, shaped as the kind's answer fields: a box for a
+// number, a base with its exponent, a fraction with its sign, lines for a monomial or a
+// polynomial, or boxes to tick, captioned in the order of RispostaAlunno's ticks.
+enum class FormaRisposta { Numero, Potenza, Frazione, Righe, Spunte };
+struct SpazioRisposta {
+    FormaRisposta forma = FormaRisposta::Numero;
+    QStringList spunte;
+};
+
 // Reads the numbers of a record as hostile input: each field there, of its type and in its
 // range. The first fault is kept as the reason; a faulty field reads as its range's least
 // value, so that the kind can go on rebuilding and is refused at the end.
@@ -95,6 +104,8 @@ struct ServiziTipo {
     RispostaAlunno (*rispostaGiusta)(const DomandaRegistrata& domanda);
     Esito (*verifica)(const DomandaRegistrata& domanda, const RispostaAlunno& risposta);
     Soluzione (*soluzione)(const DomandaRegistrata& domanda);
+    // The room for the answer on paper, for a sub-kind.
+    SpazioRisposta (*spazio)(int sottotipo);
 };
 
 // The services of a kind made from its record type. R gives:
@@ -107,6 +118,8 @@ struct ServiziTipo {
 //   static RispostaAlunno Giusta(const Domanda&);
 //   static Esito Verifica(const Domanda&, const RispostaAlunno&);
 //   static Soluzione Svolgimento(const Domanda&);
+// and, where paper leaves other room than a box for a number,
+//   static SpazioRisposta Spazio(int sottotipo);
 template <typename R>
 struct RegistroDi {
     using Domanda = typename R::Domanda;
@@ -159,6 +172,14 @@ struct RegistroDi {
             .verifica = [](const DomandaRegistrata& d,
                            const RispostaAlunno& r) { return R::Verifica(Valida(d), r); },
             .soluzione = [](const DomandaRegistrata& d) { return R::Svolgimento(Valida(d)); },
+            .spazio =
+                [](int sottotipo) {
+                    if constexpr (requires { R::Spazio(sottotipo); }) {
+                        return R::Spazio(sottotipo);
+                    } else {
+                        return SpazioRisposta{};
+                    }
+                },
         };
     }
 };

@@ -12,6 +12,7 @@ const VoceMenu VociFile[] = {
     {"mnuCoppe", "mnuF", "Visualizza coppe conquistate", {}, {}, nullptr, nullptr, false, Comando::Coppe},
     {"mnuRiepilogo", "mnuF", "&Riepilogo della sessione", {}, {}, nullptr, nullptr, false,
         Comando::Riepilogo},
+    {"mnuScheda", "mnuF", "Scheda da stampare...", {}, {}, nullptr, nullptr, false, Comando::Scheda},
     {"mnuE", "mnuF", "&Esci", {}, {}, nullptr, nullptr, false, Comando::Esci},
 };
 const VoceMenu VoceEsercizi = {"mnuEs", nullptr, "&Esercizi"};

@@ -6,7 +6,7 @@
 #include "scoring/TabellaTipi.h"
 
 // What an entry that opens no exercise does.
-enum class Comando { Nessuno, Coppe, Riepilogo, Esci, Info, Misti, Ripasso };
+enum class Comando { Nessuno, Coppe, Riepilogo, Esci, Info, Misti, Scheda, Ripasso };
 
 // One entry of the menu bar. An entry with a kind is an exercise entry, taken from the
 // kind's descriptor; the others are menus (with entries under them) or commands of

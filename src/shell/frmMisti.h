@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QDialog>
-#include <QFont>
 #include <array>
 #include <vector>
 
 #include "scoring/Dialoghi.h"
 #include "scoring/SerieMista.h"
+#include "shell/SceltaEsercizi.h"
 
 class QLineEdit;
 class QPushButton;
@@ -36,35 +36,29 @@ class frmMisti : public QDialog {
 
     static constexpr int Conteggi[] = {10, 20, 30, DomandeSenzaFine};
 
-    QTreeWidget* Albero() const { return albero_; }
-    const std::vector<QPushButton*>& Insiemi() const { return insiemi_; }
+    QTreeWidget* Albero() const { return scelta_->Albero(); }
+    const std::vector<QPushButton*>& Insiemi() const { return scelta_->Insiemi(); }
     // The counts' buttons, in the order of Conteggi, and one for any other count a code
     // brings, shown only then.
     QRadioButton* Conteggio(std::size_t indice) const { return conteggi_.at(indice); }
-    QLineEdit* CodiceMostrato() const { return codice_; }
-    QLineEdit* CodiceScritto() const { return codiceScritto_; }
-    QPushButton* PulsanteUsaCodice() const { return usaCodice_; }
+    QLineEdit* CodiceMostrato() const { return scelta_->CodiceMostrato(); }
+    QLineEdit* CodiceScritto() const { return scelta_->CodiceScritto(); }
+    QPushButton* PulsanteUsaCodice() const { return scelta_->PulsanteUsaCodice(); }
     QPushButton* PulsanteInizia() const { return inizia_; }
     QPushButton* PulsanteAnnulla() const { return annulla_; }
     // The item of a kind's sub-kind (the kind's own item for a kind with one).
-    QTreeWidgetItem* Voce(const VoceEsercizio& voce) const;
+    QTreeWidgetItem* Voce(const VoceEsercizio& voce) const { return scelta_->Voce(voce); }
 
   private:
     void Inizia();
     void Aggiorna();
     int Domande() const;
 
-    ElencoDescrittori elenco_;
     Dialoghi& dialoghi_;
     std::uint32_t seme_;
     int altroConteggio_ = 0;
-    QTreeWidget* albero_;
-    std::vector<QPushButton*> insiemi_;
+    SceltaEsercizi* scelta_;
     std::array<QRadioButton*, std::size(Conteggi) + 1> conteggi_{};
-    QLineEdit* codice_;
-    QFont fisso_;
-    QLineEdit* codiceScritto_;
-    QPushButton* usaCodice_;
     QPushButton* inizia_;
     QPushButton* annulla_;
     // Ticks set by the program, not the pupil: the code follows once, at the end.

@@ -23,6 +23,7 @@
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
+#include "shell/frmScheda.h"
 
 namespace {
 
@@ -263,6 +264,11 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
             return;
         case Comando::Misti:
             mnuMisti_Click();
+            return;
+        case Comando::Scheda:
+            ChiediScheda(ElencoTipi(), dialoghi_,
+                         static_cast<std::uint32_t>(U(casuale_, static_cast<int>(MassimoSeme) + 1)),
+                         this);
             return;
         case Comando::Ripasso:
             IniziaRipasso();
