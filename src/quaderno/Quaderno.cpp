@@ -80,7 +80,7 @@ SessioneQuaderno SessioneDalRiepilogo(const Riepilogo& riepilogo, const QTime& f
                                   .errate = riga.errate,
                                   .serieMassima = riga.serieMassima,
                                   .coppe = riga.coppe,
-                                  .aiuti = 0,
+                                  .aiuti = riga.suggerimenti,
                                   .comeSiFa = riga.comeSiFa});
     }
     return sessione;

@@ -94,6 +94,12 @@ void DialoghiQt::MostraSoluzione(const Soluzione& soluzione) {
     finestra.exec();
 }
 
+void DialoghiQt::MostraSuggerimento(const Soluzione& suggerimento) {
+    frmSoluzione finestra(suggerimento, QApplication::activeWindow());
+    finestra.setWindowTitle(QStringLiteral("Suggerimento"));
+    finestra.exec();
+}
+
 QString DialoghiQt::ScegliFile(SceltaFile scelta, const QString& titolo, const QString& proposto,
                                const QString& filtro) {
     // Qt's own dialog, not the desktop's: its texts are the program's Italian ones

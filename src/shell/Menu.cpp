@@ -28,6 +28,8 @@ const VoceMenu VociFile[] = {
 const VoceMenu VoceEsercizi = {"mnuEs", nullptr, "&Esercizi"};
 const VoceMenu VoceMisti = {"mnuMisti", "mnuEs", "Esercizi misti...", {}, {}, nullptr, nullptr, false,
     Comando::Misti};
+const VoceMenu VoceRipasso = {"mnuRipasso", "mnuEs", "&Ripasso degli errori", {}, {}, nullptr,
+    nullptr, false, Comando::Ripasso};
 const VoceMenu VociInfo[] = {
     {"mnuQ", nullptr, "&?"},
     {"mnuI", "mnuQ", "Info", {}, {}, nullptr, nullptr, false, Comando::Info},
@@ -57,6 +59,7 @@ std::vector<VoceMenu> Voci() {
         }
     }
     voci.push_back(VoceMisti);
+    voci.push_back(VoceRipasso);
     voci.insert(voci.end(), std::begin(VociInfo), std::end(VociInfo));
     return voci;
 }

@@ -18,7 +18,8 @@ enum class Comando {
     SalvaQuadernoCome,
     ChiudiQuaderno,
     RiepilogoClasse,
-    Scheda
+    Scheda,
+    Ripasso
 };
 
 // One entry of the menu bar. An entry with a kind is an exercise entry, taken from the
@@ -37,5 +38,6 @@ struct VoceMenu {
 };
 
 // The entries, parents first: "File", "Esercizi" with the entries of every kind of the
-// list of kinds, in its order, then "Esercizi misti...", and "?".
+// list of kinds, in its order, then "Esercizi misti..." and "Ripasso degli errori", and
+// "?".
 std::span<const VoceMenu> VociMenu();

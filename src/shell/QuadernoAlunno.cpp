@@ -79,6 +79,7 @@ SessioneQuaderno QuadernoAlunno::SessioneInCorso() const {
             riga.errate -= prima->errate;
             riga.coppe -= prima->coppe;
             riga.comeSiFa -= prima->comeSiFa;
+            riga.aiuti -= prima->suggerimenti;
             riga.serieMassima = std::min(riga.serieMassima, riga.esatte);
         }
     }

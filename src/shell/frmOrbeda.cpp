@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "layout/Attesa.h"
 #include "layout/Colori.h"
@@ -17,6 +18,7 @@
 #include "shell/ElencoTipi.h"
 #include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
+#include "shell/PraticaRipasso.h"
 #include "shell/QuadernoAlunno.h"
 #include "shell/StoricoQuaderno.h"
 #include "shell/TastoAlt.h"
@@ -133,6 +135,48 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
                                              *premio_, *pictureCups);
     misti_ = std::make_unique<EserciziMisti>(dialoghi_, ElencoTipi());
     quaderno_ = new QuadernoAlunno(ciclo_->RiepilogoSessione(), dialoghi_, *this);
+    ripasso_ = std::make_unique<PraticaRipasso>(dialoghi_, ElencoTipi(), casuale_,
+                                                ciclo_->RiepilogoSessione());
+    // Every wrong answer of the session joins the review, but for the review's own, which
+    // the review itself takes back.
+    connect(&ciclo_->RiepilogoSessione(), &Riepilogo::Contato, this,
+            [this](const VerdettoRiepilogo& verdetto) {
+                if (!verdetto.giusta && verdetto.sbagliata.registro &&
+                    ciclo_->Fonte() != ripasso_.get()) {
+                    ripasso_->Lista().Aggiungi(*verdetto.sbagliata.registro);
+                }
+            });
+    misti_->ImpostaRipassoErrori([this](const std::vector<DomandaRegistrata>& sbagliate) {
+        for (const DomandaRegistrata& domanda : sbagliate) {
+            if (!ripasso_->Lista().Contiene(domanda)) {
+                ripasso_->Lista().Aggiungi(domanda);
+            }
+        }
+        // A cup won with the last answer of the series is seen first.
+        if (pila_->currentWidget() == premio_) {
+            dopoPremio_ = [this] { IniziaRipasso(); };
+        } else {
+            IniziaRipasso();
+        }
+    });
+    ripasso_->ImpostaFine([this] {
+        if (pila_->currentWidget() == premio_) {
+            dopoPremio_ = [this] { DopoRipasso(); };
+        } else {
+            DopoRipasso();
+        }
+    });
+    // After the cycle's own "CONTINUA", which brings back the panel that won.
+    connect(premio_, &PannelloPremio::Continua, this, [this] {
+        if (const std::function<void()> dopo = std::exchange(dopoPremio_, {})) {
+            dopo();
+        }
+    });
+
+    // A question of the review answered moves its box in the notebook across days.
+    ripasso_->ImpostaVerdetto([this](const DomandaRegistrata& domanda, bool giusta) {
+        quaderno_->Ripassata(domanda, giusta);
+    });
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
@@ -265,6 +309,9 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
                          static_cast<std::uint32_t>(U(casuale_, static_cast<int>(MassimoSeme) + 1)),
                          this);
             return;
+        case Comando::Ripasso:
+            IniziaRipasso();
+            return;
         case Comando::Nessuno:
             break;
     }
@@ -274,6 +321,7 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
 }
 
 void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
+    dopoPremio_ = {};
     stato_.RisposteEsatte = 0;
     stato_.RisposteErrate = 0;
     stato_.RisposteConsecutive = 0;
@@ -355,6 +403,15 @@ void frmOrbeda::mnuRiepilogo_Click() {
         finestraRiepilogo_ = new frmRiepilogo(ciclo_->RiepilogoSessione(), dialoghi_, this);
         MostraQuadernoNelRiepilogo();
         connect(quaderno_, &QuadernoAlunno::Cambiato, this, &frmOrbeda::MostraQuadernoNelRiepilogo);
+        // The review is done in the main window: it comes to the front for it.
+        connect(finestraRiepilogo_, &frmRiepilogo::RipassoRichiesto, this, [this] {
+            if (FinestraOccupata()) {
+                return;
+            }
+            raise();
+            activateWindow();
+            IniziaRipasso();
+        });
     }
     finestraRiepilogo_->show();
     finestraRiepilogo_->raise();
@@ -388,6 +445,7 @@ void frmOrbeda::mnuMisti_Click() {
     if (scelta.result() != QDialog::Accepted || scelta.Scelta().voci.empty()) {
         return;
     }
+    dopoPremio_ = {};
     // A series starts like any exercise of the menu: a new score, nothing before it in
     // the notice band.
     stato_.RisposteEsatte = 0;
@@ -398,6 +456,60 @@ void frmOrbeda::mnuMisti_Click() {
     if (ciclo_->IniziaFonte(*misti_)) {
         lblEsercizio->setText(misti_->NomeEsercizio());
     }
+}
+
+void frmOrbeda::IniziaRipasso() {
+    // With a notebook open, its questions of earlier days due today join the review.
+    const std::vector<DomandaRegistrata> dalQuaderno = quaderno_->DaRipassareOggi();
+    for (const DomandaRegistrata& domanda : dalQuaderno) {
+        if (!ripasso_->Lista().Contiene(domanda)) {
+            ripasso_->Lista().Aggiungi(domanda);
+        }
+    }
+    if (ripasso_->Lista().Vuoto()) {
+        ripasso_->NienteDaRivedere();
+        return;
+    }
+    dopoPremio_ = {};
+    // What was practised last, the kind of a mixed question included, or the one an award
+    // in front goes back to: started again, the review keeps where it would go back to.
+    if (ciclo_->Fonte() != ripasso_.get()) {
+        const QWidget* davanti = pila_->currentWidget() == premio_
+                                     ? PannelloDelTipo(premio_->Ritorno())
+                                     : pila_->currentWidget();
+        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+            const PannelloEsercizio* pannello = PannelloDelTipo(TipoDaIndice(tipo));
+            if (davanti == pannello) {
+                primaDelRipasso_ = VoceEsercizio{pannello->Tipo(), pannello->ValoreSottotipo()};
+            }
+        }
+    }
+    // The review is an exercise of its own: a new score, nothing before it in the band.
+    stato_.RisposteEsatte = 0;
+    stato_.RisposteErrate = 0;
+    stato_.RisposteConsecutive = 0;
+    Avviso(QString());
+    if (ciclo_->IniziaFonte(*ripasso_)) {
+        lblEsercizio->setText(ripasso_->NomeEsercizio());
+        if (!dalQuaderno.empty()) {
+            Avviso(TestoOggiDaRipassare(static_cast<int>(dalQuaderno.size())));
+        }
+    }
+}
+
+void frmOrbeda::DopoRipasso() {
+    dopoPremio_ = {};
+    stato_.RisposteEsatte = 0;
+    stato_.RisposteErrate = 0;
+    stato_.RisposteConsecutive = 0;
+    Avviso(QString());
+    if (!primaDelRipasso_) {
+        return;
+    }
+    PannelloEsercizio* pannello = PannelloDelTipo(primaDelRipasso_->tipo);
+    pannello->ScegliSottotipo(primaDelRipasso_->sottotipo);
+    Esercizio(primaDelRipasso_->tipo);
+    lblEsercizio->setText(pannello->NomeEsercizio());
 }
 
 void frmOrbeda::mnuI_Click() {

@@ -207,6 +207,12 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     auto* etichettaClasse = new QLabel(QStringLiteral("C&lasse:"), this);
     etichettaClasse->setBuddy(classe_);
 
+    ripassa_ = new QPushButton(QStringLiteral("&Ripassa gli errori"), this);
+    ripassa_->setObjectName(QStringLiteral("cmdRipassa"));
+    ripassa_->setAccessibleDescription(
+        QStringLiteral("Ripropone nella finestra principale le domande sbagliate in questa "
+                       "sessione."));
+    connect(ripassa_, &QPushButton::clicked, this, &frmRiepilogo::RipassoRichiesto);
     stampa_ = new QPushButton(QStringLiteral("Stampa..."), this);
     stampa_->setObjectName(QStringLiteral("cmdStampa"));
     stampa_->setAccessibleDescription(
@@ -226,6 +232,7 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     intestazione->addSpacing(fontMetrics().height() * 2);
     intestazione->addWidget(tempo_);
     auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ripassa_);
     pulsanti->addWidget(etichettaClasse);
     pulsanti->addWidget(classe_);
     pulsanti->addStretch();
@@ -246,7 +253,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     colonna->addLayout(pulsanti);
     setTabOrder(tabella_, areaGrafico_);
     setTabOrder(areaGrafico_, errori_);
-    setTabOrder(errori_, classe_);
+    setTabOrder(errori_, ripassa_);
+    setTabOrder(ripassa_, classe_);
     setTabOrder(classe_, stampa_);
     setTabOrder(stampa_, chiudi_);
 
@@ -357,15 +365,13 @@ void frmRiepilogo::AggiornaTempo() {
 void frmRiepilogo::Aggiorna() {
     AggiornaTempo();
 
-    std::vector<QStringList> righe;
-    for (const RigaRiepilogo& riga : riepilogo_.Righe()) {
-        righe.push_back(CelleRiga(riga));
+    const bool suggerimenti = ConSuggerimenti(riepilogo_);
+    const QStringList colonne = ColonneTabella(suggerimenti);
+    if (tabella_->columnCount() != colonne.size()) {
+        tabella_->setColumnCount(static_cast<int>(colonne.size()));
+        tabella_->setHorizontalHeaderLabels(colonne);
     }
-    for (const RigaPratica& pratica : riepilogo_.Pratiche()) {
-        righe.push_back(CellePratica(pratica));
-    }
-    righe.push_back(CelleTotale(riepilogo_.Totale()));
-    Riempi(*tabella_, righe);
+    Riempi(*tabella_, RigheTabella(riepilogo_, suggerimenti));
     const int totale = tabella_->rowCount() - 1;
     for (int c = 0; c < tabella_->columnCount(); ++c) {
         QTableWidgetItem* cella = tabella_->item(totale, c);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -164,6 +165,32 @@ TEST_F(QuadernoNellaFinestra, LeDomandeDiOggiDalleSessioniPrecedenti) {
     EXPECT_EQ(letto.ripasso[0].scatola, 2);
     EXPECT_EQ(letto.ripasso[0].prossima, orologio.oggi.addDays(2));
     EXPECT_TRUE(Quaderno_().DaRipassareOggi().empty());
+}
+
+// "Ripasso degli errori" on a later day brings the notebook's questions due today, says
+// how many, and poses them as they were asked; right, a question moves up a box.
+TEST_F(QuadernoNellaFinestra, IlRipassoPortaLeDomandeDiOggi) {
+    Crea();
+    const DomandaRegistrata sbagliata = Rispondi(false);
+    ASSERT_TRUE(Quaderno_().Chiudi());
+
+    orologio.oggi = orologio.oggi.addDays(1);
+    FinestraAlunno domani;
+    frmOrbeda& finestra = *domani.finestra;
+    ASSERT_TRUE(finestra.QuadernoAperto().ApriFile(percorso));
+    domani.VoceDelMenu(QStringLiteral("mnuRipasso"))->trigger();
+    EXPECT_EQ(finestra.EtichettaAvviso()->text(), QStringLiteral("Oggi c'è 1 domanda da ripassare"));
+    auto& pannello = finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
+    ASSERT_EQ(pannello.DomandaInCorso(), sbagliata);
+    pannello.CampoRisposta()->setText(pannello.Domanda().atteso);
+    pannello.Conferma()->click();
+    ASSERT_TRUE(finestra.QuadernoAperto().Chiudi());
+    const Quaderno letto = LettoDa(percorso);
+    ASSERT_EQ(letto.ripasso.size(), 1u);
+    EXPECT_EQ(letto.ripasso[0].scatola, 2);
+    EXPECT_EQ(letto.ripasso[0].prossima, orologio.oggi.addDays(2));
+    ASSERT_EQ(letto.sessioni.size(), 2u);
+    EXPECT_EQ(letto.sessioni[1].righe.at(0).esatte, 1);
 }
 
 // A file that is no notebook: its message, the file as it was, nothing open.

@@ -42,6 +42,10 @@ void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {
     }
 }
 
+void DialoghiRegistrati::MostraSuggerimento(const Soluzione& suggerimento) {
+    suggerimenti.push_back(suggerimento);
+}
+
 QString DialoghiRegistrati::ScegliFile(SceltaFile scelta, const QString& titolo,
                                        const QString& proposto, const QString& /*filtro*/) {
     scelteFile.push_back({scelta, titolo, proposto});
