@@ -88,6 +88,31 @@ TEST(QuadernoScatole, LeDovuteDaPiuTempoPrimaEIlimitiDegliElenchi) {
     EXPECT_EQ(quaderno.QuanteDaRipassare(oggi), 3);
 }
 
+// The session as the notebook keeps it: every counter of the summary's rows, the hints
+// among them, and the start as a time of day.
+TEST(QuadernoSessione, DalRiepilogo) {
+    Riepilogo riepilogo;
+    riepilogo.Inizia(QStringLiteral("ANNA"), QStringLiteral("22/12/26, 09:30"), 9 * 3600 + 30 * 60);
+    riepilogo.Data(QDate(2026, 12, 22));
+    const VoceEsercizio voce{TipoEsercizio::Tabelline, 0};
+    VerdettoRiepilogo verdetto;
+    verdetto.voce = voce;
+    verdetto.giusta = true;
+    verdetto.serie = 1;
+    riepilogo.Conta(verdetto);
+    verdetto.giusta = false;
+    verdetto.serie = 0;
+    riepilogo.Conta(verdetto);
+    riepilogo.ContaSuggerimento(voce);
+    riepilogo.ContaComeSiFa(voce);
+    const SessioneQuaderno sessione = SessioneDalRiepilogo(riepilogo, QTime(10, 0));
+    EXPECT_EQ(sessione.data, QDate(2026, 12, 22));
+    EXPECT_EQ(sessione.inizio, QTime(9, 30));
+    EXPECT_EQ(sessione.fine, QTime(10, 0));
+    ASSERT_EQ(sessione.righe.size(), 1u);
+    EXPECT_EQ(sessione.righe[0], (RigaSessione{voce, 1, 1, 1, 0, 1, 1}));
+}
+
 TEST(QuadernoScatole, LAvvisoDelleDomandeDiOggi) {
     EXPECT_EQ(TestoOggiDaRipassare(7), QStringLiteral("Oggi ci sono 7 domande da ripassare"));
     EXPECT_EQ(TestoOggiDaRipassare(1), QStringLiteral("Oggi c'è 1 domanda da ripassare"));

@@ -179,7 +179,8 @@ TEST_F(QuadernoNellaFinestra, IlRipassoPortaLeDomandeDiOggi) {
     frmOrbeda& finestra = *domani.finestra;
     ASSERT_TRUE(finestra.QuadernoAperto().ApriFile(percorso));
     domani.VoceDelMenu(QStringLiteral("mnuRipasso"))->trigger();
-    EXPECT_EQ(finestra.EtichettaAvviso()->text(), QStringLiteral("Oggi c'è 1 domanda da ripassare"));
+    EXPECT_EQ(finestra.EtichettaAvviso()->text(),
+              QStringLiteral("Oggi c'è 1 domanda da ripassare"));
     auto& pannello = finestra.Pannello<PannelloTabelline>(TipoEsercizio::Tabelline);
     ASSERT_EQ(pannello.DomandaInCorso(), sbagliata);
     pannello.CampoRisposta()->setText(pannello.Domanda().atteso);
