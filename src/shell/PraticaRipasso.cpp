@@ -1,17 +1,5 @@
 #include "shell/PraticaRipasso.h"
 
-#include <algorithm>
-
-namespace {
-
-const DescrittoreTipo* DescrittoreIn(ElencoDescrittori elenco, TipoEsercizio tipo) {
-    const auto trovato = std::find_if(elenco.begin(), elenco.end(),
-                                      [tipo](const auto* d) { return d->Tipo() == tipo; });
-    return trovato != elenco.end() ? *trovato : nullptr;
-}
-
-}  // namespace
-
 PraticaRipasso::PraticaRipasso(Dialoghi& dialoghi, ElencoDescrittori elenco,
                                SorgenteCasuale& casuale, Riepilogo& riepilogo)
     : dialoghi_(dialoghi), elenco_(elenco), casuale_(casuale), riepilogo_(riepilogo) {}
