@@ -29,7 +29,15 @@ std::optional<DomandaRegistrata> PraticaRipasso::Prossima() {
     if (!descrittore || !descrittore->servizi) {
         return std::nullopt;
     }
-    return descrittore->servizi->estrai(proposta->domanda.sottotipo, casuale_);
+    // The question between is a new one: never one of the list, least of all the one
+    // just asked, which would then come straight after itself. A kind with few
+    // questions may draw one of them again and again: after a few tries it is asked.
+    constexpr int Tentativi = 32;
+    DomandaRegistrata nuova = descrittore->servizi->estrai(proposta->domanda.sottotipo, casuale_);
+    for (int tentativo = 1; tentativo < Tentativi && lista_.Contiene(nuova); ++tentativo) {
+        nuova = descrittore->servizi->estrai(proposta->domanda.sottotipo, casuale_);
+    }
+    return nuova;
 }
 
 QString PraticaRipasso::Avviso() const {

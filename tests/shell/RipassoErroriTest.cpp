@@ -19,6 +19,7 @@
 #include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
 #include "support/Suggerimenti.h"
+#include "toolkit/Casuale.h"
 
 [[maybe_unused]] static void PrintTo(const QString& testo, std::ostream* uscita) {
     *uscita << '"' << testo.toStdString() << '"';
@@ -309,6 +310,30 @@ TEST_F(RipassoErrori, OgniPannelloHaIlSuggerimento) {
             }
         }
     }
+}
+
+// The one question of the list, answered wrong, is not asked again straight away: the
+// question of its kind between is drawn again while it comes out equal to it.
+TEST(PraticaDelRipasso, LaDomandaInMezzoNonELaStessa) {
+    SorgenteCopione tre_per_quattro({0.25F, 0.35F});
+    const DomandaRegistrata sbagliata =
+        DescrittoreDel(TipoEsercizio::Tabelline).servizi->estrai(0, tre_per_quattro);
+    SorgenteCopione sei_per_sette({0.55F, 0.65F});
+    const DomandaRegistrata altra =
+        DescrittoreDel(TipoEsercizio::Tabelline).servizi->estrai(0, sei_per_sette);
+    ASSERT_NE(sbagliata, altra);
+
+    DialoghiRegistrati dialoghi;
+    Riepilogo riepilogo;
+    SorgenteCopione casuale({0.25F, 0.35F, 0.55F, 0.65F});
+    PraticaRipasso pratica(dialoghi, ElencoTipi(), casuale, riepilogo);
+    pratica.Lista().Aggiungi(sbagliata);
+    ASSERT_EQ(pratica.Prossima(), sbagliata);
+    VerdettoRiepilogo verdetto;
+    verdetto.voce = {TipoEsercizio::Tabelline, 0};
+    pratica.Contata(verdetto, sbagliata);
+    EXPECT_EQ(pratica.Prossima(), altra);
+    EXPECT_TRUE(casuale.Esaurito());
 }
 
 }  // namespace
