@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <cmath>
 #include <utility>
 
@@ -537,4 +538,9 @@ bool FileQuaderno::Salva(const Quaderno& quaderno, QString* motivo) {
         return fallito(MotivoScrittura(file));
     }
     return true;
+}
+
+QString CartellaDocumenti() {
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QFileInfo(documenti).isDir() ? documenti : QDir::homePath();
 }

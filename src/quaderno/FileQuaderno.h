@@ -81,3 +81,8 @@ class FileQuaderno {
     std::unique_ptr<QLockFile> blocco_;
     QString motivoSolaLettura_;
 };
+
+// The folder a file dialog of the notebooks opens in: the user's documents folder, or
+// the home folder on a machine that has none (a dialog would otherwise open in the
+// folder the program was started from, with a path to a folder that is not there).
+QString CartellaDocumenti();

@@ -12,7 +12,7 @@ const VoceMenu VociFile[] = {
     {"mnuCoppe", "mnuF", "Visualizza coppe conquistate", {}, {}, nullptr, nullptr, false, Comando::Coppe},
     {"mnuRiepilogo", "mnuF", "&Riepilogo della sessione", {}, {}, nullptr, nullptr, false,
         Comando::Riepilogo},
-    {"mnuScheda", "mnuF", "Scheda da stampare...", {}, {}, nullptr, nullptr, false, Comando::Scheda},
+    {"mnuScheda", "mnuF", "Scheda da s&tampare...", {}, {}, nullptr, nullptr, false, Comando::Scheda},
     {"mnuNuovoQuaderno", "mnuF", "&Nuovo quaderno...", {}, {}, nullptr, nullptr, false,
         Comando::NuovoQuaderno},
     {"mnuApriQuaderno", "mnuF", "&Apri quaderno...", {}, {}, nullptr, nullptr, false,

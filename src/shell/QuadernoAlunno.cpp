@@ -1,7 +1,6 @@
 #include "shell/QuadernoAlunno.h"
 
 #include <QDir>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -63,7 +62,7 @@ QString QuadernoAlunno::NomeSuggerito() const {
     if (nome.isEmpty()) {
         nome = QStringLiteral("Quaderno");
     }
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documenti = CartellaDocumenti();
     return QDir(documenti).filePath(nome + QStringLiteral(".orbeda"));
 }
 
@@ -292,9 +291,7 @@ void QuadernoAlunno::SalvaCome() {
     }
     const QString percorso = dialoghi_.ScegliFile(
         SceltaFile::Salva, QStringLiteral("Salva quaderno come"),
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(NomeFile(file_->Percorso())),
-        FiltroQuaderni);
+        QDir(CartellaDocumenti()).filePath(NomeFile(file_->Percorso())), FiltroQuaderni);
     if (percorso.isEmpty()) {
         return;
     }

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -132,10 +131,7 @@ QPrinter& frmClasse::Stampante() {
 }
 
 void frmClasse::ScegliCartella() {
-    const QString proposta =
-        percorsoCartella_.isEmpty()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            : percorsoCartella_;
+    const QString proposta = percorsoCartella_.isEmpty() ? CartellaDocumenti() : percorsoCartella_;
     const QString cartella = dialoghi_.ScegliFile(
         SceltaFile::Cartella, QStringLiteral("Riepilogo della classe: scegli la cartella"),
         proposta, {});
@@ -226,10 +222,9 @@ void frmClasse::Mostra() {
 }
 
 void frmClasse::cmdEsportaCsv_Click() {
-    const QString proposto =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-            .filePath(QStringLiteral("Riepilogo della classe %1.csv")
-                          .arg(riepilogo_.oggi.toString(Qt::ISODate)));
+    const QString proposto = QDir(CartellaDocumenti())
+                                 .filePath(QStringLiteral("Riepilogo della classe %1.csv")
+                                               .arg(riepilogo_.oggi.toString(Qt::ISODate)));
     const QString percorso = dialoghi_.ScegliFile(SceltaFile::Salva, QStringLiteral("Esporta CSV"),
                                                   proposto, QStringLiteral("File CSV (*.csv)"));
     if (percorso.isEmpty()) {

@@ -307,4 +307,24 @@ TEST_F(QuadernoSuDisco, UnaCartellaInSolaLetturaApreInSolaLettura) {
     QFile::setPermissions(cartella.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// The dialogs open in the documents folder, or in the home folder of a user who has none.
+TEST(QuadernoFile, IDialoghiSiApronoInUnaCartellaCheCE) {
+    const QTemporaryDir casa;
+    const QByteArray primaCasa = qgetenv("HOME");
+    const QByteArray primaConfigurazione = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", casa.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", casa.filePath(QStringLiteral(".config")).toUtf8());
+    const QString senzaDocumenti = CartellaDocumenti();
+    ASSERT_TRUE(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+    const QString conDocumenti = CartellaDocumenti();
+    qputenv("HOME", primaCasa);
+    if (primaConfigurazione.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", primaConfigurazione);
+    }
+    EXPECT_EQ(senzaDocumenti, casa.path());
+    EXPECT_EQ(conDocumenti, casa.filePath(QStringLiteral("Documents")));
+}
+
 }  // namespace
