@@ -8,6 +8,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 #include "shell/frmSoluzione.h"
 
@@ -104,6 +105,13 @@ QString DialoghiQt::ScegliFile(SceltaFile scelta, const QString& titolo, const Q
                                const QString& filtro) {
     // Qt's own dialog, not the desktop's: its texts are the program's Italian ones
     // whatever language the desktop speaks, and it works the same with the keyboard.
+    // The dialog keeps its history, its places and its columns in a file of the user's
+    // settings, read when it opens and written when it closes; the program reads and
+    // writes no file the user did not choose, so the user's settings are sent where
+    // nothing can be read or written.
+    for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(formato, QSettings::UserScope, QStringLiteral("/dev/null"));
+    }
     QFileDialog finestra(QApplication::activeWindow(), titolo);
     finestra.setOption(QFileDialog::DontUseNativeDialog);
     finestra.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));

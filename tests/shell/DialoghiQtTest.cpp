@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "shell/DialoghiQt.h"
@@ -62,6 +64,27 @@ TEST(DialoghiQt, IlSuggerimentoHaLaSuaFinestra) {
     EXPECT_EQ(sentinella.senzaRisposta, 0);
     EXPECT_EQ(titolo, "Suggerimento");
     EXPECT_EQ(letti, QStringList{"Si ricava da prodotti più facili: 8 uguale 10 meno 2."});
+}
+
+// The file dialog neither reads nor writes the user's settings: closing it leaves the
+// user's configuration folder as it was.
+TEST(DialoghiQt, LaSceltaDiUnFileNonScriveImpostazioni) {
+    const QTemporaryDir configurazione;
+    const QByteArray prima = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configurazione.path().toUtf8());
+    Sentinella sentinella([](QWidget* finestra) { QTest::keyClick(finestra, Qt::Key_Escape); });
+    DialoghiQt dialoghi;
+    const QString scelto = dialoghi.ScegliFile(SceltaFile::Apri, QStringLiteral("Apri quaderno"),
+                                               configurazione.path(), {});
+    if (prima.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", prima);
+    }
+    EXPECT_TRUE(scelto.isEmpty());
+    EXPECT_EQ(QDir(configurazione.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 }  // namespace
