@@ -25,6 +25,18 @@ QString NomeDelTipo(TipoEsercizio tipo) {
     return NomeTipo(DescrittoreDel(tipo));
 }
 
+QString QuaderniLetti(const RiepilogoClasse& riepilogo, bool ancheNonLetti) {
+    const auto letti = riepilogo.alunni.size();
+    const auto nonLetti = riepilogo.nonLetti.size();
+    QString testo = letti == 1 ? QStringLiteral("1 quaderno letto")
+                               : QStringLiteral("%1 quaderni letti").arg(letti);
+    if (ancheNonLetti) {
+        testo += nonLetti == 1 ? QStringLiteral(", 1 non letto")
+                               : QStringLiteral(", %1 non letti").arg(nonLetti);
+    }
+    return testo;
+}
+
 QStringList ColonneClasse(const RiepilogoClasse& riepilogo) {
     QStringList colonne = {QStringLiteral("Alunno"),
                            QStringLiteral("Ultima sessione"),
@@ -148,8 +160,8 @@ int StampaClasse(QPrinter& stampante, const RiepilogoClasse& riepilogo) {
     // markup.
     auto escaped = [](const QString& testo) { return testo.toHtmlEscaped(); };
     QString html = QStringLiteral("<h3>Riepilogo della classe</h3><p>Al ") +
-                   riepilogo.oggi.toString(QStringLiteral("dd/MM/yyyy")) +
-                   QStringLiteral(": %1 quaderni letti.</p>").arg(riepilogo.alunni.size());
+                   riepilogo.oggi.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(": ") +
+                   QuaderniLetti(riepilogo, false) + QStringLiteral(".</p>");
     html += QStringLiteral(
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"1\" width=\"100%\" "
         "style=\"border-collapse: collapse\"><thead><tr>");

@@ -16,6 +16,8 @@ QString NomeDelTipo(TipoEsercizio tipo);
 // show them: the pupil, the last session, the answers, the share right (all and in the
 // last 7 days), the questions in the review and due today, then each kind practised.
 QStringList ColonneClasse(const RiepilogoClasse& riepilogo);
+// "1 quaderno letto", "30 quaderni letti"; with the files not read, ", 1 non letto".
+QString QuaderniLetti(const RiepilogoClasse& riepilogo, bool ancheNonLetti);
 QStringList CelleAlunno(const RiepilogoClasse& riepilogo, const AlunnoClasse& alunno);
 // What sorts a cell of the column: its number, or -1 where it has none.
 double ChiaveCella(const RiepilogoClasse& riepilogo, const AlunnoClasse& alunno, int colonna);

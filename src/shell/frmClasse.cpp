@@ -168,10 +168,9 @@ bool frmClasse::Leggi(const QString& cartella) {
 }
 
 void frmClasse::Mostra() {
-    cartella_->setText(QStringLiteral("Cartella: %1 – %2 quaderni letti, %3 non letti")
-                           .arg(QDir::toNativeSeparators(percorsoCartella_))
-                           .arg(riepilogo_.alunni.size())
-                           .arg(riepilogo_.nonLetti.size()));
+    cartella_->setText(
+        QStringLiteral("Cartella: %1 – %2")
+            .arg(QDir::toNativeSeparators(percorsoCartella_), QuaderniLetti(riepilogo_, true)));
     tabella_->setSortingEnabled(false);
     tabella_->clear();
     const QStringList colonne = ColonneClasse(riepilogo_);

@@ -238,4 +238,23 @@ TEST(StampaClasse, TrentaAlunniInUnaPagina) {
     EXPECT_GT(QFileInfo(cartella.filePath("classe.pdf")).size(), 1000);
 }
 
+// How many files were read, in the singular for one.
+TEST(TestiDellaClasse, QuantiQuaderniLetti) {
+    struct Caso {
+        std::size_t letti, nonLetti;
+        const char* testo;
+    };
+    for (const Caso& caso :
+         {Caso{1, 1, "1 quaderno letto, 1 non letto"}, Caso{2, 0, "2 quaderni letti, 0 non letti"},
+          Caso{0, 3, "0 quaderni letti, 3 non letti"}}) {
+        RiepilogoClasse riepilogo;
+        riepilogo.alunni.resize(caso.letti);
+        riepilogo.nonLetti.resize(caso.nonLetti);
+        EXPECT_EQ(QuaderniLetti(riepilogo, true), QString::fromUtf8(caso.testo));
+    }
+    RiepilogoClasse uno;
+    uno.alunni.resize(1);
+    EXPECT_EQ(QuaderniLetti(uno, false), "1 quaderno letto");
+}
+
 }  // namespace
