@@ -100,6 +100,17 @@ verifica "desktop-file-validate" muto desktop-file-validate "$radice/usr/share/a
 verifica "hardening of the binary" protezioni
 verifica "hardening flags of every compile" opzioni_compilazione
 verifica "icons" icone
+# A double click on a notebook opens it: its type is registered and the entry takes it.
+tipo_quaderno() {
+    local tipo=$radice/usr/share/mime/packages/orbeda.xml
+    grep -q '<glob pattern="\*\.orbeda"/>' "$tipo" || { echo "no *.orbeda in $tipo"; return 1; }
+    grep -qx 'MimeType=application/x-orbeda-quaderno;' "$radice/usr/share/applications/orbeda.desktop" ||
+        { echo "the desktop entry does not take the notebook"; return 1; }
+    grep -q '^Exec=orbeda %f$' "$radice/usr/share/applications/orbeda.desktop" ||
+        { echo "the desktop entry does not pass the file"; return 1; }
+    if command -v xmllint > /dev/null; then xmllint --noout "$tipo"; fi
+}
+verifica "notebook file type" tipo_quaderno
 
 if $installa; then
     if [ "$(id -u)" -eq 0 ]; then come=(); else come=(sudo); fi
@@ -115,10 +126,11 @@ if $installa; then
         "$@" || stato=$?
         [ "$stato" -eq 124 ] || { echo "orbeda ended with status $stato before the timeout"; return 1; }
     }
-    # The installed entry's command line, split on blanks: it has no quotes and no codes.
+    # The installed entry's command line, split on blanks: it has no quotes, and its
+    # field code for a file (%f) stands for nothing when no file is opened.
     dalla_voce() {
         local comando
-        read -r -a comando < <(sed -n 's/^Exec=//p' /usr/share/applications/orbeda.desktop)
+        read -r -a comando < <(sed -n 's/^Exec=//p' /usr/share/applications/orbeda.desktop | sed 's/ %[fFuU]//g')
         [ ${#comando[@]} -gt 0 ] || { echo "no Exec line in the installed entry"; return 1; }
         avvio env -u QT_QPA_PLATFORM xvfb-run -a timeout 3 "${comando[@]}"
     }

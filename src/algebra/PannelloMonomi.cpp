@@ -225,6 +225,7 @@ std::vector<RigaControllo> RigheDelPannello() {
     righe.insert(righe.end(), griglia.begin(), griglia.end());
     righe.push_back(RigaConferma("cmdConferma(5)", {8280, 2640, 1215, 615}));
     righe.push_back(RigaProssima("cmdProssima(5)", {7920, 2640, 1695, 615}));
+    righe.push_back(RigaSuggerimento("cmdSuggerimento(5)", {7920, 3315, 1695, 615}));
     // Under the solution's frame: between the grid and the frame there is no room.
     righe.push_back(RigaComeSiFa("cmdComeSiFa(5)", {7920, 4860, 1695, 615}));
     return righe;

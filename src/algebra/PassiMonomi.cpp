@@ -549,7 +549,8 @@ Soluzione SoluzioneDaiPassi(const PassiMonomi& passi) {
                 riga += ScritturaCatena(std::get<CatenaUguaglianze>(pezzo));
             }
         }
-        soluzione.passaggi.push_back(riga.Passo());
+        soluzione.passaggi.push_back(
+            soluzione.passaggi.size() < passi.suggerimenti ? riga.PassoSuggerito() : riga.Passo());
     }
     return soluzione;
 }

@@ -122,6 +122,9 @@ struct PassoMonomi {
 struct PassiMonomi {
     QString titolo;  // plain text
     std::vector<PassoMonomi> passi;
+    // The first steps that say the rule and set the terms out, never a term of the result:
+    // the hint.
+    std::size_t suggerimenti = 0;
 };
 
 // The steps written and read, one line each.

@@ -116,6 +116,7 @@ PassiMonomi SvolgiSomma(const DomandaMonomi& domanda) {
     passi.passi.push_back(
         PassoSommaSimili(QStringLiteral("Si sommano i coefficienti e si lascia la parte letterale"),
                          termini, riduzione));
+    passi.suggerimenti = 2;
     return passi;
 }
 
@@ -161,6 +162,11 @@ PassiMonomi SvolgiGrado(const DomandaMonomi& domanda, bool relativo) {
     grado.primoScritto = 1;
     passo.Scrivi(std::move(grado));
     passi.passi.push_back(std::move(passo));
+    // The rule of the total degree names the exponent 1 of a letter written bare: for a
+    // monomial of degree 1 it is the answer.
+    const bool gradoUno =
+        !relativo && monomio.lettere.size() == 1 && monomio.lettere.begin()->second == 1;
+    passi.suggerimenti = gradoUno ? 0 : 1;
     return passi;
 }
 
@@ -215,6 +221,7 @@ PassiMonomi SvolgiPotenza(const DomandaMonomi& domanda) {
     CatenaUguaglianze finale;
     finale.Poi(potenza).Poi(E::Monomio(risultato, true));
     passi.passi.emplace_back().Scrivi(std::move(finale));
+    passi.suggerimenti = 1;
     return passi;
 }
 
@@ -313,6 +320,7 @@ PassiMonomi SvolgiProdottoOQuoziente(const DomandaMonomi& domanda, bool quozient
     CatenaUguaglianze finale;
     finale.Poi(operazioneMonomi).Poi(E::Monomio(risultato, true));
     passi.passi.emplace_back().Scrivi(std::move(finale));
+    passi.suggerimenti = 1;
     return passi;
 }
 
@@ -442,6 +450,8 @@ PassiMonomi SvolgiMinimoOMassimo(const DomandaMonomi& domanda, bool minimo) {
     CatenaUguaglianze finale;
     finale.Poi(operazione({E::Monomio(a), E::Monomio(b)})).Poi(E::Monomio(risultato, true));
     passi.passi.emplace_back().Scrivi(std::move(finale));
+    // The rule and the coefficients in prime factors.
+    passi.suggerimenti = daScomporre.empty() ? 1 : 2;
     return passi;
 }
 

@@ -1,5 +1,6 @@
 #include "algebra/SvolgimentoPolinomi.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -111,6 +112,8 @@ void ProdottoDiBinomi(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m)
     passi.passi.emplace_back().Scrivi(std::move(catena));
     Calcoli(passi, QStringLiteral("Si calcola ogni prodotto: "), conti);
     Conclusione(passi, QStringLiteral("Quindi si ottiene "), sviluppo, termini);
+    // The rule and the products written out, none worked yet.
+    passi.suggerimenti = 2;
 }
 
 void SommaPerDifferenza(PassiMonomi& passi, const std::array<TermineEsatto, 5>& m) {
@@ -224,6 +227,10 @@ PassiMonomi SvolgimentoPolinomi(const DomandaMonomi& domanda) {
             break;
         default:
             break;
+    }
+    // A notable product: the formula, what A and B stand for, the formula applied.
+    if (domanda.TipoMonomio != ProdottoPolinomi) {
+        passi.suggerimenti = std::min<std::size_t>(3, passi.passi.size());
     }
     return passi;
 }

@@ -53,6 +53,7 @@ constexpr RigaControllo Controlli_[] = {
     RigaIstruzione("lblIstruzione", 6, {120, 5910, 9760, 330},
                    "Spunta ogni numero per cui è divisibile: possono essere più di uno"),
     RigaProssima("cmdProssima(6)", {7560, 5040, 1695, 615}),
+    RigaSuggerimento("cmdSuggerimento(6)", {7560, 5040, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(6)", {7560, 5700, 1695, 540}),
 };
 

@@ -22,6 +22,7 @@ constexpr RigaControllo Controlli_[] = {
     RigaConferma("cmdConferma(8)", {5760, 2640, 1215, 615}),
     RigaIstruzione("lblIstruzione", 8, {720, 3300, 8535, 330}, "Scrivi solo il numero"),
     RigaProssima("cmdProssima(8)", {7320, 2640, 1695, 615}),
+    RigaSuggerimento("cmdSuggerimento(8)", {7320, 2640, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(8)", {7320, 3315, 1695, 615}),
     RigaVerdetto("lblRisultato(16)", Verdetto::Giusto, {960, 3840, 5535, 855}),
     RigaVerdetto("lblRisultato(17)", Verdetto::Sbagliato, {1320, 3840, 7215, 855}),

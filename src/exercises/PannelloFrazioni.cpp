@@ -155,6 +155,7 @@ constexpr RigaControllo Controlli_[] = {
               CampoDenominatore),
     RigaConferma("cmdConferma(4)", {7920, 3840, 1695, 615}),
     RigaProssimaVerde("cmdProssima(4)", {7920, 4680, 1695, 615}),
+    RigaSuggerimento("cmdSuggerimento(4)", {7920, 4680, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(4)", {7920, 5355, 1695, 615}),
 };
 

@@ -94,6 +94,8 @@ constexpr RigaControllo Controlli_[] = {
     RigaIstruzione("lblIstruzione", 3, {120, 5910, 9760, 330},
                    "Indica a quali insiemi appartiene il numero: possono essere più di uno"),
     RigaProssima("cmdProssima(3)", {7560, 5040, 1695, 615}),
+    // Over the verdicts, which show only while it is hidden.
+    RigaSuggerimento("cmdSuggerimento(3)", {4200, 5040, 1695, 615}),
     // Where "Prossima domanda", which this kind never shows, would stand: "Come si fa?"
     // shows beside "Conferma" of the next question.
     RigaComeSiFa("cmdComeSiFa(3)", {7560, 5040, 1695, 615}),

@@ -119,6 +119,7 @@ constexpr RigaControllo RigheFisse[] = {
      .chiave = EsponentePotenze},
     RigaConferma("cmdConferma(0)", {8040, 1560, 1215, 615}),
     RigaProssima("cmdProssima(0)", {7680, 2280, 1695, 615}),
+    RigaSuggerimento("cmdSuggerimento(0)", {7680, 2280, 1695, 615}),
     RigaComeSiFa("cmdComeSiFa(0)", {7680, 2955, 1695, 615}),
 };
 

@@ -258,9 +258,9 @@ Soluzione SoluzioneCriteri(const DomandaCriteri& domanda,
             const S detto = S::Grassetto((*spunte)[i] ? QStringLiteral("Hai segnato ") + d
                                                       : QStringLiteral("Non hai segnato ") + d) +
                             S::Frase(QStringLiteral(": ")) + dopo + S::ACapo() + regola;
-            sbagliati.push_back(detto.Passo());
+            sbagliati.push_back(detto.PassoSuggerito(regola));
         } else {
-            giusti.push_back((regola + S::ACapo() + verdetto).Passo());
+            giusti.push_back((regola + S::ACapo() + verdetto).PassoSuggerito(regola));
         }
     }
     // The criteria the pupil got wrong come first, the others after them.

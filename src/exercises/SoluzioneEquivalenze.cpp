@@ -173,7 +173,7 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
                                   S::Frase(QStringLiteral(": ")) +
                                   S::Frase(scalaScritta.join(QStringLiteral(" \u2192 ")),
                                            scalaLetta.join(QStringLiteral(", "))))
-                                     .Passo());
+                                     .PassoSuggerito());
 
     const QString valore = QString::number(p.valorePasso);
     const QString ogni = domanda.tipoMisura == Misura::MetroQuadrato
@@ -195,7 +195,7 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
                   (p.siMoltiplica ? QStringLiteral(", quindi si moltiplica per ")
                                   : QStringLiteral(", quindi si divide per "))) +
          S::Uguaglianze(calcoloFattore))
-            .Passo());
+            .PassoSuggerito());
 
     // A whole number has no comma to move: it takes its zeros on the right.
     const bool intero = p.quantita.esponente >= 0;
@@ -217,7 +217,7 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
                                       : QStringLiteral(" verso sinistra")) +
                       (ServonoZeri(p) ? QStringLiteral(", scrivendo gli zeri che servono")
                                       : QString()))
-            .Passo());
+            .PassoSuggerito());
 
     soluzione.passaggi.push_back(
         (S::Uguaglianze({Decimale(p.quantita) + (p.siMoltiplica ? S::Per() : S::Diviso()) +
@@ -226,5 +226,17 @@ Soluzione SoluzioneConversione(const DomandaConversione& domanda) {
          S::Frase(QStringLiteral(", quindi ")) +
          S::Uguaglianze({ConUnita(domanda, p.quantita, da), ConUnita(domanda, p.risultato, a)}))
             .Passo());
+
+    // The ladder, the factor and the way of the comma are the hint, but for a step whose
+    // number is the result itself: 1 m is 10 dm, and 10 is the factor.
+    auto eIlRisultato = [&p](int numero) { return p.risultato == DecimaleDi(numero); };
+    if (eIlRisultato(p.passi) || eIlRisultato(p.valorePasso) || p.risultato == p.fattore) {
+        soluzione.passaggi[1].suggerimento.clear();
+        soluzione.passaggi[1].letturaSuggerimento.clear();
+    }
+    if (eIlRisultato(p.posti)) {
+        soluzione.passaggi[2].suggerimento.clear();
+        soluzione.passaggi[2].letturaSuggerimento.clear();
+    }
     return soluzione;
 }

@@ -77,6 +77,29 @@ S Espressione(const DomandaFrazioni& d, const std::array<Frazione, 4>& f) {
     }
 }
 
+// Whether the step writes the result's magnitude: as a fraction of its values, or, for a
+// whole result, as one of its numbers.
+bool MostraIlRisultato(const PassoFrazioni& passo, const Frazione& risultato) {
+    const std::int64_t a = std::abs(static_cast<std::int64_t>(risultato.Numeratore));
+    const std::int64_t b = risultato.Denominatore;
+    if (b == 0) {
+        return false;
+    }
+    auto uguale = [&](const Frazione& f) {
+        return f.Denominatore != 0 &&
+               std::abs(static_cast<std::int64_t>(f.Numeratore)) * b == a * f.Denominatore;
+    };
+    auto numero = [&](std::int64_t n) { return b == 1 && std::abs(n) == a; };
+    for (const std::vector<Frazione>* frazioni : {&passo.prima, &passo.dopo}) {
+        for (const Frazione& f : *frazioni) {
+            if (uguale(f) || numero(f.Numeratore) || numero(f.Denominatore)) {
+                return true;
+            }
+        }
+    }
+    return numero(passo.numero);
+}
+
 // The steps written one after the other, each with its values.
 class Svolgimento {
   public:
@@ -84,8 +107,22 @@ class Svolgimento {
 
     void Aggiungi(PassoFrazioni passo, const S& scritto) {
         ridotta_ = passo.operazione == Op::Riduzione && passo.numero > 1;
+        // The steps that make the operands ready are the hint, up to the first that works
+        // out a value.
+        switch (passo.operazione) {
+            case Op::SommaRelativi:
+            case Op::Croce:
+            case Op::ProdottoTermini:
+            case Op::PotenzaTermini:
+            case Op::Riduzione:
+            case Op::Risultato:
+                calcolato_ = true;
+                break;
+            default:
+                break;
+        }
         passi.passi.push_back(std::move(passo));
-        passi.soluzione.passaggi.push_back(scritto.Passo());
+        passi.soluzione.passaggi.push_back(calcolato_ ? scritto.Passo() : scritto.PassoSuggerito());
     }
 
     // An operand not in lowest terms (an apparent fraction) is reduced before anything
@@ -416,6 +453,7 @@ class Svolgimento {
     }
 
     bool ridotta_ = false;
+    bool calcolato_ = false;
 };
 
 }  // namespace
@@ -481,6 +519,14 @@ PassiFrazioni SvolgimentoFrazioni(const DomandaFrazioni& domanda) {
     s.Aggiungi({.operazione = Op::Risultato, .prima = mostrati, .dopo = {r}},
                S::Frase(QStringLiteral("Risultato: ")) + espressione + S::Uguale() +
                    Svolgimento::Relativa(r));
+    // A step that makes the operands ready may show the result already, as 8/4 = 2 does for
+    // (8/4)¹, or a number that is the whole result: it is no hint then.
+    for (std::size_t i = 0; i < s.passi.passi.size(); ++i) {
+        if (MostraIlRisultato(s.passi.passi[i], r)) {
+            s.passi.soluzione.passaggi[i].suggerimento.clear();
+            s.passi.soluzione.passaggi[i].letturaSuggerimento.clear();
+        }
+    }
     return s.passi;
 }
 

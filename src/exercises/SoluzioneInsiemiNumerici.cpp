@@ -27,24 +27,28 @@ void Intero(PassiInsiemi& p, std::int32_t n, const S& numero) {
     p.ridotta = {n, 1};
     std::vector<Passaggio>& passi = p.soluzione.passaggi;
     if (n >= 0) {
+        // The definitions the steps begin with are the hint; what follows them decides.
         passi.push_back((Naturali() + S::Frase(QStringLiteral(": ")) + numero +
                          S::Frase(QStringLiteral(" è un numero naturale e appartiene a N.")))
-                            .Passo());
-        const S relativo =
-            S::Frase(QStringLiteral("Ogni numero naturale è anche un numero intero relativo: "));
+                            .PassoSuggerito(Naturali() + S::Punto()));
+        const QString regolaRelativo =
+            QStringLiteral("Ogni numero naturale è anche un numero intero relativo");
+        const S relativo = S::Frase(regolaRelativo + QStringLiteral(": "));
         passi.push_back((n > 0 ? relativo + numero + S::Uguale() + S::Relativo(n) +
                                      S::Frase(QStringLiteral(", quindi appartiene a Z."))
                                : relativo + numero + S::Frase(QStringLiteral(" appartiene a Z.")))
-                            .Passo());
+                            .PassoSuggerito(S::Frase(regolaRelativo + QLatin1Char('.'))));
     } else {
         passi.push_back((Naturali() + S::Frase(QStringLiteral(": ")) + numero +
                          S::Frase(QStringLiteral(" è negativo e non appartiene a N.")))
-                            .Passo());
+                            .PassoSuggerito(Naturali() + S::Punto()));
         passi.push_back(
             (numero + S::Frase(QStringLiteral(" è un numero intero relativo: appartiene a Z.")))
                 .Passo());
     }
-    passi.push_back(Razionale(n).Passo());
+    passi.push_back(Razionale(n).PassoSuggerito(
+        S::Frase(QStringLiteral("Ogni numero intero si può scrivere come frazione con "
+                                "denominatore 1."))));
     p.appartiene = {n >= 0, true, true};
 }
 
@@ -59,7 +63,7 @@ void Frazionario(PassiInsiemi& p, std::int32_t a, std::int32_t b, const S& frazi
                          S::Sigla(false, {std::abs(a), b}) + S::Uguale() + S::Intero(p.divisore) +
                          S::Frase(QStringLiteral(", quindi ")) + frazione + S::Uguale() + ridotta +
                          S::Punto())
-                            .Passo());
+                            .PassoSuggerito());
     }
     const std::int32_t modulo = std::abs(p.ridotta.Numeratore);
     p.quoziente = modulo / p.ridotta.Denominatore;

@@ -79,19 +79,21 @@ PassiMinimoMassimo SvolgimentoMinimoMassimo(const DomandaMinimoMassimo& domanda,
     const S sigla =
         minimo ? S::Frase(QStringLiteral("Il m.c.m."), QStringLiteral("Il minimo comune multiplo"))
                : S::Frase(QStringLiteral("Il M.C.D."), QStringLiteral("Il massimo comun divisore"));
-    const S regola =
-        minimo ? S::Frase(QStringLiteral(" è il prodotto dei fattori comuni e non comuni, presi "
-                                         "una sola volta con il massimo esponente: "))
-               : S::Frase(QStringLiteral(" è il prodotto dei fattori comuni con il minimo "
-                                         "esponente: "));
-    // Numbers with no common prime factor (never drawn) have the divisor 1.
+    const QString regola =
+        minimo ? QStringLiteral(
+                     " è il prodotto dei fattori comuni e non comuni, presi una sola "
+                     "volta con il massimo esponente")
+               : QStringLiteral(" è il prodotto dei fattori comuni con il minimo esponente");
+    // Numbers with no common prime factor (never drawn) have the divisor 1. The rule without
+    // the factors it takes is a hint.
     p.soluzione.passaggi.push_back(
-        (p.presi.empty() ? S::Frase(QStringLiteral("I numeri non hanno fattori primi comuni: il "
-                                                   "M.C.D. è 1."),
-                                    QStringLiteral("I numeri non hanno fattori primi comuni: il "
-                                                   "massimo comun divisore è 1."))
-                         : sigla + regola + Scritta(p.presi) + S::Punto())
-            .Passo());
+        p.presi.empty()
+            ? S::Frase(QStringLiteral("I numeri non hanno fattori primi comuni: il M.C.D. è 1."),
+                       QStringLiteral("I numeri non hanno fattori primi comuni: il massimo comun "
+                                      "divisore è 1."))
+                  .Passo()
+            : (sigla + S::Frase(regola + QStringLiteral(": ")) + Scritta(p.presi) + S::Punto())
+                  .PassoSuggerito(sigla + S::Frase(regola + QLatin1Char('.'))));
 
     // The powers, then their values where any exponent is above 1, then the product.
     S prodotto = S::Sigla(minimo, numeri).LettoCome(LetturaMinimoMassimo(domanda, minimo)) +
@@ -111,6 +113,28 @@ PassiMinimoMassimo SvolgimentoMinimoMassimo(const DomandaMinimoMassimo& domanda,
         prodotto += (valori.empty() ? S() : S::Uguale()) + S::Intero(p.risultato);
     }
     p.soluzione.passaggi.push_back(prodotto.Passo());
+
+    // A factorisation is a hint, but for one whose prime is the result itself (a M.C.D. of 2
+    // from 2 · 23): the first keeps then only its opening words.
+    const bool risultatoNellaDomanda =
+        std::find(numeri.begin(), numeri.end(), p.risultato) != numeri.end();
+    for (std::size_t i = 0; i < p.scomposizioni.size(); ++i) {
+        const Scomposizione& fattori = p.scomposizioni[i];
+        const bool svela = !risultatoNellaDomanda &&
+                           std::any_of(fattori.begin(), fattori.end(), [&](const FattorePrimo& f) {
+                               return f.primo == p.risultato;
+                           });
+        Passaggio& passaggio = p.soluzione.passaggi[i];
+        if (!svela) {
+            passaggio.suggerimento = passaggio.testo;
+            passaggio.letturaSuggerimento = passaggio.lettura;
+        } else if (i == 0) {
+            const Passaggio apertura =
+                S::Frase(QStringLiteral("Si scompone ogni numero in fattori primi.")).Passo();
+            passaggio.suggerimento = apertura.testo;
+            passaggio.letturaSuggerimento = apertura.lettura;
+        }
+    }
     return p;
 }
 

@@ -28,7 +28,10 @@ void Somma(PassiRelativi& p) {
     p.secondoAssoluto = std::llabs(p.secondo);
     p.risultato = p.primo + p.secondo;
     p.risultatoAssoluti = std::llabs(p.risultato);
-    p.soluzione.passaggi.push_back((RegolaSomma(p.primo, p.secondo) + S::Punto()).Passo());
+    // The rules of the signs are the hint, but for two opposites, whose rule says their
+    // sum; the absolute values worked out give the result.
+    const S regola = RegolaSomma(p.primo, p.secondo) + S::Punto();
+    p.soluzione.passaggi.push_back(p.risultato == 0 ? regola.Passo() : regola.PassoSuggerito());
 
     const S valori = S::Frase(QStringLiteral("I valori assoluti sono ")) +
                      S::Intero(p.primoAssoluto) + S::Frase(QStringLiteral(" e ")) +
@@ -63,7 +66,7 @@ void ProdottoOQuoziente(PassiRelativi& p, bool quoziente) {
     p.soluzione.passaggi.push_back(
         (RegolaProdotto(S::Relativo(p.primo), S::Relativo(p.secondo), p.regola, quoziente) +
          S::Punto())
-            .Passo());
+            .PassoSuggerito());
     p.soluzione.passaggi.push_back(
         (S::Frase(quoziente ? QStringLiteral("Si dividono i valori assoluti: ")
                             : QStringLiteral("Si moltiplicano i valori assoluti: ")) +
@@ -88,7 +91,8 @@ void Potenza(PassiRelativi& p, const S& espressione) {
         return;
     }
     p.soluzione.passaggi.push_back(
-        (RegolaDellaPotenza(S::Relativo(p.primo), p.secondo, p.regola) + S::Punto()).Passo());
+        (RegolaDellaPotenza(S::Relativo(p.primo), p.secondo, p.regola) + S::Punto())
+            .PassoSuggerito());
 
     const S potenza = S::Potenza(S::Intero(p.primoAssoluto), p.secondo);
     S calcolo;
@@ -128,7 +132,7 @@ PassiRelativi SvolgimentoNumeriRelativi(const DomandaRelativi& domanda) {
                      QStringLiteral("Per sottrarre un numero relativo si somma il suo opposto: ")) +
                  espressione + S::Uguale() + Operazione(p.primo, S::Operatore(1), p.secondo) +
                  S::Punto())
-                    .Passo());
+                    .PassoSuggerito());
         }
         Somma(p);
     } else if (op == QLatin1String("M") || op == QLatin1String("Q")) {

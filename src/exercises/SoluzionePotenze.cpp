@@ -186,13 +186,15 @@ Passaggio PassaggioDi(const PassoPotenze& passo, const EspressionePotenze* coppi
     const int fatto = regola.sugliEsponenti ? passo.risultato.esponente : passo.risultato.base;
     // The words go from the expression before to the one after, and say the arithmetic
     // last.
-    return (S::Grassetto(QString::fromUtf8(regola.nome)) +
-            S::Frase(QStringLiteral(": ") + QString::fromUtf8(regola.regola) + QLatin1Char('.')) +
-            S::ACapo() + Espressione(passo.prima) + S::Uguale() +
+    // The property and its rule are the hint; the line under them works it out.
+    const S proprieta =
+        S::Grassetto(QString::fromUtf8(regola.nome)) +
+        S::Frase(QStringLiteral(": ") + QString::fromUtf8(regola.regola) + QLatin1Char('.'));
+    return (proprieta + S::ACapo() + Espressione(passo.prima) + S::Uguale() +
             S::Muto(Scrivi(passo.prima, coppia, conto) + S::Uguale()) + Espressione(passo.dopo) +
             S::Detto(S::Frase(QStringLiteral(", perché ")) +
                      S::Uguaglianze({calcolo, S::Intero(fatto)})))
-        .Passo();
+        .PassoSuggerito(proprieta);
 }
 
 // Joins one pair after the other until one power is left (or no property fits); each

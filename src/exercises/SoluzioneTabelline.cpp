@@ -104,38 +104,45 @@ Soluzione SoluzioneTabellina(const DomandaTabellina& domanda) {
                                   S::Uguaglianze({prodotto, risultato}))
                                      .Passo());
 
+    // The way to the product begins with the rule it follows, which is the hint: it never
+    // names the product.
+    S regola;
     S via;
     const int fattore = p.sulPrimo ? p.primo : p.secondo;
     switch (p.via) {
         case ViaTabellina::PerUno:
-            via = S::Frase(QStringLiteral("Un numero moltiplicato per 1 resta uguale: ")) +
-                  S::Uguaglianze({prodotto, risultato});
+            regola = S::Frase(QStringLiteral("Un numero moltiplicato per 1 resta uguale"));
+            via = regola + S::Frase(QStringLiteral(": ")) + S::Uguaglianze({prodotto, risultato});
             break;
         case ViaTabellina::PerDieci:
-            via = S::Frase(QStringLiteral("Per moltiplicare un numero per 10 si scrive uno zero "
-                                          "alla sua destra: ")) +
-                  S::Uguaglianze({prodotto, risultato});
+            regola =
+                S::Frase(QStringLiteral("Per moltiplicare un numero per 10 si scrive uno zero "
+                                        "alla sua destra"));
+            via = regola + S::Frase(QStringLiteral(": ")) + S::Uguaglianze({prodotto, risultato});
             break;
         case ViaTabellina::Doppio:
-            via = S::Frase(QStringLiteral("Moltiplicare per 2 vuol dire fare il doppio: ")) +
+            regola = S::Frase(QStringLiteral("Moltiplicare per 2 vuol dire fare il doppio"));
+            via = regola + S::Frase(QStringLiteral(": ")) +
                   S::Uguaglianze({prodotto, I(p.altro) + S::Operatore(1) + I(p.altro), risultato});
             break;
         case ViaTabellina::MetaDiDieci:
-            via = S::Frase(QStringLiteral("Moltiplicare per 5 è come moltiplicare per 10 e poi "
-                                          "dividere per 2: ")) +
+            regola =
+                S::Frase(QStringLiteral("Moltiplicare per 5 è come moltiplicare per 10 e poi "
+                                        "dividere per 2"));
+            via = regola + S::Frase(QStringLiteral(": ")) +
                   S::Uguaglianze({prodotto, AlPosto(p, 10) + S::Diviso() + I(2),
                                   I(p.parzialeVicino) + S::Diviso() + I(2), risultato});
             break;
         case ViaTabellina::Distributiva: {
             const S segno = S::Operatore(p.meno ? -1 : 1);
-            via = S::Frase(QStringLiteral("Si ricava da prodotti più facili: ")) +
-                  S::Uguaglianze({I(fattore), I(p.vicino) + segno + I(p.resto)}) +
-                  S::Frase(QStringLiteral(", quindi ")) +
+            regola = S::Frase(QStringLiteral("Si ricava da prodotti più facili: ")) +
+                     S::Uguaglianze({I(fattore), I(p.vicino) + segno + I(p.resto)});
+            via = regola + S::Frase(QStringLiteral(", quindi ")) +
                   S::Uguaglianze({prodotto, AlPosto(p, p.vicino) + segno + AlPosto(p, p.resto),
                                   I(p.parzialeVicino) + segno + I(p.parzialeResto), risultato});
             break;
         }
     }
-    soluzione.passaggi.push_back(via.Passo());
+    soluzione.passaggi.push_back(via.PassoSuggerito(regola + S::Punto()));
     return soluzione;
 }

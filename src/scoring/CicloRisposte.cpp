@@ -57,7 +57,10 @@ CicloRisposte::CicloRisposte(StatoPartita& stato, Dialoghi& dialoghi, SorgenteCa
                          [this, tipo] { ProssimaDomanda(tipo); });
         QObject::connect(pannello, &PannelloEsercizio::SoluzioneRichiesta, pannello,
                          [this, tipo] { ComeSiFa(tipo); });
+        QObject::connect(pannello, &PannelloEsercizio::SuggerimentoRichiesto, pannello,
+                         [this, tipo] { Suggerimento(tipo); });
     }
+    suggerite_.fill(-1);
     QObject::connect(&premio_, &PannelloPremio::Continua, &premio_,
                      [this](TipoEsercizio ritorno) { Continua(ritorno); });
 }
@@ -235,6 +238,35 @@ void CicloRisposte::ComeSiFa(TipoEsercizio tipo) {
     // they were, with Enter on "Prossima domanda" as before.
     const QPointer<QWidget> fuoco = QApplication::focusWidget();
     dialoghi_.MostraSoluzione(*soluzione);
+    if (fuoco) {
+        fuoco->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CicloRisposte::Suggerimento(TipoEsercizio tipo) {
+    PannelloEsercizio* pannello = Pannello(tipo);
+    // A hint is for a question still to answer.
+    if (!pannello || !pannello->Conferma() || !Visibile(pannello->Conferma())) {
+        return;
+    }
+    const SoluzioneSuRichiesta costruisci = pannello->SoluzioneDomanda();
+    if (!costruisci) {
+        return;
+    }
+    const Soluzione soluzione = costruisci();
+    Soluzione suggerimento{soluzione.titolo, soluzione.Suggerimento(), soluzione.letturaTitolo};
+    if (suggerimento.passaggi.empty()) {
+        const QString testo = QString::fromUtf8(
+            "Per questa domanda non c'è un suggerimento che non sveli la risposta: prova a "
+            "rispondere, e dopo la risposta «Come si fa?» mostra tutto lo svolgimento.");
+        suggerimento.passaggi.push_back({testo, testo});
+    } else if (suggerite_[static_cast<std::size_t>(Indice(tipo))] != pannello->DomandeCreate()) {
+        // One hint a question, however often the pupil looks at it again.
+        suggerite_[static_cast<std::size_t>(Indice(tipo))] = pannello->DomandeCreate();
+        riepilogo_.ContaSuggerimento({tipo, pannello->ValoreSottotipo()});
+    }
+    const QPointer<QWidget> fuoco = QApplication::focusWidget();
+    dialoghi_.MostraSuggerimento(suggerimento);
     if (fuoco) {
         fuoco->setFocus(Qt::OtherFocusReason);
     }

@@ -58,6 +58,10 @@ class CicloRisposte {
     // "Come si fa?" of the kind: the worked solution of the question just judged, in
     // a window of its own; the run and the panel stay as they are.
     void ComeSiFa(TipoEsercizio tipo);
+    // "Suggerimento" of the kind, while its question is open: the steps of the worked
+    // solution that do not give the answer away, in a window of their own; the question
+    // stays open and the run as it is.
+    void Suggerimento(TipoEsercizio tipo);
     // The kind's score labels and the progress notice.
     void AggiornaPunteggio(TipoEsercizio tipo);
 
@@ -95,4 +99,6 @@ class CicloRisposte {
     PannelloEsercizio* posta_ = nullptr;
     std::optional<DomandaRegistrata> domandaPosta_;
     int poste_ = 0;  // questions of practices posed in the run
+    // For each kind, the question (by DomandeCreate) whose hint the summary counted last.
+    std::array<int, NumeroTipi> suggerite_{};
 };

@@ -31,6 +31,7 @@ PannelloEsercizio::PannelloEsercizio(const DescrittoreTipo& descrittore,
       punteggioEsatte_(controlli_.DelRuolo<QLabel>(RuoloEsatte)),
       punteggioErrate_(controlli_.DelRuolo<QLabel>(RuoloErrate)),
       comeSiFa_(controlli_.DelRuolo<QPushButton>(RuoloComeSiFa)),
+      suggerimento_(controlli_.DelRuolo<QPushButton>(RuoloSuggerimento)),
       istruzione_(controlli_.DelRuolo<QLabel>(RuoloIstruzione)),
       annuncio_(new Annunciatore(this)) {
     setObjectName(NomeControllo("Pct", Info().Pannello()));
@@ -63,9 +64,23 @@ PannelloEsercizio::PannelloEsercizio(const DescrittoreTipo& descrittore,
             }
         });
     }
+    if (suggerimento_) {
+        // As "Come si fa?": a click leaves the focus in the answer, to go on typing.
+        suggerimento_->setFocusPolicy(Qt::TabFocus);
+        suggerimento_->setAccessibleDescription(
+            QStringLiteral("Mostra i primi passaggi dello svolgimento, senza la risposta."));
+        connect(suggerimento_, &QPushButton::clicked, this, [this] {
+            if (PressioneAccettata(suggerimento_)) {
+                emit SuggerimentoRichiesto();
+            }
+        });
+    }
 }
 
 void PannelloEsercizio::MostraVerdetto(const Esito& esito, ServiziCiclo& servizi) {
+    // A hint is for a question still to judge; a kind that moves on by itself shows it
+    // again with the next.
+    MostraSeEsiste(Suggerimento(), false);
     giudicata_ = SoluzioneDomanda();
     MostraSeEsiste(ComeSiFa(), static_cast<bool>(giudicata_));
     const QScopedValueRollback inVerdetto(inVerdetto_, true);
@@ -256,6 +271,7 @@ QString PannelloEsercizio::FineComplimento() const {
 
 void PannelloEsercizio::ApriDomanda() {
     MostraSeEsiste(Conferma(), true);
+    MostraSeEsiste(Suggerimento(), true);
     MostraSeEsiste(Prossima(), false);
     MostraSeEsiste(RisultatoGiusto(), false);
     MostraSeEsiste(RisultatoSbagliato(), false);
@@ -271,6 +287,7 @@ void PannelloEsercizio::ChiudiDomanda() {
     if (Prossima() && Conferma()) {
         Prossima()->show();
         Conferma()->hide();
+        MostraSeEsiste(Suggerimento(), false);
     }
 }
 

@@ -61,7 +61,8 @@ struct CampiRisposta {
 //
 // "Come si fa?" shows with every verdict of a kind that has worked solutions and hides
 // when the next question opens; a kind that moves on by itself in its verdict step
-// keeps it, for the question just judged, until the next verdict.
+// keeps it, for the question just judged, until the next verdict. "Suggerimento" shows
+// with "Conferma", while the question is open.
 class PannelloEsercizio : public QWidget {
     Q_OBJECT
   public:
@@ -158,6 +159,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* PunteggioEsatte() const { return punteggioEsatte_; }
     QLabel* PunteggioErrate() const { return punteggioErrate_; }
     QPushButton* ComeSiFa() const { return comeSiFa_; }
+    QPushButton* Suggerimento() const { return suggerimento_; }
     QLabel* Istruzione() const { return istruzione_; }
 
     // Confirms as the button does, while the button is showing: Enter in the
@@ -177,6 +179,7 @@ class PannelloEsercizio : public QWidget {
     void ConfermaRichiesta();
     void ProssimaRichiesta();
     void SoluzioneRichiesta();
+    void SuggerimentoRichiesto();
 
   protected:
     // What the table made, for the kind's own typed links.
@@ -210,6 +213,7 @@ class PannelloEsercizio : public QWidget {
     QLabel* punteggioEsatte_;
     QLabel* punteggioErrate_;
     QPushButton* comeSiFa_;
+    QPushButton* suggerimento_;
     SoluzioneSuRichiesta giudicata_;
     // Inside MostraVerdetto: a question opened now follows the one just judged.
     bool inVerdetto_ = false;

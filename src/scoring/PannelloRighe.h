@@ -17,6 +17,7 @@ enum RuoloPannello : int {
     RuoloErrate,
     RuoloComeSiFa,
     RuoloIstruzione,
+    RuoloSuggerimento,
 };
 
 // The rows every kind's panel has, in the same look everywhere: the two score labels,
@@ -82,6 +83,13 @@ constexpr RigaControllo RigaProssima(const char* nome, Posto posto) {
 // judged. Its access key, Alt+C, is used by no other control of the window.
 constexpr RigaControllo RigaComeSiFa(const char* nome, Posto posto) {
     return RigaPulsante(nome, posto, "&Come si fa?", Rgb(192, 224, 255), Nascosto, RuoloComeSiFa);
+}
+
+// "Suggerimento", beside "Conferma" while the question is open: the first steps of the
+// worked solution that do not give the answer away. Its access key, Alt+S, is used by no
+// other control of the window.
+constexpr RigaControllo RigaSuggerimento(const char* nome, Posto posto) {
+    return RigaPulsante(nome, posto, "&Suggerimento", Rgb(255, 240, 176), 0, RuoloSuggerimento);
 }
 
 // The kinds whose answer is one typed number share the look of their texts: the

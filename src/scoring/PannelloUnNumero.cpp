@@ -11,6 +11,10 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
     conferma.indice = forma.pulsanti;
     RigaControllo prossima = RigaProssima("cmdProssima", {forma.leftProssima, 3240, 1695, 615});
     prossima.indice = forma.pulsanti;
+    // Where "Prossima domanda" shows once the answer is judged.
+    RigaControllo suggerimento =
+        RigaSuggerimento("cmdSuggerimento", {forma.leftProssima, 3240, 1695, 615});
+    suggerimento.indice = forma.pulsanti;
     // Under "Prossima domanda", clear of the wrong verdict, which may run under it.
     RigaControllo comeSiFa = RigaComeSiFa("cmdComeSiFa", {forma.leftProssima, 3915, 1695, 615});
     comeSiFa.indice = forma.pulsanti;
@@ -39,6 +43,7 @@ std::vector<RigaControllo> RigheUnNumero(const FormaUnNumero& forma) {
             righe.insert(righe.end(), {prossima, conferma, campo});
             break;
     }
+    righe.push_back(suggerimento);
     righe.push_back(comeSiFa);
     righe.insert(righe.end(), {esatte, errate, giusto, sbagliato});
     return righe;

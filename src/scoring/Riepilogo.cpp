@@ -45,23 +45,23 @@ void Riepilogo::Sceglie(const VoceEsercizio& voce, float momento) {
     ultimo_ = momento;
 }
 
-void Riepilogo::ContaComeSiFa(const VoceEsercizio& voce) {
+RigaRiepilogo& Riepilogo::Riga(const VoceEsercizio& voce) {
     auto riga = std::find_if(righe_.begin(), righe_.end(),
                              [&](const RigaRiepilogo& r) { return r.voce == voce; });
     if (riga == righe_.end()) {
         riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = voce});
     }
-    ++riga->comeSiFa;
+    return *riga;
+}
+
+void Riepilogo::ContaComeSiFa(const VoceEsercizio& voce) {
+    ++Riga(voce).comeSiFa;
     emit Aggiornato();
 }
 
 void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica) {
     ++risposte_;
-    auto riga = std::find_if(righe_.begin(), righe_.end(),
-                             [&](const RigaRiepilogo& r) { return r.voce == verdetto.voce; });
-    if (riga == righe_.end()) {
-        riga = righe_.insert(righe_.end(), RigaRiepilogo{.voce = verdetto.voce});
-    }
+    RigaRiepilogo* riga = &Riga(verdetto.voce);
     riga->Conta(verdetto);
     if (!pratica.isEmpty()) {
         auto suaRiga = std::find_if(pratiche_.begin(), pratiche_.end(),
@@ -94,7 +94,26 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica)
             ++tralasciati_;
         }
     }
+    emit Contato(verdetto, pratica);
     emit Aggiornato();
+}
+
+void Riepilogo::ContaSuggerimento(const VoceEsercizio& voce) {
+    ++Riga(voce).suggerimenti;
+    emit Aggiornato();
+}
+
+void Riepilogo::CorrettaNelRipasso(const DomandaRegistrata& domanda) {
+    bool corrette = false;
+    for (ErroreRiepilogo& errore : errori_) {
+        if (!errore.correttaNelRipasso && errore.sbagliata.registro == domanda) {
+            errore.correttaNelRipasso = true;
+            corrette = true;
+        }
+    }
+    if (corrette) {
+        emit Aggiornato();
+    }
 }
 
 RigaRiepilogo Riepilogo::Totale() const {
@@ -105,6 +124,7 @@ RigaRiepilogo Riepilogo::Totale() const {
         totale.coppe += riga.coppe;
         totale.secondi += riga.secondi;
         totale.comeSiFa += riga.comeSiFa;
+        totale.suggerimenti += riga.suggerimenti;
         totale.serieMassima = std::max(totale.serieMassima, riga.serieMassima);
     }
     return totale;

@@ -55,8 +55,9 @@ struct RigaRiepilogo {
     int errate = 0;
     int serieMassima = 0;
     int coppe = 0;
-    int secondi = 0;   // the time practised: from the choice to each verdict of the kind
-    int comeSiFa = 0;  // how many times "Come si fa?" was opened
+    int secondi = 0;       // the time practised: from the choice to each verdict of the kind
+    int comeSiFa = 0;      // how many times "Come si fa?" was opened
+    int suggerimenti = 0;  // the questions the pupil asked a hint for
 
     int Risposte() const { return esatte + errate; }
     // The share of right answers in whole percent, rounded half up; 0 with no answer.
@@ -74,6 +75,8 @@ struct ErroreRiepilogo {
     int numero = 0;  // which answer of the session it was, from 1
     VoceEsercizio voce;
     RispostaSbagliata sbagliata;
+    // The same question was answered right in the review afterwards.
+    bool correttaNelRipasso = false;
 };
 
 class Riepilogo : public QObject {
@@ -99,6 +102,10 @@ class Riepilogo : public QObject {
     void Sceglie(const VoceEsercizio& voce, float momento);
     // "Come si fa?" opened on a question of the kind and sub-kind.
     void ContaComeSiFa(const VoceEsercizio& voce);
+    // A hint asked for a question of the kind and sub-kind.
+    void ContaSuggerimento(const VoceEsercizio& voce);
+    // The question answered right in the review: its wrong answers are put right.
+    void CorrettaNelRipasso(const DomandaRegistrata& domanda);
     // The day the session started (the calendar's, for paper).
     void Data(const QDate& data) { data_ = data; }
     const QDate& Data() const { return data_; }
@@ -116,8 +123,12 @@ class Riepilogo : public QObject {
 
   signals:
     void Aggiornato();
+    // One verdict, as Conta was given it, once counted.
+    void Contato(const VerdettoRiepilogo& verdetto, const QString& pratica);
 
   private:
+    RigaRiepilogo& Riga(const VoceEsercizio& voce);
+
     QString alunno_;
     QString inizio_;
     float secondiInizio_ = 0;

@@ -23,6 +23,12 @@ const InsiemePronto Insiemi[] = {
 
 }  // namespace
 
+const DescrittoreTipo* DescrittoreIn(ElencoDescrittori elenco, TipoEsercizio tipo) {
+    const auto trovato = std::find_if(elenco.begin(), elenco.end(),
+                                      [tipo](const auto* d) { return d->Tipo() == tipo; });
+    return trovato != elenco.end() ? *trovato : nullptr;
+}
+
 std::vector<VoceEsercizio> VociDellElenco(ElencoDescrittori elenco) {
     std::vector<VoceEsercizio> voci;
     for (const DescrittoreTipo* descrittore : elenco) {

@@ -32,6 +32,9 @@ struct SerieMista {
     bool operator==(const SerieMista&) const = default;
 };
 
+// The kind's descriptor in the list; none when the list has no such kind.
+const DescrittoreTipo* DescrittoreIn(ElencoDescrittori elenco, TipoEsercizio tipo);
+
 // Every kind and sub-kind of the list, in its order: the kinds in turn, each with the
 // sub-kinds its services draw, in their order.
 std::vector<VoceEsercizio> VociDellElenco(ElencoDescrittori elenco);

@@ -6,6 +6,7 @@
 
 #include "layout/FontETesti.h"
 #include "shell/DialoghiQt.h"
+#include "shell/QuadernoAlunno.h"
 
 #include "shell/Versione.h"
 #include "toolkit/Casuale.h"
@@ -52,6 +53,25 @@ std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi, SorgenteCasuale& casuale) {
     return finestra;
 }
 
+void ApriArgomenti(frmOrbeda& finestra, Dialoghi& dialoghi, const QStringList& argomenti) {
+    if (argomenti.isEmpty()) {
+        return;
+    }
+    if (argomenti.size() == 1 && !argomenti.front().startsWith(QLatin1Char('-'))) {
+        finestra.QuadernoAperto().ApriFile(argomenti.front());
+        return;
+    }
+    QStringList citati;
+    for (const QString& argomento : argomenti) {
+        citati.append(QStringLiteral("«") + argomento + QStringLiteral("»"));
+    }
+    dialoghi.Messaggio(QStringLiteral("Orbeda si avvia soltanto con il nome di un quaderno da "
+                                      "aprire: %1 non è stato usato.\r\nIl programma si avvia "
+                                      "come sempre.")
+                           .arg(citati.join(QStringLiteral(", "))),
+                       QStringLiteral("Avvio di Orbeda"), IconaMessaggio::Informazione);
+}
+
 int Esegui(int argc, char** argv, SorgenteCasuale& casuale) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orbeda"));
@@ -65,5 +85,6 @@ int Esegui(int argc, char** argv, SorgenteCasuale& casuale) {
     if (!finestra) {
         return 0;
     }
+    ApriArgomenti(*finestra, dialoghi, QApplication::arguments().mid(1));
     return app.exec();
 }

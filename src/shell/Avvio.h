@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "scoring/Dialoghi.h"
@@ -16,6 +17,10 @@ QString NomeAccessibileFinestra(const QString& nome);
 // pupil's name and opens the main window, which draws its questions from casuale; with no
 // name there is no window. casuale must outlive the window.
 std::unique_ptr<frmOrbeda> Main(Dialoghi& dialoghi, SorgenteCasuale& casuale);
+
+// What the program was started with, once the window is open: one argument is a
+// notebook to open; anything else is said and left, and the program goes on as without.
+void ApriArgomenti(frmOrbeda& finestra, Dialoghi& dialoghi, const QStringList& argomenti);
 
 // The program from its start to its end: the application with its style, fonts and Qt's
 // Italian texts, the name prompt, the window and its event loop. casuale is the program's

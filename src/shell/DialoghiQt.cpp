@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 
 #include "shell/frmSoluzione.h"
 
@@ -66,6 +68,8 @@ RispostaMessaggio DialoghiQt::Messaggio(const QString& testo, const QString& tit
                                         IconaMessaggio icona, PulsantiMessaggio pulsanti) {
     QMessageBox finestra(IconaQt(icona), titolo, PerQt(testo), QMessageBox::NoButton,
                          QApplication::activeWindow());
+    // A message may name a file or a pupil read from a file: shown as written.
+    finestra.setTextFormat(Qt::PlainText);
     if (pulsanti == PulsantiMessaggio::Ok) {
         finestra.setDefaultButton(
             finestra.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
@@ -89,4 +93,57 @@ void DialoghiQt::MostraModale(QDialog& finestra) {
 void DialoghiQt::MostraSoluzione(const Soluzione& soluzione) {
     frmSoluzione finestra(soluzione, QApplication::activeWindow());
     finestra.exec();
+}
+
+void DialoghiQt::MostraSuggerimento(const Soluzione& suggerimento) {
+    frmSoluzione finestra(suggerimento, QApplication::activeWindow());
+    finestra.setWindowTitle(QStringLiteral("Suggerimento"));
+    finestra.exec();
+}
+
+QString DialoghiQt::ScegliFile(SceltaFile scelta, const QString& titolo, const QString& proposto,
+                               const QString& filtro) {
+    // Qt's own dialog, not the desktop's: its texts are the program's Italian ones
+    // whatever language the desktop speaks, and it works the same with the keyboard.
+    // The dialog keeps its history, its places and its columns in a file of the user's
+    // settings, read when it opens and written when it closes; the program reads and
+    // writes no file the user did not choose, so the user's settings are sent where
+    // nothing can be read or written.
+    for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(formato, QSettings::UserScope, QStringLiteral("/dev/null"));
+    }
+    QFileDialog finestra(QApplication::activeWindow(), titolo);
+    finestra.setOption(QFileDialog::DontUseNativeDialog);
+    finestra.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+    finestra.setLabelText(QFileDialog::FileName, scelta == SceltaFile::Cartella
+                                                     ? QStringLiteral("Cartella:")
+                                                     : QStringLiteral("Nome del file:"));
+    finestra.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo di file:"));
+    finestra.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+    switch (scelta) {
+        case SceltaFile::Apri:
+            finestra.setFileMode(QFileDialog::ExistingFile);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Apri"));
+            finestra.setDirectory(proposto);
+            break;
+        case SceltaFile::Salva:
+            finestra.setAcceptMode(QFileDialog::AcceptSave);
+            finestra.setFileMode(QFileDialog::AnyFile);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Salva"));
+            finestra.selectFile(proposto);
+            break;
+        case SceltaFile::Cartella:
+            finestra.setFileMode(QFileDialog::Directory);
+            finestra.setOption(QFileDialog::ShowDirsOnly);
+            finestra.setLabelText(QFileDialog::Accept, QStringLiteral("Scegli"));
+            finestra.setDirectory(proposto);
+            break;
+    }
+    if (!filtro.isEmpty()) {
+        finestra.setNameFilter(filtro);
+    }
+    if (finestra.exec() != QDialog::Accepted || finestra.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return finestra.selectedFiles().front();
 }

@@ -17,4 +17,7 @@ class DialoghiQt : public Dialoghi {
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
     void MostraSoluzione(const Soluzione& soluzione) override;
+    void MostraSuggerimento(const Soluzione& suggerimento) override;
+    QString ScegliFile(SceltaFile scelta, const QString& titolo, const QString& proposto,
+                       const QString& filtro) override;
 };

@@ -5,16 +5,6 @@
 
 #include "shell/ElencoTipi.h"
 
-namespace {
-
-const DescrittoreTipo* DescrittoreIn(ElencoDescrittori elenco, TipoEsercizio tipo) {
-    const auto trovato = std::find_if(elenco.begin(), elenco.end(),
-                                      [tipo](const auto* d) { return d->Tipo() == tipo; });
-    return trovato != elenco.end() ? *trovato : nullptr;
-}
-
-}  // namespace
-
 EserciziMisti::EserciziMisti(Dialoghi& dialoghi, ElencoDescrittori elenco)
     : dialoghi_(dialoghi), elenco_(elenco) {}
 

@@ -12,12 +12,24 @@ const VoceMenu VociFile[] = {
     {"mnuCoppe", "mnuF", "Visualizza coppe conquistate", {}, {}, nullptr, nullptr, false, Comando::Coppe},
     {"mnuRiepilogo", "mnuF", "&Riepilogo della sessione", {}, {}, nullptr, nullptr, false,
         Comando::Riepilogo},
-    {"mnuScheda", "mnuF", "Scheda da stampare...", {}, {}, nullptr, nullptr, false, Comando::Scheda},
+    {"mnuScheda", "mnuF", "Scheda da s&tampare...", {}, {}, nullptr, nullptr, false, Comando::Scheda},
+    {"mnuNuovoQuaderno", "mnuF", "&Nuovo quaderno...", {}, {}, nullptr, nullptr, false,
+        Comando::NuovoQuaderno},
+    {"mnuApriQuaderno", "mnuF", "&Apri quaderno...", {}, {}, nullptr, nullptr, false,
+        Comando::ApriQuaderno},
+    {"mnuSalvaQuadernoCome", "mnuF", "&Salva quaderno come...", {}, {}, nullptr, nullptr, false,
+        Comando::SalvaQuadernoCome},
+    {"mnuChiudiQuaderno", "mnuF", "&Chiudi quaderno", {}, {}, nullptr, nullptr, false,
+        Comando::ChiudiQuaderno},
+    {"mnuRiepilogoClasse", "mnuF", "Riepilogo della c&lasse...", {}, {}, nullptr, nullptr, false,
+        Comando::RiepilogoClasse},
     {"mnuE", "mnuF", "&Esci", {}, {}, nullptr, nullptr, false, Comando::Esci},
 };
 const VoceMenu VoceEsercizi = {"mnuEs", nullptr, "&Esercizi"};
 const VoceMenu VoceMisti = {"mnuMisti", "mnuEs", "Esercizi misti...", {}, {}, nullptr, nullptr, false,
     Comando::Misti};
+const VoceMenu VoceRipasso = {"mnuRipasso", "mnuEs", "&Ripasso degli errori", {}, {}, nullptr,
+    nullptr, false, Comando::Ripasso};
 const VoceMenu VociInfo[] = {
     {"mnuQ", nullptr, "&?"},
     {"mnuI", "mnuQ", "Info", {}, {}, nullptr, nullptr, false, Comando::Info},
@@ -47,6 +59,7 @@ std::vector<VoceMenu> Voci() {
         }
     }
     voci.push_back(VoceMisti);
+    voci.push_back(VoceRipasso);
     voci.insert(voci.end(), std::begin(VociInfo), std::end(VociInfo));
     return voci;
 }

@@ -6,7 +6,21 @@
 #include "scoring/TabellaTipi.h"
 
 // What an entry that opens no exercise does.
-enum class Comando { Nessuno, Coppe, Riepilogo, Esci, Info, Misti, Scheda };
+enum class Comando {
+    Nessuno,
+    Coppe,
+    Riepilogo,
+    Esci,
+    Info,
+    Misti,
+    NuovoQuaderno,
+    ApriQuaderno,
+    SalvaQuadernoCome,
+    ChiudiQuaderno,
+    RiepilogoClasse,
+    Scheda,
+    Ripasso
+};
 
 // One entry of the menu bar. An entry with a kind is an exercise entry, taken from the
 // kind's descriptor; the others are menus (with entries under them) or commands of
@@ -24,5 +38,6 @@ struct VoceMenu {
 };
 
 // The entries, parents first: "File", "Esercizi" with the entries of every kind of the
-// list of kinds, in its order, then "Esercizi misti...", and "?".
+// list of kinds, in its order, then "Esercizi misti..." and "Ripasso degli errori", and
+// "?".
 std::span<const VoceMenu> VociMenu();

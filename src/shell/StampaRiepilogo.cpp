@@ -136,16 +136,11 @@ void Componi(QTextDocument& documento, const Riepilogo& riepilogo, int secondiTr
                                               QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;")) +
                  QStringLiteral("<br>");
     }
-    std::vector<QStringList> righe;
-    for (const RigaRiepilogo& riga : riepilogo.Righe()) {
-        righe.push_back(CelleRiga(riga));
-    }
-    for (const RigaPratica& pratica : riepilogo.Pratiche()) {
-        righe.push_back(CellePratica(pratica));
-    }
-    righe.push_back(CelleTotale(riepilogo.Totale()));
     cursore.insertHtml(testa + QStringLiteral("</p>") + Titolo(QStringLiteral("Esercizi svolti")) +
-                       Tabella(ColonneRighe(), righe, true));
+                       Tabella(ColonneRighe(), RigheTabella(riepilogo, false), true));
+    if (const QString suggerimenti = TestoSuggerimenti(riepilogo); !suggerimenti.isEmpty()) {
+        cursore.insertHtml(Paragrafo(suggerimenti));
+    }
 
     cursore.insertBlock();
     cursore.insertHtml(Titolo(QStringLiteral("Grafico delle risposte")));

@@ -41,12 +41,8 @@ QFont Carattere(qreal punti, bool grassetto = false) {
 }
 
 const ServiziTipo* ServiziDel(ElencoDescrittori elenco, TipoEsercizio tipo) {
-    for (const DescrittoreTipo* descrittore : elenco) {
-        if (descrittore->Tipo() == tipo) {
-            return descrittore->servizi;
-        }
-    }
-    return nullptr;
+    const DescrittoreTipo* descrittore = DescrittoreIn(elenco, tipo);
+    return descrittore ? descrittore->servizi : nullptr;
 }
 
 }  // namespace

@@ -5,8 +5,11 @@
 // While a screen reader listens, Qt's bridge to it holds back every key press until the
 // reader has seen it, but the shortcut the key belongs to acts at once: Alt+E opens its
 // menu, and the Alt press handed over afterwards lands in the open menu, which takes it
-// for a second Alt and closes. This filter, on the application, drops the late press of
-// an Alt whose shortcut has opened a menu in the meantime, and its release with it.
+// for a second Alt and closes; Alt+S presses "Suggerimento", and the Alt pressed and
+// released afterwards, with nothing between them, puts the menu bar into keyboard mode,
+// which takes the focus. This filter, on the application, drops the late press of an Alt
+// whose shortcut has acted in the meantime, with the shortcut override Qt sends for it,
+// and, where the shortcut opened a menu, its release.
 class FiltroAltTrattenuto : public QObject {
   public:
     using QObject::QObject;
@@ -16,5 +19,6 @@ class FiltroAltTrattenuto : public QObject {
 
   private:
     bool altSenzaMenu_ = false;    // an Alt went down with no menu open; its press is due
+    bool altUsato_ = false;        // meanwhile a shortcut with it has acted
     bool scartaRilascio_ = false;  // its press was dropped; its release goes too
 };

@@ -109,6 +109,46 @@ QStringList CelleTotale(const RigaRiepilogo& totale) {
     return Celle(QStringLiteral("Totale"), totale);
 }
 
+bool ConSuggerimenti(const Riepilogo& riepilogo) {
+    return riepilogo.Totale().suggerimenti > 0;
+}
+
+QStringList ColonneTabella(bool suggerimenti) {
+    return suggerimenti ? ColonneRighe() + QStringList{QStringLiteral("Suggerimenti")}
+                        : ColonneRighe();
+}
+
+std::vector<QStringList> RigheTabella(const Riepilogo& riepilogo, bool suggerimenti) {
+    std::vector<QStringList> righe;
+    auto aggiungi = [&](QStringList celle, const RigaRiepilogo& riga) {
+        if (suggerimenti) {
+            celle.append(QString::number(riga.suggerimenti));
+        }
+        righe.push_back(std::move(celle));
+    };
+    for (const RigaRiepilogo& riga : riepilogo.Righe()) {
+        aggiungi(CelleRiga(riga), riga);
+    }
+    for (const RigaPratica& pratica : riepilogo.Pratiche()) {
+        aggiungi(CellePratica(pratica), pratica.conti);
+    }
+    aggiungi(CelleTotale(riepilogo.Totale()), riepilogo.Totale());
+    return righe;
+}
+
+QString TestoSuggerimenti(const Riepilogo& riepilogo) {
+    QStringList tipi;
+    for (const RigaRiepilogo& riga : riepilogo.Righe()) {
+        if (riga.suggerimenti > 0) {
+            tipi.append(NomeVoce(riga.voce) + QStringLiteral(": ") +
+                        QString::number(riga.suggerimenti));
+        }
+    }
+    return tipi.isEmpty() ? QString()
+                          : QStringLiteral("Suggerimenti chiesti: ") +
+                                tipi.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
 bool CellaNumerica(const QString& cella) {
     bool numero = false;
     QString(cella).remove(QLatin1Char('%')).toInt(&numero);
@@ -157,10 +197,17 @@ std::vector<CellaErrore> CelleErrore(const ErroreRiepilogo& errore) {
     }
     const QString risposta =
         s.rispostaCarta.trimmed().isEmpty() ? s.risposta.toHtmlEscaped() : s.rispostaCarta;
+    // The mark stands after the answer, which keeps its place in the cell.
+    CellaErrore cellaRisposta = Cella(risposta, s.risposta);
+    if (errore.correttaNelRipasso) {
+        const QString corretta = QStringLiteral(" (corretta nel ripasso)");
+        cellaRisposta.testo += corretta;
+        cellaRisposta.lettura += corretta;
+    }
     return {{numero, numero, true},
             {nome.toHtmlEscaped(), nome, false},
             Cella(domanda, s.domanda),
-            Cella(risposta, s.risposta),
+            cellaRisposta,
             Cella(giusta, s.giusta)};
 }
 

@@ -26,6 +26,15 @@ QStringList CelleRiga(const RigaRiepilogo& riga);
 // A practice's row, just before the total: its questions are in the rows of their kinds.
 QStringList CellePratica(const RigaPratica& pratica);
 QStringList CelleTotale(const RigaRiepilogo& totale);
+// The table as the session has it, the practices and the total included, with a column
+// of the hints asked for where suggerimenti: the window has it once the session has a
+// hint; paper, which has no room for it, says them under the table.
+bool ConSuggerimenti(const Riepilogo& riepilogo);
+QStringList ColonneTabella(bool suggerimenti);
+std::vector<QStringList> RigheTabella(const Riepilogo& riepilogo, bool suggerimenti);
+// "Suggerimenti chiesti: Tabelline – Moltiplicazioni: 2; Calcolo del m.c.m.: 1."; empty
+// without any.
+QString TestoSuggerimenti(const Riepilogo& riepilogo);
 
 // Whether a cell holds a count or a percentage, which stand aligned on the right.
 bool CellaNumerica(const QString& cella);

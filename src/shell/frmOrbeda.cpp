@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "layout/Attesa.h"
 #include "layout/Colori.h"
@@ -17,11 +18,16 @@
 #include "shell/ElencoTipi.h"
 #include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
+#include "shell/PraticaRipasso.h"
+#include "shell/QuadernoAlunno.h"
+#include "shell/StoricoQuaderno.h"
 #include "shell/TastoAlt.h"
+#include "shell/frmClasse.h"
 #include "shell/frmInfo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
 #include "shell/frmScheda.h"
+#include "toolkit/Orologio.h"
 
 namespace {
 
@@ -128,12 +134,69 @@ frmOrbeda::frmOrbeda(Dialoghi& dialoghi, SorgenteCasuale& casuale, QWidget* geni
     ciclo_ = std::make_unique<CicloRisposte>(stato_, dialoghi_, casuale, *this, *pila_, esercizi,
                                              *premio_, *pictureCups);
     misti_ = std::make_unique<EserciziMisti>(dialoghi_, ElencoTipi());
+    quaderno_ = new QuadernoAlunno(ciclo_->RiepilogoSessione(), dialoghi_, *this);
+    ripasso_ = std::make_unique<PraticaRipasso>(dialoghi_, ElencoTipi(), casuale_,
+                                                ciclo_->RiepilogoSessione());
+    // Every wrong answer of the session joins the review, but for the review's own, which
+    // the review itself takes back.
+    connect(&ciclo_->RiepilogoSessione(), &Riepilogo::Contato, this,
+            [this](const VerdettoRiepilogo& verdetto) {
+                if (!verdetto.giusta && verdetto.sbagliata.registro &&
+                    ciclo_->Fonte() != ripasso_.get()) {
+                    ripasso_->Lista().Aggiungi(*verdetto.sbagliata.registro);
+                }
+            });
+    misti_->ImpostaRipassoErrori([this](const std::vector<DomandaRegistrata>& sbagliate) {
+        for (const DomandaRegistrata& domanda : sbagliate) {
+            if (!ripasso_->Lista().Contiene(domanda)) {
+                ripasso_->Lista().Aggiungi(domanda);
+            }
+        }
+        // A cup won with the last answer of the series is seen first.
+        if (pila_->currentWidget() == premio_) {
+            dopoPremio_ = [this] { IniziaRipasso(); };
+        } else {
+            IniziaRipasso();
+        }
+    });
+    ripasso_->ImpostaFine([this] {
+        if (pila_->currentWidget() == premio_) {
+            dopoPremio_ = [this] { DopoRipasso(); };
+        } else {
+            DopoRipasso();
+        }
+    });
+    // After the cycle's own "CONTINUA", which brings back the panel that won.
+    connect(premio_, &PannelloPremio::Continua, this, [this] {
+        if (const std::function<void()> dopo = std::exchange(dopoPremio_, {})) {
+            dopo();
+        }
+    });
+
+    // A question of the review answered moves its box in the notebook across days.
+    ripasso_->ImpostaVerdetto([this](const DomandaRegistrata& domanda, bool giusta) {
+        quaderno_->Ripassata(domanda, giusta);
+    });
 
     qApp->installEventFilter(new FiltroAltTrattenuto(this));
     Carica();
+    connect(quaderno_, &QuadernoAlunno::Cambiato, this, &frmOrbeda::AbilitaVociQuaderno);
+    AbilitaVociQuaderno();
 }
 
-frmOrbeda::~frmOrbeda() = default;
+frmOrbeda::~frmOrbeda() {
+    // The notebook writes out what is left of the session from the summary the cycle
+    // holds: before the cycle goes, not among the children after it.
+    delete quaderno_;
+}
+
+void frmOrbeda::AbilitaVociQuaderno() {
+    for (const char* nome : {"mnuSalvaQuadernoCome", "mnuChiudiQuaderno"}) {
+        if (auto* azione = findChild<QAction*>(QLatin1String(nome))) {
+            azione->setEnabled(quaderno_->Aperto());
+        }
+    }
+}
 
 PannelloEsercizio* frmOrbeda::PannelloDelTipo(TipoEsercizio tipo) const {
     return static_cast<PannelloEsercizio*>(Pct(Indice(tipo) + 1));
@@ -226,10 +289,28 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
         case Comando::Misti:
             mnuMisti_Click();
             return;
+        case Comando::NuovoQuaderno:
+            quaderno_->Nuovo();
+            return;
+        case Comando::ApriQuaderno:
+            quaderno_->Apri();
+            return;
+        case Comando::SalvaQuadernoCome:
+            quaderno_->SalvaCome();
+            return;
+        case Comando::ChiudiQuaderno:
+            quaderno_->Chiudi();
+            return;
+        case Comando::RiepilogoClasse:
+            mnuRiepilogoClasse_Click();
+            return;
         case Comando::Scheda:
             ChiediScheda(ElencoTipi(), dialoghi_,
                          static_cast<std::uint32_t>(U(casuale_, static_cast<int>(MassimoSeme) + 1)),
                          this);
+            return;
+        case Comando::Ripasso:
+            IniziaRipasso();
             return;
         case Comando::Nessuno:
             break;
@@ -240,6 +321,7 @@ void frmOrbeda::Scelta(const VoceMenu& voce) {
 }
 
 void frmOrbeda::SceltaEsercizio(const VoceMenu& voce) {
+    dopoPremio_ = {};
     stato_.RisposteEsatte = 0;
     stato_.RisposteErrate = 0;
     stato_.RisposteConsecutive = 0;
@@ -291,14 +373,15 @@ void frmOrbeda::closeEvent(QCloseEvent* evento) {
         return;
     }
     QString domanda = QStringLiteral("Sei veramente sicuro di volere uscire?");
-    // Nothing of the session is kept once the program ends.
-    if (RiepilogoSessione().Totale().Risposte() > 0) {
+    // Nothing of the session is kept once the program ends, but in a notebook.
+    if (RiepilogoSessione().Totale().Risposte() > 0 &&
+        (!quaderno_->Aperto() || quaderno_->SolaLettura())) {
         domanda += QStringLiteral(" Il riepilogo della sessione andrà perso.");
     }
     const RispostaMessaggio risposta =
         dialoghi_.Messaggio(domanda, QStringLiteral("Si vuole uscire"), IconaMessaggio::Domanda,
                             PulsantiMessaggio::SiNo);
-    if (risposta == RispostaMessaggio::Si) {
+    if (risposta == RispostaMessaggio::Si && quaderno_->Chiudi()) {
         // A series of mixed exercises ends with the window, without a result: the exit
         // may be asked in the middle of a verdict, once its wait is over.
         ciclo_->LasciaFonte();
@@ -318,10 +401,39 @@ void frmOrbeda::mnuCoppe_Click() {
 void frmOrbeda::mnuRiepilogo_Click() {
     if (!finestraRiepilogo_) {
         finestraRiepilogo_ = new frmRiepilogo(ciclo_->RiepilogoSessione(), dialoghi_, this);
+        MostraQuadernoNelRiepilogo();
+        connect(quaderno_, &QuadernoAlunno::Cambiato, this, &frmOrbeda::MostraQuadernoNelRiepilogo);
+        // The review is done in the main window: it comes to the front for it.
+        connect(finestraRiepilogo_, &frmRiepilogo::RipassoRichiesto, this, [this] {
+            if (FinestraOccupata()) {
+                return;
+            }
+            raise();
+            activateWindow();
+            IniziaRipasso();
+        });
     }
     finestraRiepilogo_->show();
     finestraRiepilogo_->raise();
     finestraRiepilogo_->activateWindow();
+}
+
+void frmOrbeda::MostraQuadernoNelRiepilogo() {
+    if (!quaderno_->Aperto()) {
+        finestraRiepilogo_->ImpostaQuaderno({});
+        return;
+    }
+    finestraRiepilogo_->ImpostaQuaderno([this] {
+        return CelleStorico(quaderno_->Precedenti(), quaderno_->SessioneInCorso(),
+                            OrologioAttuale().Oggi());
+    });
+}
+
+void frmOrbeda::mnuRiepilogoClasse_Click() {
+    if (!finestraClasse_) {
+        finestraClasse_ = new frmClasse(dialoghi_, this);
+    }
+    finestraClasse_->ScegliCartella();
 }
 
 void frmOrbeda::mnuMisti_Click() {
@@ -333,6 +445,7 @@ void frmOrbeda::mnuMisti_Click() {
     if (scelta.result() != QDialog::Accepted || scelta.Scelta().voci.empty()) {
         return;
     }
+    dopoPremio_ = {};
     // A series starts like any exercise of the menu: a new score, nothing before it in
     // the notice band.
     stato_.RisposteEsatte = 0;
@@ -343,6 +456,60 @@ void frmOrbeda::mnuMisti_Click() {
     if (ciclo_->IniziaFonte(*misti_)) {
         lblEsercizio->setText(misti_->NomeEsercizio());
     }
+}
+
+void frmOrbeda::IniziaRipasso() {
+    // With a notebook open, its questions of earlier days due today join the review.
+    const std::vector<DomandaRegistrata> dalQuaderno = quaderno_->DaRipassareOggi();
+    for (const DomandaRegistrata& domanda : dalQuaderno) {
+        if (!ripasso_->Lista().Contiene(domanda)) {
+            ripasso_->Lista().Aggiungi(domanda);
+        }
+    }
+    if (ripasso_->Lista().Vuoto()) {
+        ripasso_->NienteDaRivedere();
+        return;
+    }
+    dopoPremio_ = {};
+    // What was practised last, the kind of a mixed question included, or the one an award
+    // in front goes back to: started again, the review keeps where it would go back to.
+    if (ciclo_->Fonte() != ripasso_.get()) {
+        const QWidget* davanti = pila_->currentWidget() == premio_
+                                     ? PannelloDelTipo(premio_->Ritorno())
+                                     : pila_->currentWidget();
+        for (int tipo = 0; tipo < NumeroTipi; ++tipo) {
+            const PannelloEsercizio* pannello = PannelloDelTipo(TipoDaIndice(tipo));
+            if (davanti == pannello) {
+                primaDelRipasso_ = VoceEsercizio{pannello->Tipo(), pannello->ValoreSottotipo()};
+            }
+        }
+    }
+    // The review is an exercise of its own: a new score, nothing before it in the band.
+    stato_.RisposteEsatte = 0;
+    stato_.RisposteErrate = 0;
+    stato_.RisposteConsecutive = 0;
+    Avviso(QString());
+    if (ciclo_->IniziaFonte(*ripasso_)) {
+        lblEsercizio->setText(ripasso_->NomeEsercizio());
+        if (!dalQuaderno.empty()) {
+            Avviso(TestoOggiDaRipassare(static_cast<int>(dalQuaderno.size())));
+        }
+    }
+}
+
+void frmOrbeda::DopoRipasso() {
+    dopoPremio_ = {};
+    stato_.RisposteEsatte = 0;
+    stato_.RisposteErrate = 0;
+    stato_.RisposteConsecutive = 0;
+    Avviso(QString());
+    if (!primaDelRipasso_) {
+        return;
+    }
+    PannelloEsercizio* pannello = PannelloDelTipo(primaDelRipasso_->tipo);
+    pannello->ScegliSottotipo(primaDelRipasso_->sottotipo);
+    Esercizio(primaDelRipasso_->tipo);
+    lblEsercizio->setText(pannello->NomeEsercizio());
 }
 
 void frmOrbeda::mnuI_Click() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,8 +14,11 @@
 #include "scoring/StatoPartita.h"
 
 class EserciziMisti;
+class PraticaRipasso;
 class QLabel;
 class QStackedWidget;
+class QuadernoAlunno;
+class frmClasse;
 class frmRiepilogo;
 struct VoceMenu;
 
@@ -55,6 +59,14 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     frmRiepilogo* FinestraRiepilogo() const { return finestraRiepilogo_; }
     // The mixed exercises, chosen from "Esercizi misti..." and run by the cycle.
     EserciziMisti& Misti() { return *misti_; }
+    // The pupil's notebook, open or not, and the class summary once it has been opened.
+    QuadernoAlunno& QuadernoAperto() { return *quaderno_; }
+    frmClasse* FinestraClasse() const { return finestraClasse_; }
+    // The review of the session's mistakes, which every wrong answer joins.
+    PraticaRipasso& RipassoErrori() { return *ripasso_; }
+    // "Ripasso degli errori" (the menu, the summary, the result of the mixed exercises):
+    // the review from its first question, or a message when there is nothing to review.
+    void IniziaRipasso();
 
   protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -67,7 +79,12 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     void mnuCoppe_Click();
     void mnuRiepilogo_Click();
     void mnuMisti_Click();
+    // The review is over: back to the kind practised before it, as chosen anew.
+    void DopoRipasso();
     void mnuI_Click();
+    void mnuRiepilogoClasse_Click();
+    void AbilitaVociQuaderno();
+    void MostraQuadernoNelRiepilogo();
 
     Dialoghi& dialoghi_;
     SorgenteCasuale& casuale_;
@@ -83,8 +100,16 @@ class frmOrbeda : public QMainWindow, public FinestraEsercizi {
     QLabel* lblAvviso = nullptr;
     std::unique_ptr<CicloRisposte> ciclo_;
     std::unique_ptr<EserciziMisti> misti_;
+    std::unique_ptr<PraticaRipasso> ripasso_;
+    // The kind and sub-kind practised before the review, to go back to after it.
+    std::optional<VoceEsercizio> primaDelRipasso_;
+    // The start or the end of the review, where an award stands in front: after its
+    // "CONTINUA".
+    std::function<void()> dopoPremio_;
     // Built when first opened: the program starts without it.
     frmRiepilogo* finestraRiepilogo_ = nullptr;
+    QuadernoAlunno* quaderno_ = nullptr;
+    frmClasse* finestraClasse_ = nullptr;
     // A close asked for during a wait, to ask about once the wait is over.
     bool chiusuraRimandata_ = false;
 };

@@ -26,6 +26,7 @@
 #include "layout/Attesa.h"
 #include "shell/GraficoRiepilogo.h"
 #include "shell/StampaRiepilogo.h"
+#include "shell/StoricoQuaderno.h"
 #include "shell/TestiRiepilogo.h"
 #include "toolkit/Orologio.h"
 
@@ -42,6 +43,8 @@ QLabel* Etichetta(const char* nome, QWidget* genitore) {
     auto* etichetta = new QLabel(genitore);
     etichetta->setObjectName(QLatin1String(nome));
     etichetta->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The pupil's name may come from a notebook file: never read as markup.
+    etichetta->setTextFormat(Qt::PlainText);
     return etichetta;
 }
 
@@ -188,6 +191,13 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     errori_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     errori_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
+    quaderno_ = TabellaDaLeggere("tblQuaderno", ColonneStorico(), this);
+    quaderno_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    quaderno_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    didascaliaQuaderno_ = Didascalia(QStringLiteral("Dal &quaderno"), quaderno_, this);
+    didascaliaQuaderno_->hide();
+    quaderno_->hide();
+
     classe_ = new QLineEdit(this);
     classe_->setObjectName(QStringLiteral("txtClasse"));
     classe_->setAccessibleName(QStringLiteral("Classe"));
@@ -197,6 +207,12 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     auto* etichettaClasse = new QLabel(QStringLiteral("C&lasse:"), this);
     etichettaClasse->setBuddy(classe_);
 
+    ripassa_ = new QPushButton(QStringLiteral("&Ripassa gli errori"), this);
+    ripassa_->setObjectName(QStringLiteral("cmdRipassa"));
+    ripassa_->setAccessibleDescription(
+        QStringLiteral("Ripropone nella finestra principale le domande sbagliate in questa "
+                       "sessione."));
+    connect(ripassa_, &QPushButton::clicked, this, &frmRiepilogo::RipassoRichiesto);
     stampa_ = new QPushButton(QStringLiteral("Stampa..."), this);
     stampa_->setObjectName(QStringLiteral("cmdStampa"));
     stampa_->setAccessibleDescription(
@@ -216,6 +232,7 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     intestazione->addSpacing(fontMetrics().height() * 2);
     intestazione->addWidget(tempo_);
     auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(ripassa_);
     pulsanti->addWidget(etichettaClasse);
     pulsanti->addWidget(classe_);
     pulsanti->addStretch();
@@ -226,6 +243,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     colonna->addLayout(intestazione);
     colonna->addWidget(Didascalia(QStringLiteral("&Esercizi svolti"), tabella_, this));
     colonna->addWidget(tabella_, 3);
+    colonna->addWidget(didascaliaQuaderno_);
+    colonna->addWidget(quaderno_, 2);
     colonna->addWidget(Didascalia(QStringLiteral("&Grafico delle risposte"), areaGrafico_, this));
     colonna->addWidget(areaGrafico_, 3);
     colonna->addWidget(Didascalia(QStringLiteral("Risposte &sbagliate"), errori_, this));
@@ -234,7 +253,8 @@ frmRiepilogo::frmRiepilogo(const Riepilogo& riepilogo, Dialoghi& dialoghi, QWidg
     colonna->addLayout(pulsanti);
     setTabOrder(tabella_, areaGrafico_);
     setTabOrder(areaGrafico_, errori_);
-    setTabOrder(errori_, classe_);
+    setTabOrder(errori_, ripassa_);
+    setTabOrder(ripassa_, classe_);
     setTabOrder(classe_, stampa_);
     setTabOrder(stampa_, chiudi_);
 
@@ -310,6 +330,13 @@ void frmRiepilogo::AdattaAlContenuto() {
 
 frmRiepilogo::~frmRiepilogo() = default;
 
+void frmRiepilogo::ImpostaQuaderno(std::function<std::vector<QStringList>()> righe) {
+    righeQuaderno_ = std::move(righe);
+    if (isVisible()) {
+        Aggiorna();
+    }
+}
+
 QPrinter& frmRiepilogo::Stampante() {
     if (!stampante_) {
         stampante_ = std::make_unique<QPrinter>();
@@ -338,15 +365,13 @@ void frmRiepilogo::AggiornaTempo() {
 void frmRiepilogo::Aggiorna() {
     AggiornaTempo();
 
-    std::vector<QStringList> righe;
-    for (const RigaRiepilogo& riga : riepilogo_.Righe()) {
-        righe.push_back(CelleRiga(riga));
+    const bool suggerimenti = ConSuggerimenti(riepilogo_);
+    const QStringList colonne = ColonneTabella(suggerimenti);
+    if (tabella_->columnCount() != colonne.size()) {
+        tabella_->setColumnCount(static_cast<int>(colonne.size()));
+        tabella_->setHorizontalHeaderLabels(colonne);
     }
-    for (const RigaPratica& pratica : riepilogo_.Pratiche()) {
-        righe.push_back(CellePratica(pratica));
-    }
-    righe.push_back(CelleTotale(riepilogo_.Totale()));
-    Riempi(*tabella_, righe);
+    Riempi(*tabella_, RigheTabella(riepilogo_, suggerimenti));
     const int totale = tabella_->rowCount() - 1;
     for (int c = 0; c < tabella_->columnCount(); ++c) {
         QTableWidgetItem* cella = tabella_->item(totale, c);
@@ -365,6 +390,11 @@ void frmRiepilogo::Aggiorna() {
         errori.push_back(CelleErrore(errore));
     }
     RiempiErrori(*errori_, errori);
+    const std::vector<QStringList> righeQuaderno =
+        righeQuaderno_ ? righeQuaderno_() : std::vector<QStringList>{};
+    didascaliaQuaderno_->setVisible(!righeQuaderno.empty());
+    quaderno_->setVisible(!righeQuaderno.empty());
+    Riempi(*quaderno_, righeQuaderno);
     errori_->resizeRowsToContents();
     // A name wrapped onto two lines is seen whole.
     tabella_->resizeRowsToContents();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "scoring/Dialoghi.h"
 #include "scoring/Riepilogo.h"
@@ -16,7 +19,8 @@ class QTableWidget;
 class QTimer;
 
 // The window of the summary of the session: who practises and since when, the table of
-// the kinds with its total, the bar chart, the wrong answers, "Stampa..." and "Chiudi".
+// the kinds with its total, the bar chart, the wrong answers, "Ripassa gli errori",
+// "Stampa..." and "Chiudi".
 // It is no modal window: the pupil goes on answering while it stands open, and its
 // figures follow every verdict. Esc closes it.
 class frmRiepilogo : public QWidget {
@@ -34,6 +38,7 @@ class frmRiepilogo : public QWidget {
     GraficoRiepilogo* Grafico() const { return grafico_; }
     QScrollArea* AreaGrafico() const { return areaGrafico_; }
     QLabel* TestoErrori() const { return testoErrori_; }
+    QPushButton* Ripassa() const { return ripassa_; }
     QPushButton* Stampa() const { return stampa_; }
     QPushButton* Chiudi() const { return chiudi_; }
     // The class the teacher may type, for the paper only; it lasts as long as the window.
@@ -42,6 +47,13 @@ class frmRiepilogo : public QWidget {
     QString NomeSuggerito() const;
     // The printer the print dialog sets up; made on the first "Stampa...".
     QPrinter& Stampante();
+    // The rows of the pupil's notebook, per kind, while one is open; none hides them.
+    void ImpostaQuaderno(std::function<std::vector<QStringList>()> righe);
+    QTableWidget* Quaderno() const { return quaderno_; }
+
+  signals:
+    // "Ripassa gli errori": the review of the mistakes, in the main window.
+    void RipassoRichiesto();
 
   protected:
     void showEvent(QShowEvent* evento) override;
@@ -62,6 +74,10 @@ class frmRiepilogo : public QWidget {
     GraficoRiepilogo* grafico_;
     QLabel* testoErrori_;
     QTableWidget* errori_;
+    QWidget* didascaliaQuaderno_;
+    QTableWidget* quaderno_;
+    std::function<std::vector<QStringList>()> righeQuaderno_;
+    QPushButton* ripassa_;
     QPushButton* stampa_;
     QPushButton* chiudi_;
     QLineEdit* classe_;

@@ -12,6 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,39 @@ QString SegniConIlTermine(QString testo) {
     return tenuto;
 }
 
+// A screen reader hears the step the list stands on when it becomes the current one while
+// the list has the focus; the first step is current before the window shows, and would be
+// heard only once the pupil moves, which a list of one step never lets happen. As the list
+// takes the focus, its step is made current again.
+class PassoAlFuoco : public QObject {
+  public:
+    explicit PassoAlFuoco(QListWidget* lista) : QObject(lista), lista_(lista) {
+        // After the focus has been told to the reader, never before.
+        dopo_.setSingleShot(true);
+        dopo_.setInterval(0);
+        connect(&dopo_, &QTimer::timeout, this, [this] {
+            const int riga = lista_->currentRow();
+            if (lista_->hasFocus() && riga >= 0) {
+                lista_->setCurrentRow(-1);
+                lista_->setCurrentRow(riga);
+            }
+        });
+        lista->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn) {
+            dopo_.start();
+        }
+        return false;
+    }
+
+  private:
+    QListWidget* lista_;
+    QTimer dopo_;
+};
+
 QString LetturaTitolo(const Soluzione& soluzione) {
     return soluzione.letturaTitolo.isEmpty()
                ? QTextDocumentFragment::fromHtml(soluzione.titolo).toPlainText()
@@ -162,6 +196,7 @@ frmSoluzione::frmSoluzione(const Soluzione& soluzione, QWidget* genitore)
         voce->setFlags(Qt::ItemIsEnabled);
     }
     lstPassaggi->setCurrentRow(0);
+    new PassoAlFuoco(lstPassaggi);
 
     cmdChiudi->setObjectName(QStringLiteral("cmdChiudi"));
     cmdChiudi->setDefault(true);

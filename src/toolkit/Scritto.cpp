@@ -115,6 +115,14 @@ Passaggio Scritto::Passo() const {
     return passo;
 }
 
+Passaggio Scritto::PassoSuggerito(const Scritto& suggerimento) const {
+    Passaggio passo = Passo();
+    const Passaggio suggerito = suggerimento.Passo();
+    passo.suggerimento = suggerito.testo;
+    passo.letturaSuggerimento = suggerito.lettura;
+    return passo;
+}
+
 Scritto& Scritto::operator+=(const Scritto& altro) {
     testo += altro.testo;
     Unisci(lettura, altro.lettura);

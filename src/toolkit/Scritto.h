@@ -28,6 +28,10 @@ struct Scritto {
     // The line as a step of a worked solution. A step that begins with a word is a
     // sentence, and ends with a full stop when it has no mark of its own at the end.
     Passaggio Passo() const;
+    // The line as a step that may be shown whole as a hint; or as a step of which only
+    // the part given, the rule it begins with, may be.
+    Passaggio PassoSuggerito() const { return PassoSuggerito(*this); }
+    Passaggio PassoSuggerito(const Scritto& suggerimento) const;
     // The same writing read with other words: an expression the reader of Lettura.h says
     // as a whole, with its parentheses only where they count.
     Scritto LettoCome(const QString& parole) const { return {testo, parole}; }

@@ -12,6 +12,11 @@ struct Passaggio {
     QString testo;
     // The same line in the words a screen reader speaks (built with toolkit/Lettura).
     QString lettura;
+    // What of the step may be shown as a hint before the question is answered, in the
+    // same two writings: the whole step, or the rule it begins with. Empty where the
+    // step gives the result away or lets it be read straight off.
+    QString suggerimento = {};
+    QString letturaSuggerimento = {};
     friend bool operator==(const Passaggio&, const Passaggio&) = default;
 };
 
@@ -22,4 +27,15 @@ struct Soluzione {
     // title is plain words already.
     QString letturaTitolo;
     friend bool operator==(const Soluzione&, const Soluzione&) = default;
+
+    // The hint: what each step has of one, in their order, as steps of their own.
+    std::vector<Passaggio> Suggerimento() const {
+        std::vector<Passaggio> suggerimento;
+        for (const Passaggio& passaggio : passaggi) {
+            if (!passaggio.suggerimento.isEmpty()) {
+                suggerimento.push_back({passaggio.suggerimento, passaggio.letturaSuggerimento});
+            }
+        }
+        return suggerimento;
+    }
 };

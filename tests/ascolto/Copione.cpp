@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -31,6 +32,7 @@
 #include "ascolto/Riproducibile.h"
 #include "scoring/CicloRisposte.h"
 #include "scoring/PannelloEsercizio.h"
+#include "scoring/Ripasso.h"
 #include "scoring/ServiziCiclo.h"
 #include "shell/ElencoTipi.h"
 #include "shell/Menu.h"
@@ -272,11 +274,39 @@ struct Copione {
     }
 };
 
+// The wrong answers of the run, oldest first: what the review asks again.
+struct DomandaSbagliata {
+    PannelloEsercizio* pannello;
+    DomandaRegistrata domanda;
+};
+
+// "Suggerimento" by its access key, in a window of its own, each step heard; closed, back
+// to the answer.
+void Suggerimento(Copione& copione, const QString& nome, PannelloEsercizio& pannello) {
+    const SoluzioneSuRichiesta soluzione = pannello.SoluzioneDomanda();
+    Controlla(static_cast<bool>(soluzione), "un suggerimento senza svolgimento");
+    QStringList passi{QStringLiteral("Suggerimento")};
+    for (const Passaggio& passo : soluzione().Suggerimento()) {
+        passi.append(passo.lettura);
+    }
+    Controlla(passi.size() > 1, "un suggerimento vuoto");
+    copione.Passo(
+        nome + QStringLiteral(": il suggerimento"),
+        QJsonArray{QJsonValue(Azione({QStringLiteral("tasto"), QStringLiteral("alt+s")}))}, passi);
+    const CampiRisposta campi = CampiNominati(pannello);
+    Controlla(!campi.campi.empty(), "un suggerimento senza un campo a cui tornare");
+    copione.Passo(
+        nome + QStringLiteral(": si torna alla domanda"),
+        QJsonArray{QJsonValue(Azione({QStringLiteral("tasto"), QStringLiteral("Escape")}))},
+        {NomeAccessibile(campi.campi.front())});
+}
+
 // One entry of the menu: its first question answered wrong, then right on the next one;
 // with conCoppa, where the kind waits for "Prossima domanda", right as many times as a
-// cup takes and back from the award to a next question.
+// cup takes and back from the award to a next question. The first entry asks a hint
+// first.
 void Voce(Copione& copione, const VoceTipo& voce, PannelloEsercizio& pannello,
-          ServiziCiclo& servizi, bool& coppaDaVincere) {
+          ServiziCiclo& servizi, bool& coppaDaVincere, std::vector<DomandaSbagliata>& sbagliate) {
     const QString nome = QString::fromUtf8(voce.testo);
     pannello.ScegliSottotipo(voce.sottotipo);
     pannello.NuovaDomanda(servizi);
@@ -285,6 +315,10 @@ void Voce(Copione& copione, const VoceTipo& voce, PannelloEsercizio& pannello,
         QJsonArray{QJsonValue(Azione(
             {QStringLiteral("menu"), Percorso(VoceDelMenu(voce.nome)), PrimaVoceEsercizi()}))},
         {pannello.LetturaDomanda()}, pannello.LetturaDomanda());
+    if (sbagliate.empty()) {
+        Suggerimento(copione, nome, pannello);
+    }
+    sbagliate.push_back({&pannello, *pannello.DomandaInCorso()});
 
     const QString sbagliata = nome + QStringLiteral(": risposta sbagliata");
     const QString giusta = nome + QStringLiteral(": risposta giusta");
@@ -351,16 +385,51 @@ int main(int argc, char** argv) {
                       {QStringLiteral("Orbeda, alunno MARIO ROSSI")});
         // The first kind that waits for "Prossima domanda" goes on to a cup.
         bool coppaDaVincere = true;
+        std::vector<std::unique_ptr<PannelloEsercizio>> pannelli;
+        std::vector<DomandaSbagliata> sbagliate;
         for (const DescrittoreTipo* descrittore : ElencoTipi()) {
             Controlla(descrittore->servizi != nullptr, "un tipo senza servizi");
-            const std::unique_ptr<PannelloEsercizio> pannello(descrittore->creaPannello(nullptr));
-            ServiziCopione servizi(ambiente.sorgente, *pannello);
+            PannelloEsercizio& pannello =
+                *pannelli.emplace_back(descrittore->creaPannello(nullptr));
+            ServiziCopione servizi(ambiente.sorgente, pannello);
             for (const VoceTipo& voce : descrittore->voci) {
                 if (!voce.nascosta) {
-                    Voce(copione, voce, *pannello, servizi, coppaDaVincere);
+                    Voce(copione, voce, pannello, servizi, coppaDaVincere, sbagliate);
                 }
             }
         }
+        // The review of the wrong answers: its first two questions, each posed again in its
+        // own panel and heard after "Ripasso" and its kind, the first answered right.
+        Ripasso ripasso;
+        for (const DomandaSbagliata& sbagliata : sbagliate) {
+            ripasso.Aggiungi(sbagliata.domanda);
+        }
+        const auto chiesta = [&](bool primo) {
+            const std::optional<Ripasso::Proposta> proposta = ripasso.Prossima();
+            Controlla(proposta && !proposta->nuova, "il ripasso chiede una domanda nuova");
+            const auto sua = std::find_if(sbagliate.begin(), sbagliate.end(), [&](const auto& s) {
+                return s.domanda == proposta->domanda;
+            });
+            Controlla(sua != sbagliate.end() && sua->pannello->PoniDomanda(sua->domanda),
+                      "il ripasso chiede una domanda che non ha");
+            const QString detto = QStringLiteral("Ripasso, ") +
+                                  NomeTipo(sua->pannello->Descrittore()) + QStringLiteral(": ") +
+                                  sua->pannello->LetturaDomanda();
+            copione.Passo(QStringLiteral("Ripasso: la domanda"),
+                          primo ? QJsonArray{QJsonValue(Azione({QStringLiteral("menu"),
+                                                                Percorso(VoceDelMenu("mnuRipasso")),
+                                                                PrimaVoceEsercizi()}))}
+                                : Copione::Premi(QStringLiteral("Prossima domanda")),
+                          {detto}, detto);
+            return sua->pannello;
+        };
+        PannelloEsercizio* primo = chiesta(true);
+        ServiziCopione servizi(ambiente.sorgente, *primo);
+        const auto esatto = Rispondi(*primo, servizi, true);
+        Controlla(!esatto.avanti, "il ripasso comincia da un tipo che va avanti da solo");
+        ripasso.Giudica(true, *primo->DomandaInCorso());
+        copione.Passo(QStringLiteral("Ripasso: risposta giusta"), esatto.fai, esatto.detti);
+        chiesta(false);
     } catch (const std::exception& errore) {
         std::fprintf(stderr, "orbeda_copione: %s\n", errore.what());
         return 1;

@@ -25,6 +25,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "algebra/PannelloMonomi.h"
@@ -42,6 +43,8 @@
 #include "shell/ElencoTipi.h"
 #include "shell/EserciziMisti.h"
 #include "shell/Menu.h"
+#include "shell/PraticaRipasso.h"
+#include "shell/TestiRiepilogo.h"
 #include "shell/frmMisti.h"
 #include "shell/frmRiepilogo.h"
 #include "support/Accessibile.h"
@@ -49,6 +52,7 @@
 #include "support/DialoghiRegistrati.h"
 #include "support/DialoghiVeri.h"
 #include "support/Impronta.h"
+#include "support/Suggerimenti.h"
 #include "toolkit/Casuale.h"
 #include "toolkit/Orologio.h"
 
@@ -87,6 +91,12 @@ class DialoghiAlunno : public DialoghiRegistrati {
   public:
     RispostaMessaggio Messaggio(const QString& testo, const QString& titolo, IconaMessaggio icona,
                                 PulsantiMessaggio pulsanti) override {
+        // The result of a series that offers the review: the pupil's own answer.
+        if (!veri && titolo == QLatin1String("Esercizi misti") &&
+            pulsanti == PulsantiMessaggio::SiNo) {
+            messaggi.push_back({testo, titolo, icona, pulsanti});
+            return ripassoDalRisultato ? RispostaMessaggio::Si : RispostaMessaggio::No;
+        }
         if (!veri) {
             return DialoghiRegistrati::Messaggio(testo, titolo, icona, pulsanti);
         }
@@ -103,6 +113,7 @@ class DialoghiAlunno : public DialoghiRegistrati {
     }
 
     bool veri = false;
+    bool ripassoDalRisultato = false;
 
   private:
     DialoghiQt qt_;
@@ -253,7 +264,18 @@ struct Cifre {
         continua = 0, ricostruzioni = 0, atteseVere = 0, scatoleVere = 0, pressioni = 0,
         incolla = 0, menuTastiera = 0, tendina = 0, scelte = 0, sceltePerTastiera = 0,
         soluzioni = 0, riepiloghi = 0, selettori = 0, misti = 0, mistiFiniti = 0, domandeMiste = 0,
-        codiciRipetuti = 0, codiciRifiutati = 0, insiemiPronti = 0, coppeMiste = 0;
+        codiciRipetuti = 0, codiciRifiutati = 0, insiemiPronti = 0, coppeMiste = 0, ripassi = 0,
+        ripassiFiniti = 0, risposteRipasso = 0, usciteRipasso = 0, suggerimenti = 0;
+};
+
+// A question answered wrong as the pupil keeps it for the review: the question as it was
+// read, and, since its last mistake, the review answer that was its first right one and
+// the answers to other questions of the review since then.
+struct NotaRipasso {
+    DomandaRegistrata domanda;
+    QString lettura;
+    bool giusta = false;
+    int altre = 0;
 };
 
 // A series of mixed exercises as the pupil knows it: the series chosen, its code, the
@@ -347,6 +369,13 @@ class AlunnoCasuale {
         misto_.reset();
         nuovaSerie_.reset();
         verdettiMisti_ = 0;
+        note_.clear();
+        risposteRipasso_ = 0;
+        suggerimentiContati_ = 0;
+        suggeriteDomande_.clear();
+        ultimoTipoRipasso_.reset();
+        primaDelRipasso_.reset();
+        fineDopoPremio_ = false;
         fattiAllaScelta_ = Finestra().Stato().EserciziFatti;
         for (const VoceMenu& voce : VociMenu()) {
             auto* azione = Finestra().findChild<QAction*>(QString::fromLatin1(voce.nome));
@@ -452,6 +481,17 @@ class AlunnoCasuale {
         }
     }
 
+    // "Suggerimento" of the panel in front, while its question is open.
+    void Suggerimento(std::optional<TipoEsercizio> davanti) {
+        if (!davanti || !Pannello(*davanti)->Suggerimento() ||
+            !Pannello(*davanti)->Suggerimento()->isVisible()) {
+            Clicca();
+            return;
+        }
+        Annota(QStringLiteral("Suggerimento"));
+        Pannello(*davanti)->Suggerimento()->click();
+    }
+
     // The session summary opened from the File menu, its total read while it shows,
     // and closed with its button or Esc.
     void Riepilogo() {
@@ -497,10 +537,25 @@ class AlunnoCasuale {
             return;
         }
         const std::vector<RigaPratica>& pratiche = Finestra().RiepilogoSessione().Pratiche();
-        const int miste = pratiche.empty() ? 0 : pratiche.front().conti.Risposte();
-        if (pratiche.size() > 1 ||
-            (!pratiche.empty() && pratiche.front().nome != QLatin1String("Esercizi misti")) ||
-            miste != verdettiMisti_) {
+        const auto Della = [&](const char* nome) {
+            const auto riga = std::find_if(pratiche.begin(), pratiche.end(), [&](const auto& r) {
+                return r.nome == QLatin1String(nome);
+            });
+            return riga == pratiche.end() ? 0 : riga->conti.Risposte();
+        };
+        const int miste = Della("Esercizi misti");
+        const int ripasso = Della("Ripasso degli errori");
+        if (ripasso != risposteRipasso_) {
+            Fallisci("il riepilogo conta " + std::to_string(ripasso) + " risposte di ripasso per " +
+                     std::to_string(risposteRipasso_) + " verdetti");
+            return;
+        }
+        if (totale.suggerimenti != suggerimentiContati_) {
+            Fallisci("il riepilogo conta " + std::to_string(totale.suggerimenti) +
+                     " suggerimenti per " + std::to_string(suggerimentiContati_));
+            return;
+        }
+        if (pratiche.size() > 2 || miste != verdettiMisti_) {
             Fallisci("il riepilogo conta " + std::to_string(miste) + " risposte miste per " +
                      std::to_string(verdettiMisti_) + " verdetti");
             return;
@@ -509,11 +564,20 @@ class AlunnoCasuale {
         if (riepilogo && riepilogo->isVisible()) {
             const QTableWidget* tabella = riepilogo->Tabella();
             const int ultima = tabella->rowCount() - 1;
-            if (miste > 0 &&
-                (ultima < 1 ||
-                 tabella->item(ultima - 1, 0)->text() != QLatin1String("Esercizi misti") ||
-                 tabella->item(ultima - 1, 1)->text() != QString::number(miste))) {
-                Fallisci("la tabella del riepilogo non mostra la riga degli esercizi misti");
+            const int prima = ultima - static_cast<int>(pratiche.size());
+            for (int r = 0; r < static_cast<int>(pratiche.size()); ++r) {
+                if (prima + r < 0 ||
+                    tabella->item(prima + r, 0)->text() !=
+                        pratiche[static_cast<std::size_t>(r)].nome ||
+                    tabella->item(prima + r, 1)->text() !=
+                        QString::number(pratiche[static_cast<std::size_t>(r)].conti.Risposte())) {
+                    Fallisci(
+                        "la tabella del riepilogo non mostra la riga degli esercizi misti o "
+                        "del ripasso");
+                }
+            }
+            if ((tabella->columnCount() > ColonneRighe().size()) != (suggerimentiContati_ > 0)) {
+                Fallisci("la tabella del riepilogo non ha la colonna dei suggerimenti quando deve");
             }
             const QTableWidgetItem* risposte = ultima >= 0 ? tabella->item(ultima, 1) : nullptr;
             if (totale.Risposte() > 0 &&
@@ -707,7 +771,7 @@ class AlunnoCasuale {
             if (finita) {
                 ++cifre_.mistiFiniti;
                 VerificaRisultato(misto);
-            } else if (!sceltaFatta_) {
+            } else if (!sceltaFatta_ && !InRipasso()) {
                 Fallisci("la serie mista e' finita senza motivo");
             }
             misto_.reset();
@@ -762,6 +826,224 @@ class AlunnoCasuale {
         }
     }
 
+    // ---- the review of the mistakes and the hints ---------------------------------
+
+    bool InRipasso() { return Finestra().Ciclo().Fonte() == &Finestra().RipassoErrori(); }
+    int TipiNelleNote() const {
+        std::set<TipoEsercizio> tipi;
+        for (const NotaRipasso& nota : note_) {
+            tipi.insert(nota.domanda.tipo);
+        }
+        return static_cast<int>(tipi.size());
+    }
+    // The review's question open in front.
+    std::optional<DomandaRegistrata> PostaNelRipasso() {
+        const std::optional<TipoEsercizio> davanti = TipoDavanti();
+        if (!InRipasso() || !davanti || !Aperta(*davanti)) {
+            return std::nullopt;
+        }
+        return Pannello(*davanti)->DomandaInCorso();
+    }
+    static int SommaRighe(const std::vector<RigaRiepilogo>& righe, bool esatte) {
+        int somma = 0;
+        for (const RigaRiepilogo& riga : righe) {
+            somma += esatte ? riga.esatte : riga.errate;
+        }
+        return somma;
+    }
+    std::vector<NotaRipasso>::iterator Nota(const DomandaRegistrata& domanda) {
+        return std::find_if(note_.begin(), note_.end(),
+                            [&](const NotaRipasso& n) { return n.domanda == domanda; });
+    }
+
+    // A verdict on the question that was open in front, in the pupil's notes: a wrong one
+    // joins them or starts over; in the review, a right one is the first or, with two
+    // other questions answered since, the second, and the question leaves.
+    void NotaIlVerdetto(bool giusta) {
+        if (!domandaPrima_) {
+            return;
+        }
+        const DomandaRegistrata& domanda = *domandaPrima_;
+        if (ripassoPrima_) {
+            ++risposteRipasso_;
+            ++cifre_.risposteRipasso;
+            for (NotaRipasso& altra : note_) {
+                if (altra.giusta && !(altra.domanda == domanda)) {
+                    ++altra.altre;
+                }
+            }
+        }
+        const auto nota = Nota(domanda);
+        if (nota == note_.end()) {
+            if (!giusta) {
+                note_.push_back({domanda, letturaPrima_});
+            }
+        } else if (!giusta) {
+            nota->giusta = false;
+            nota->altre = 0;
+        } else if (ripassoPrima_ && !nota->giusta) {
+            nota->giusta = true;
+            nota->altre = 0;
+        } else if (ripassoPrima_ && nota->altre >= 2) {
+            note_.erase(nota);
+            ++cifre_.usciteRipasso;
+        }
+    }
+
+    // The review against the pupil's notes: the same questions; begun with a new score,
+    // ended only with none left, back to the kind practised before; each question the
+    // one recorded, read as it was read, or a new one of a kind it holds, never a kind
+    // twice in a row while it holds two; the band counting what is left.
+    void VerificaRipasso() {
+        const Ripasso& lista = Finestra().RipassoErrori().Lista();
+        const std::vector<DomandaRegistrata> domande = lista.Domande();
+        if (domande.size() != note_.size() ||
+            !std::equal(
+                note_.begin(), note_.end(), domande.begin(),
+                [](const NotaRipasso& n, const DomandaRegistrata& d) { return n.domanda == d; })) {
+            Fallisci("il ripasso ha " + std::to_string(lista.DaRivedere()) +
+                     " domande da rivedere, l'alunno ne ha annotate " +
+                     std::to_string(note_.size()) +
+                     ": una domanda e' uscita prima di due risposte giuste distanziate, o non e' "
+                     "uscita dopo");
+            return;
+        }
+        for (const NotaRipasso& nota : note_) {
+            if (lista.GiustaUnaVolta(nota.domanda) != nota.giusta) {
+                Fallisci("il ripasso non conta la prima risposta giusta come l'alunno");
+                return;
+            }
+        }
+        const bool ora = InRipasso();
+        const bool niente = std::any_of(
+            dialoghi_.messaggi.begin(), dialoghi_.messaggi.end(), [](const auto& messaggio) {
+                return messaggio.testo == QLatin1String("Nessuna domanda da rivedere.") &&
+                       messaggio.titolo == QLatin1String("Ripasso degli errori");
+            });
+        const StatoPartita& stato = Finestra().Stato();
+        if (!ripassoPrima_ && ora) {
+            ++cifre_.ripassi;
+            fattiAllaScelta_ = stato.EserciziFatti;
+            if (voceDavantiPrima_) {
+                primaDelRipasso_ = voceDavantiPrima_;
+            }
+            // Now and then the pupil goes through a short review to its end, or nearly.
+            if (note_.size() <= 12 && Caso(2)) {
+                serie_ = 3 * static_cast<int>(note_.size()) + Tra(0, 6);
+                Annota(QStringLiteral("serie di %1 risposte giuste nel ripasso").arg(serie_));
+            }
+            if (stato.RisposteEsatte != 0 || stato.RisposteErrate != 0 ||
+                stato.RisposteConsecutive != 0 ||
+                RigaEsercizio() != QLatin1String("Ripasso degli errori")) {
+                Fallisci("il ripasso comincia senza azzerare il punteggio o senza il suo nome");
+            }
+        } else if (!ripassoPrima_ && niente && !note_.empty()) {
+            Fallisci("il ripasso dice che non c'e' nulla da rivedere, con domande sbagliate");
+        }
+        // Left for an entry of the menu or a series, it waits; otherwise it is over.
+        if (ripassoPrima_ && !ora && !sceltaFatta_ &&
+            Finestra().Ciclo().Fonte() != &Finestra().Misti()) {
+            ++cifre_.ripassiFiniti;
+            if (!note_.empty() || !niente) {
+                Fallisci("il ripasso e' finito con domande da rivedere o senza il suo messaggio");
+            }
+            if (Finestra().Pila()->currentWidget() != Premio()) {
+                DopoLaFineDelRipasso();
+            }
+        }
+        if (!ora) {
+            return;
+        }
+        if (const std::optional<TipoEsercizio> davanti = TipoDavanti()) {
+            tipo_ = *davanti;
+        }
+        const std::optional<DomandaRegistrata> posta = PostaNelRipasso();
+        if (!posta) {
+            return;
+        }
+        if (posta != posteRipassoPrima_) {
+            const auto nota = Nota(*posta);
+            if (nota != note_.end()) {
+                if (Pannello(posta->tipo)->LetturaDomanda() != nota->lettura) {
+                    Fallisci("la domanda del ripasso si legge \"" +
+                             Pannello(posta->tipo)->LetturaDomanda().toStdString() + "\", era \"" +
+                             nota->lettura.toStdString() + "\"");
+                }
+            } else if (std::none_of(note_.begin(), note_.end(), [&](const NotaRipasso& n) {
+                           return n.domanda.tipo == posta->tipo;
+                       })) {
+                Fallisci("il ripasso chiede una domanda di un tipo che non ha da rivedere");
+            }
+            if (ultimoTipoRipasso_ == posta->tipo && tipiPrima_ >= 2 && TipiNelleNote() >= 2) {
+                Fallisci("il ripasso chiede due domande dello stesso tipo di seguito");
+            }
+            ultimoTipoRipasso_ = posta->tipo;
+        }
+        if (Avviso() != TestoDaRivedere(static_cast<int>(note_.size()))) {
+            Fallisci("la fascia degli avvisi nel ripasso dice \"" + Avviso().toStdString() + "\"");
+        }
+    }
+
+    // The review is over: a new score, and the kind practised before it, open.
+    void DopoLaFineDelRipasso() {
+        const StatoPartita& stato = Finestra().Stato();
+        fattiAllaScelta_ = stato.EserciziFatti;
+        if (stato.RisposteEsatte != 0 || stato.RisposteErrate != 0 ||
+            stato.RisposteConsecutive != 0) {
+            Fallisci("la fine del ripasso non azzera il punteggio");
+        }
+        if (!primaDelRipasso_) {
+            return;
+        }
+        tipo_ = primaDelRipasso_->tipo;
+        if (TipoDavanti() != tipo_ || !Aperta(*tipo_) ||
+            Pannello(*tipo_)->ValoreSottotipo() != primaDelRipasso_->sottotipo ||
+            RigaEsercizio() != Pannello(*tipo_)->NomeEsercizio()) {
+            Fallisci("la fine del ripasso non torna al tipo di prima, " +
+                     Nome(tipo_).toStdString());
+        }
+    }
+
+    // A hint shown: for the question open before, the steps its solution marks, none with
+    // the answer; the question still open and the run as it was; counted once a question.
+    void VerificaSuggerimento() {
+        if (dialoghi_.suggerimenti.size() == suggerimentiPrima_) {
+            return;
+        }
+        if (dialoghi_.suggerimenti.size() != suggerimentiPrima_ + 1 || !domandaPrima_) {
+            Fallisci("un suggerimento senza una domanda aperta");
+            return;
+        }
+        ++cifre_.suggerimenti;
+        const DomandaRegistrata& domanda = *domandaPrima_;
+        const ServiziTipo& servizi = *DescrittoreDel(domanda.tipo).servizi;
+        const std::vector<Passaggio> passi = servizi.soluzione(domanda).Suggerimento();
+        const std::vector<Passaggio>& mostrati = dialoghi_.suggerimenti.back().passaggi;
+        if (!passi.empty()) {
+            // The steps may come in another order where the solution names the ticks.
+            const bool suoi = mostrati.size() == passi.size() &&
+                              std::all_of(mostrati.begin(), mostrati.end(), [&](const auto& p) {
+                                  return std::find(passi.begin(), passi.end(), p) != passi.end();
+                              });
+            const QStringList svelati = RispostaNelSuggerimento(servizi, domanda, mostrati);
+            if (!suoi || !svelati.isEmpty()) {
+                Fallisci("il suggerimento non e' quello dello svolgimento o svela la risposta: " +
+                         svelati.join(QStringLiteral("; ")).toStdString());
+            }
+            if (suggeriteDomande_.insert({Indice(domanda.tipo), create_}).second) {
+                ++suggerimentiContati_;
+            }
+        }
+        const StatoPartita& stato = Finestra().Stato();
+        if (!davantiPrima_ || !Aperta(*davantiPrima_) ||
+            Pannello(*davantiPrima_)->DomandaInCorso() != domandaPrima_ ||
+            stato.RisposteEsatte != prima_.RisposteEsatte ||
+            stato.RisposteErrate != prima_.RisposteErrate ||
+            stato.RisposteConsecutive != prima_.RisposteConsecutive) {
+            Fallisci("il suggerimento ha chiuso la domanda o cambiato la partita");
+        }
+    }
+
     void VerificaRisultato(const ModelloMisto& misto) {
         QString atteso = QStringLiteral("Esercizi misti finiti: %1 giuste su %2.")
                              .arg(misto.giuste)
@@ -777,7 +1059,7 @@ class AlunnoCasuale {
                 }
             }
             atteso += QStringLiteral("\r\nErrori in: ") + tipi.join(QStringLiteral(", ")) +
-                      QLatin1Char('.');
+                      QStringLiteral(".\r\n\r\nVuoi fare il ripasso degli errori?");
         }
         int risultati = 0;
         for (const auto& messaggio : dialoghi_.messaggi) {
@@ -822,6 +1104,11 @@ class AlunnoCasuale {
             ScatolaVera();
             return;
         }
+        if (Caso(InRipasso() ? 800 : 150)) {
+            Annota(QStringLiteral("menu Ripasso degli errori"));
+            Azione(QStringLiteral("mnuRipasso"))->trigger();
+            return;
+        }
         if (Caso(misto_ ? 600 : 100)) {
             Annota(QStringLiteral("menu Esercizi misti..."));
             Azione(QStringLiteral("mnuMisti"))->trigger();
@@ -842,8 +1129,10 @@ class AlunnoCasuale {
             MenuContestuale();
         } else if (scelta < 975) {
             Clicca();
-        } else if (scelta < 980) {
+        } else if (scelta < 978) {
             ComeSiFa(davanti);
+        } else if (scelta < 980) {
+            Suggerimento(davanti);
         } else if (scelta < 985) {
             Riepilogo();
         } else if (scelta < 990) {
@@ -1648,7 +1937,8 @@ class AlunnoCasuale {
                      std::to_string(domande) + ", chiuse a forza " +
                      std::to_string(sentinella.senzaRisposta) + ")");
         }
-        const TipoEsercizio seguente = TipoDelMisto().value_or(InsiemiNumerici);
+        const TipoEsercizio seguente = ripassoPrima_ ? TipoDavanti().value_or(InsiemiNumerici)
+                                                     : TipoDelMisto().value_or(InsiemiNumerici);
         if (chiusura_ && !si && finestra_->isVisible() && !Aperta(seguente)) {
             Fallisci("dopo No la domanda successiva non e' aperta");
         }
@@ -1667,11 +1957,29 @@ class AlunnoCasuale {
         mirata_.reset();
         chiusura_.reset();
         davantiPrima_ = TipoDavanti();
-        mistoPrima_ = Finestra().Ciclo().Fonte() != nullptr;
+        mistoPrima_ = Finestra().Ciclo().Fonte() == &Finestra().Misti();
+        ripassoPrima_ = InRipasso();
+        domandaPrima_.reset();
+        letturaPrima_.clear();
+        if (davantiPrima_ && Aperta(*davantiPrima_)) {
+            domandaPrima_ = Pannello(*davantiPrima_)->DomandaInCorso();
+            letturaPrima_ = Pannello(*davantiPrima_)->LetturaDomanda();
+            create_ = Pannello(*davantiPrima_)->DomandeCreate();
+        }
+        suggerimentiPrima_ = dialoghi_.suggerimenti.size();
+        tipiPrima_ = TipiNelleNote();
+        posteRipassoPrima_ = PostaNelRipasso();
         righePrima_ = Finestra().RiepilogoSessione().Righe();
         premioPrima_ = Finestra().Pila()->currentWidget() == Premio();
+        voceDavantiPrima_.reset();
+        if (const std::optional<TipoEsercizio> davanti =
+                premioPrima_ ? std::optional(Premio()->Ritorno()) : davantiPrima_) {
+            voceDavantiPrima_ = VoceEsercizio{*davanti, Pannello(*davanti)->ValoreSottotipo()};
+        }
         dialoghi_.messaggi.clear();
         dialoghi_.risposteDaDare.clear();
+        // The result of a series offers the review: the pupil says Sì now and then.
+        dialoghi_.ripassoDalRisultato = misto_ && Caso(2);
     }
 
     void Fallisci(const std::string& regola) {
@@ -1720,6 +2028,8 @@ class AlunnoCasuale {
             DopoIlPremio();
         }
         VerificaMisto();
+        VerificaRipasso();
+        VerificaSuggerimento();
         if (stato.CoppeVinte != stato.CoppeOro + stato.SuperCoppe + stato.CoppeDelMondo) {
             Fallisci("CoppeVinte non e' la somma delle coppe");
         }
@@ -1763,7 +2073,7 @@ class AlunnoCasuale {
 
     void DopoLaScelta(const VoceMenu& voce) {
         if (Finestra().Ciclo().Fonte()) {
-            Fallisci("una voce del menu non ha lasciato la serie mista");
+            Fallisci("una voce del menu non ha lasciato la serie mista o il ripasso");
         }
         tipo_ = *voce.tipo;
         serie_ = 0;
@@ -1809,8 +2119,24 @@ class AlunnoCasuale {
     void DopoIlVerdetto() {
         const StatoPartita& stato = Finestra().Stato();
         const int fatti = stato.EserciziFatti - prima_.EserciziFatti;
-        const int esatte = stato.RisposteEsatte - prima_.RisposteEsatte;
-        const int errate = stato.RisposteErrate - prima_.RisposteErrate;
+        int esatte = stato.RisposteEsatte - prima_.RisposteEsatte;
+        int errate = stato.RisposteErrate - prima_.RisposteErrate;
+        // The review begun or ended starts the score again: the verdict, if any, is the
+        // summary's.
+        // Started again while under way, it starts the score again with no verdict.
+        const bool riavvio = ripassoPrima_ && InRipasso() && fatti == 0 &&
+                             stato.RisposteEsatte == 0 && stato.RisposteErrate == 0 &&
+                             stato.RisposteConsecutive == 0;
+        // The review that ended with a cup goes back after its "CONTINUA".
+        const bool fineRimandata =
+            fineDopoPremio_ && premioPrima_ && Finestra().Pila()->currentWidget() != Premio();
+        const bool cambioRipasso = ripassoPrima_ != InRipasso() || riavvio || fineRimandata;
+        if (cambioRipasso) {
+            esatte = SommaRighe(Finestra().RiepilogoSessione().Righe(), true) -
+                     SommaRighe(righePrima_, true);
+            errate = SommaRighe(Finestra().RiepilogoSessione().Righe(), false) -
+                     SommaRighe(righePrima_, false);
+        }
         if (esatte < 0 || errate < 0 || esatte + errate > fatti || esatte + errate > 1) {
             Fallisci("un evento ha contato " + std::to_string(esatte) + " esatte e " +
                      std::to_string(errate) + " errate con " + std::to_string(fatti) + " conferme");
@@ -1822,9 +2148,15 @@ class AlunnoCasuale {
                                   : "una risposta quasi giusta non e' stata contata sbagliata");
                 return;
             }
-            VerificaVerdettoMostrato(*mirataTipo_, *mirata_);
+            // The review begun or ended with it may have posed a question in its panel.
+            if (!cambioRipasso) {
+                VerificaVerdettoMostrato(*mirataTipo_, *mirata_);
+            }
         }
         if (esatte + errate == 0) {
+            if (cambioRipasso) {
+                return;
+            }
             if (stato.RisposteConsecutive != prima_.RisposteConsecutive ||
                 stato.CoppeVinte != prima_.CoppeVinte) {
                 Fallisci("la serie o le coppe sono cambiate senza un verdetto");
@@ -1841,10 +2173,17 @@ class AlunnoCasuale {
         // A question of a series: the series' name and compliment, its counts, and the
         // summary's row of the question's own kind and sub-kind one more.
         const bool mista = mistoPrima_ && misto_;
-        const QString nome =
-            mista ? QStringLiteral("Esercizi misti") : Pannello(*giudicato)->NomeEsercizio();
+        const QString nome = mista           ? QStringLiteral("Esercizi misti")
+                             : ripassoPrima_ ? QStringLiteral("Ripasso degli errori")
+                                             : Pannello(*giudicato)->NomeEsercizio();
         const QString fine = mista ? QStringLiteral(" esercizi misti senza commettere errori.")
-                                   : Pannello(*giudicato)->FineComplimento();
+                             : ripassoPrima_
+                                 ? QStringLiteral(" esercizi di ripasso senza commettere errori.")
+                                 : Pannello(*giudicato)->FineComplimento();
+        NotaIlVerdetto(esatte == 1);
+        // The review that ended with this answer, or began with it from the result of a
+        // series, starts the score again: what follows is checked by VerificaRipasso.
+        const bool azzerato = cambioRipasso && Finestra().Pila()->currentWidget() != Premio();
         if (mista) {
             ++verdettiMisti_;
             const DomandaRegistrata& domanda = misto_->Attesa(misto_->viste);
@@ -1859,7 +2198,7 @@ class AlunnoCasuale {
                 Fallisci("il riepilogo non conta la domanda mista sotto il suo tipo e sottotipo");
             }
         }
-        if (RigaEsercizio() != nome) {
+        if (!azzerato && RigaEsercizio() != nome) {
             Fallisci("la riga di stato dopo il verdetto e' \"" + RigaEsercizio().toStdString() +
                      "\" invece di \"" + nome.toStdString() + "\"");
         }
@@ -1868,7 +2207,7 @@ class AlunnoCasuale {
         if (coppa == Coppa::Mondo) {
             serie = 0;
         }
-        if (stato.RisposteConsecutive != serie) {
+        if (!azzerato && stato.RisposteConsecutive != serie) {
             Fallisci("la serie e' " + std::to_string(stato.RisposteConsecutive) + " invece di " +
                      std::to_string(serie));
         }
@@ -1880,8 +2219,9 @@ class AlunnoCasuale {
         if (coppa != Coppa::Nessuna) {
             // "CONTINUA" goes back to the question in front: the one judged, answered, or
             // the one after it, open, where the kind moved on by itself.
-            premiato_ = giudicato;
+            premiato_ = ripassoPrima_ ? std::optional(Premio()->Ritorno()) : giudicato;
             ritornoAperto_ = giudicato == InsiemiNumerici;
+            fineDopoPremio_ = ripassoPrima_ && !InRipasso();
             if (mista && Finestra().Ciclo().Fonte() == &Finestra().Misti() &&
                 Finestra().Misti().Date() != misto_->viste) {
                 premiato_ = misto_->Attesa(Finestra().Misti().Date()).tipo;
@@ -1903,6 +2243,10 @@ class AlunnoCasuale {
         if (!premioPrima_ || !tipo) {
             return;
         }
+        if (std::exchange(fineDopoPremio_, false) && primaDelRipasso_) {
+            DopoLaFineDelRipasso();
+            return;
+        }
         const bool comeEra =
             ritornoAperto_ ? Aperta(*tipo)
                            : Pannello(*tipo)->Prossima() && Visibile(Pannello(*tipo)->Prossima());
@@ -1917,6 +2261,10 @@ class AlunnoCasuale {
         if (tipo == InsiemiNumerici) {
             // The verdict showed for its while; the next question is open, in a series
             // in its own kind's panel.
+            if (ripassoPrima_) {
+                // Its next question may be of any kind, or the review over.
+                return;
+            }
             const TipoEsercizio seguente = TipoDelMisto().value_or(tipo);
             if (Visibile(pannello->RisultatoGiusto()) || Visibile(pannello->RisultatoSbagliato()) ||
                 !Aperta(seguente)) {
@@ -2029,6 +2377,15 @@ class AlunnoCasuale {
     int verdettiMisti_ = 0;       // verdicts of questions of series in this window
     bool ritornoAperto_ = false;  // CONTINUA brings an open question back
     bool chiusoInAttesa_ = false;
+    // The review as the pupil keeps it: the questions answered wrong, in order, with their
+    // right answers in the review; the review's answers and the hints counted.
+    std::vector<NotaRipasso> note_;
+    int risposteRipasso_ = 0;
+    int suggerimentiContati_ = 0;
+    std::set<std::pair<int, int>> suggeriteDomande_;  // kind and question of each hint
+    std::optional<TipoEsercizio> ultimoTipoRipasso_;
+    std::optional<VoceEsercizio> primaDelRipasso_;  // where the end of the review goes back
+    bool fineDopoPremio_ = false;  // the review ended with a cup: it goes back after it
 
     // The event under way.
     StatoPartita prima_;
@@ -2037,7 +2394,16 @@ class AlunnoCasuale {
     std::optional<bool> mirata_;               // an answer on purpose: right or nearly right
     std::optional<TipoEsercizio> mirataTipo_;
     std::optional<TipoEsercizio> davantiPrima_;
-    bool mistoPrima_ = false;  // a series was under way
+    bool mistoPrima_ = false;    // a series was under way
+    bool ripassoPrima_ = false;  // the review was under way
+    // The question open in front, as it was read, and how many its panel had drawn.
+    std::optional<DomandaRegistrata> domandaPrima_;
+    QString letturaPrima_;
+    int create_ = 0;
+    std::size_t suggerimentiPrima_ = 0;
+    int tipiPrima_ = 0;
+    std::optional<DomandaRegistrata> posteRipassoPrima_;
+    std::optional<VoceEsercizio> voceDavantiPrima_;  // the kind in front, or the award's
     std::vector<RigaRiepilogo> righePrima_;
     bool premioPrima_ = false;      // the award panel was in front
     std::optional<bool> chiusura_;  // the window closed on purpose, answering Sì or No
@@ -2068,7 +2434,10 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
               << ", finite " << c.mistiFiniti << ", domande " << c.domandeMiste << ", coppe "
               << c.coppeMiste << ", codici ripetuti " << c.codiciRipetuti << ", rifiutati "
               << c.codiciRifiutati << ", insiemi pronti "
-              << std::bitset<5>(static_cast<unsigned>(c.insiemiPronti)) << ")\n";
+              << std::bitset<5>(static_cast<unsigned>(c.insiemiPronti)) << "), ripassi "
+              << c.ripassi << " (finiti " << c.ripassiFiniti << ", risposte " << c.risposteRipasso
+              << ", domande uscite " << c.usciteRipasso << "), suggerimenti " << c.suggerimenti
+              << "\n";
     // A run of the CI's length goes through every kind of cup and back from the award.
     if (eventi >= 20000) {
         EXPECT_GT(c.soluzioni, 0);
@@ -2086,6 +2455,10 @@ TEST(AlunnoCasuale, LeRegoleReggonoDopoOgniEvento) {
         EXPECT_GT(c.coppeMiste, 0);
         EXPECT_GT(c.codiciRipetuti, 0);
         EXPECT_GT(c.codiciRifiutati, 0);
+        // Reviews to their end, questions leaving them, hints read.
+        EXPECT_GT(c.ripassiFiniti, 0);
+        EXPECT_GT(c.usciteRipasso, 0);
+        EXPECT_GT(c.suggerimenti, 0);
     }
 }
 

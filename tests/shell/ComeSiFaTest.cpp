@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextBoundaryFinder>
@@ -341,6 +342,29 @@ TEST(FinestraSoluzioneBreve, UnSoloPassaggioSenzaSpazioVuoto) {
     const int passo = lista->visualItemRect(lista->item(0)).height();
     EXPECT_GT(passo, 0);
     EXPECT_LE(lista->viewport()->height(), passo + 1);
+}
+
+// A screen reader hears a step when it becomes the current one while the list has the
+// focus: the one step of a short solution, current before the window showed, becomes
+// current again once the list takes the focus, else the reader says only "Elenco con 1
+// voce".
+TEST(FinestraSoluzioneBreve, IlPassaggioSiSenteQuandoLElencoPrendeIlFuoco) {
+    const Soluzione breve{
+        QStringLiteral("Calcola 7 \u00b7 8"),
+        {{QStringLiteral("7 \u00b7 8 = 56"), QStringLiteral("7 per 8 uguale 56")}},
+        QStringLiteral("Calcola 7 per 8")};
+    frmSoluzione finestra{breve};
+    QListWidget* lista = finestra.Passaggi();
+    QSignalSpy correnti(lista, &QListWidget::currentRowChanged);
+    finestra.show();
+    QApplication::setActiveWindow(&finestra);
+    lista->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(lista->hasFocus());
+    EXPECT_EQ(lista->currentRow(), 0);
+    ASSERT_GE(correnti.size(), 2);
+    EXPECT_EQ(correnti.back().at(0).toInt(), 0);
+    EXPECT_EQ(correnti.at(correnti.size() - 2).at(0).toInt(), -1);
 }
 
 // No line breaks inside a bracket or after the bar of a fraction, however narrow the

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include "shell/DialoghiQt.h"
+#include "shell/frmSoluzione.h"
+#include "support/DialoghiVeri.h"
 
 namespace {
 
@@ -30,6 +36,55 @@ TEST(DialoghiQt, UnMessaggioMostraIlSuoTitoloIntero) {
                   QFontMetrics(grassetto).horizontalAdvance(finestra.windowTitle()) + 100);
         finestra.hide();
     }
+}
+
+// A hint stands in the window of "Come si fa?", under its own title, its steps read one
+// by one; Esc closes it.
+TEST(DialoghiQt, IlSuggerimentoHaLaSuaFinestra) {
+    QString titolo;
+    QStringList letti;
+    Sentinella sentinella([&](QWidget* finestra) {
+        titolo = finestra->windowTitle();
+        const auto* soluzione = qobject_cast<frmSoluzione*>(finestra);
+        if (soluzione) {
+            for (int riga = 0; riga < soluzione->Passaggi()->count(); ++riga) {
+                letti.append(
+                    soluzione->Passaggi()->item(riga)->data(Qt::AccessibleTextRole).toString());
+            }
+        }
+        QTest::keyClick(finestra, Qt::Key_Escape);
+    });
+    DialoghiQt dialoghi;
+    dialoghi.MostraSuggerimento({QStringLiteral("Calcola 7 · 8"),
+                                 {{QStringLiteral("Si ricava da prodotti più facili: 8 = 10 − 2."),
+                                   QStringLiteral("Si ricava da prodotti più facili: 8 uguale 10 "
+                                                  "meno 2.")}},
+                                 QStringLiteral("Calcola 7 per 8")});
+    EXPECT_EQ(sentinella.aperte, 1);
+    EXPECT_EQ(sentinella.senzaRisposta, 0);
+    EXPECT_EQ(titolo, "Suggerimento");
+    EXPECT_EQ(letti, QStringList{"Si ricava da prodotti più facili: 8 uguale 10 meno 2."});
+}
+
+// The file dialog neither reads nor writes the user's settings: closing it leaves the
+// user's configuration folder as it was.
+TEST(DialoghiQt, LaSceltaDiUnFileNonScriveImpostazioni) {
+    const QTemporaryDir configurazione;
+    const QByteArray prima = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configurazione.path().toUtf8());
+    Sentinella sentinella([](QWidget* finestra) { QTest::keyClick(finestra, Qt::Key_Escape); });
+    DialoghiQt dialoghi;
+    const QString scelto = dialoghi.ScegliFile(SceltaFile::Apri, QStringLiteral("Apri quaderno"),
+                                               configurazione.path(), {});
+    if (prima.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", prima);
+    }
+    EXPECT_TRUE(scelto.isEmpty());
+    EXPECT_EQ(QDir(configurazione.path())
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTest>
 
 #include "algebra/PannelloMonomi.h"
 #include "exercises/PannelloEquivalenze.h"
@@ -247,6 +249,35 @@ TEST_F(Menu, LAltTrattenutoNonChiudeIlMenuCheHaAperto) {
     premi(esercizi, QEvent::ShortcutOverride);
     premi(esercizi, QEvent::KeyPress);
     EXPECT_FALSE(esercizi->isVisible());
+}
+
+// Alt+S presses "Suggerimento" at once, while a screen reader's bridge still holds the
+// Alt press back; pressed and released late, with nothing between them, that Alt must
+// not put the menu bar into keyboard mode, which would take the focus from the answer.
+// The events come as the bridge hands them: the override of the Alt at once, the S
+// pressed and released, then the Alt's press and release.
+TEST_F(Menu, LAltTrattenutoDopoUnTastoDiAccessoLasciaIlFuoco) {
+    finestra->show();
+    QApplication::setActiveWindow(finestra.get());
+    finestra->findChild<QAction*>("mnuTabMoltiplicazioni")->trigger();
+    QWidget* campo = QApplication::focusWidget();
+    ASSERT_TRUE(campo);
+    const QPushButton* suggerimento =
+        finestra->PannelloDelTipo(TipoEsercizio::Tabelline)->Suggerimento();
+    const auto manda = [campo](QEvent::Type tipo, int tasto, Qt::KeyboardModifiers modificatori) {
+        QKeyEvent evento(tipo, tasto, modificatori);
+        QApplication::sendEvent(campo, &evento);
+    };
+
+    manda(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    manda(QEvent::KeyPress, Qt::Key_S, Qt::AltModifier);
+    // The button goes down at once and is clicked a moment later.
+    EXPECT_TRUE(suggerimento->isDown());
+    manda(QEvent::KeyRelease, Qt::Key_S, Qt::AltModifier);
+    manda(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    manda(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), campo);
+    EXPECT_EQ(finestra->menuBar()->activeAction(), nullptr);
 }
 
 }  // namespace

@@ -327,13 +327,14 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
     riepilogo.Tabella()->setFocus();
 
     std::vector<QWidget*> giro;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         giro.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(giro, (std::vector<QWidget*>{riepilogo.Tabella(), riepilogo.AreaGrafico(),
-                                           riepilogo.Errori(), riepilogo.Classe(),
-                                           riepilogo.Stampa(), riepilogo.Chiudi()}));
+    EXPECT_EQ(giro,
+              (std::vector<QWidget*>{riepilogo.Tabella(), riepilogo.AreaGrafico(),
+                                     riepilogo.Errori(), riepilogo.Ripassa(), riepilogo.Classe(),
+                                     riepilogo.Stampa(), riepilogo.Chiudi()}));
     // The class, for the paper, by its own access key.
     QTest::keyClick(&riepilogo, Qt::Key_L, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), riepilogo.Classe());
@@ -365,6 +366,7 @@ TEST_F(RiepilogoDellaSessione, TastieraELettoriDiSchermo) {
     EXPECT_TRUE(DescrizioneAccessibile(riepilogo.AreaGrafico())
                     .startsWith("Tabelline – Moltiplicazioni: 1 esatta e 1 errata; "));
     EXPECT_EQ(NomeAccessibile(&riepilogo), "Riepilogo della sessione");
+    EXPECT_EQ(NomeAccessibile(riepilogo.Ripassa()), "Ripassa gli errori");
     EXPECT_EQ(NomeAccessibile(riepilogo.Stampa()), "Stampa...");
     EXPECT_EQ(NomeAccessibile(riepilogo.Chiudi()), "Chiudi");
 
@@ -584,6 +586,57 @@ TEST(RiepilogoFinestra, SiApreGrandeQuantoServe) {
             }
         }
     }
+}
+
+// The hints have their column in the window's table once the session has one, and their
+// line under the table on paper; a wrong answer put right in the review says so, and the
+// review has its row.
+TEST(RiepilogoStampato, IlRipassoEISuggerimenti) {
+    Riepilogo riepilogo;
+    riepilogo.Inizia(QStringLiteral("ANNA BIANCHI"), QStringLiteral("22/12/26, 10:00"), 36000);
+    SorgenteMescolata casuale(5);
+    const DomandaRegistrata domanda =
+        DescrittoreDel(TipoEsercizio::Tabelline).servizi->estrai(0, casuale);
+    riepilogo.Conta({.voce = {TipoEsercizio::Tabelline, 0},
+                     .giusta = false,
+                     .sbagliata = {QStringLiteral("7 per 8"), QStringLiteral("54"),
+                                   QStringLiteral("56"), domanda, QString()}});
+    EXPECT_FALSE(ConSuggerimenti(riepilogo));
+    EXPECT_TRUE(TestoSuggerimenti(riepilogo).isEmpty());
+    EXPECT_EQ(CelleErrore(riepilogo.Errori().front())[3].testo, "54");
+
+    riepilogo.ContaSuggerimento({TipoEsercizio::Tabelline, 0});
+    riepilogo.Conta(
+        {.voce = {TipoEsercizio::Tabelline, 0}, .giusta = true, .serie = 1, .sbagliata = {}},
+        QStringLiteral("Ripasso degli errori"));
+    riepilogo.CorrettaNelRipasso(domanda);
+    EXPECT_TRUE(ConSuggerimenti(riepilogo));
+    EXPECT_EQ(ColonneTabella(true).mid(ColonneRighe().size()), QStringList{"Suggerimenti"});
+    EXPECT_EQ(TestoSuggerimenti(riepilogo),
+              "Suggerimenti chiesti: Tabelline – Moltiplicazioni: 1.");
+    const std::vector<QStringList> righe = RigheTabella(riepilogo, true);
+    ASSERT_EQ(righe.size(), 3u);
+    EXPECT_EQ(righe[1][0], "Ripasso degli errori");
+    EXPECT_EQ(righe[1][1], "1");
+    EXPECT_EQ(righe[0].back(), "1");
+    EXPECT_EQ(righe[1].back(), "0");
+    EXPECT_EQ(righe[2].back(), "1");
+    const CellaErrore corretta = CelleErrore(riepilogo.Errori().front())[3];
+    EXPECT_EQ(corretta.testo, "54 (corretta nel ripasso)");
+    EXPECT_EQ(corretta.lettura, "54 (corretta nel ripasso)");
+    EXPECT_TRUE(corretta.numerica);
+
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath("ripasso.pdf");
+    QPrinter stampante;
+    StampaSuPdf(stampante, file, riepilogo);
+    ASSERT_EQ(StampaRiepilogo(stampante, riepilogo, 0), 1);
+    const QStringList testi = PagineDelPdf(file);
+    ASSERT_EQ(testi.size(), 1);
+    EXPECT_TRUE(testi[0].contains("Suggerimenti chiesti: Tabelline – Moltiplicazioni: 1."));
+    EXPECT_TRUE(testi[0].contains(QRegularExpression("Ripasso\\s+degli\\s+errori")))
+        << testi[0].toStdString();
+    EXPECT_TRUE(testi[0].contains("(corretta nel ripasso)"));
 }
 
 // "Stampa..." asks through the print dialog; nothing is written unless the pupil

@@ -382,7 +382,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     orologio.oggi = QDate(2027, 1, 3);
     SostituzioneOrologio sostituzione(orologio);
     FinestraAlunno alunno;
-    EXPECT_EQ(alunno.VoceDelMenu("mnuScheda")->text(), "Scheda da stampare...");
+    EXPECT_EQ(alunno.VoceDelMenu("mnuScheda")->text(), "Scheda da s&tampare...");
 
     // Closed with Annulla: nothing follows.
     alunno.VoceDelMenu("mnuScheda")->trigger();

@@ -41,3 +41,18 @@ void DialoghiRegistrati::MostraSoluzione(const Soluzione& soluzione) {
         mentreSoluzione();
     }
 }
+
+void DialoghiRegistrati::MostraSuggerimento(const Soluzione& suggerimento) {
+    suggerimenti.push_back(suggerimento);
+}
+
+QString DialoghiRegistrati::ScegliFile(SceltaFile scelta, const QString& titolo,
+                                       const QString& proposto, const QString& /*filtro*/) {
+    scelteFile.push_back({scelta, titolo, proposto});
+    if (fileDaDare.empty()) {
+        return {};
+    }
+    QString file = fileDaDare.front();
+    fileDaDare.pop_front();
+    return file;
+}

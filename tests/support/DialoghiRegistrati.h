@@ -23,6 +23,9 @@ class DialoghiRegistrati : public Dialoghi {
                                 PulsantiMessaggio pulsanti) override;
     void MostraModale(QDialog& finestra) override;
     void MostraSoluzione(const Soluzione& soluzione) override;
+    void MostraSuggerimento(const Soluzione& suggerimento) override;
+    QString ScegliFile(SceltaFile scelta, const QString& titolo, const QString& proposto,
+                       const QString& filtro) override;
 
     // Answers to give, in order; once they run out the prompt gets the empty text and
     // a question gets No.
@@ -37,7 +40,16 @@ class DialoghiRegistrati : public Dialoghi {
     // Where set, drives a window shown modally as the pupil would, in its place: the
     // window's own buttons then close it.
     std::function<void(QDialog&)> mentreModale;
-    std::vector<Soluzione> soluzioni;  // the worked solutions shown
+    std::vector<Soluzione> soluzioni;     // the worked solutions shown
+    std::vector<Soluzione> suggerimenti;  // the hints shown
+    // The files the file dialogs choose, in order; once they run out a dialog is cancelled.
+    std::deque<QString> fileDaDare;
+    struct SceltaRegistrata {
+        SceltaFile scelta;
+        QString titolo;
+        QString proposto;
+    };
+    std::vector<SceltaRegistrata> scelteFile;
     // Runs while a worked solution stands in front, as the pupil would meanwhile: a
     // real window takes the focus, for one.
     std::function<void()> mentreSoluzione;
