@@ -20,9 +20,9 @@ from pathlib import Path
 
 RADICE = Path(__file__).resolve().parent.parent
 INNOCUI = Path(__file__).resolve().parent / "guasti-innocui.txt"
-# Every program a test of CTest runs: the listening script's walk of the menu is one.
-PROGRAMMI_DI_PROVA = ["test_toolkit", "test_layout", "test_scoring", "test_exercises",
-                      "test_algebra", "test_shell", "orbeda_copione"]
+# Every program a test of CTest runs: one per subsystem, and the listening script's walk
+# of the menu.
+RE_PROGRAMMA_DI_PROVA = re.compile(r"^(test_[a-z]+|orbeda_copione):", re.MULTILINE)
 # The random pupil drives the whole window for twenty seconds; a rule fault must be seen
 # by a test of the rule.
 ESCLUSI = r"^AlunnoCasuale\."
@@ -219,6 +219,7 @@ class Copia:
         self.lavori = lavori
         self.limite = limite
         self.costi = b""
+        self.programmi: list[str] = []
         self.file_costi = self.build / "Testing" / "Temporary" / "CTestCostData.txt"
 
     def allinea(self, elenco: list[str]) -> None:
@@ -250,9 +251,13 @@ class Copia:
             check=True, capture_output=True)
 
     def compila(self) -> bool:
+        if not self.programmi:
+            bersagli = subprocess.run(["ninja", "-C", str(self.build), "-t", "targets", "all"],
+                                      check=True, capture_output=True, text=True).stdout
+            self.programmi = sorted(set(RE_PROGRAMMA_DI_PROVA.findall(bersagli)))
         esito = subprocess.run(
             ["cmake", "--build", str(self.build), "-j", str(self.lavori), "--target",
-             *PROGRAMMI_DI_PROVA], capture_output=True)
+             *self.programmi], capture_output=True)
         return esito.returncode == 0
 
     def prova(self) -> tuple[str, list[str]]:
