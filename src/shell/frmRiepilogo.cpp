@@ -1,7 +1,5 @@
 #include "shell/frmRiepilogo.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -24,6 +22,7 @@
 #include <algorithm>
 
 #include "layout/Attesa.h"
+#include "layout/VoceRicca.h"
 #include "shell/GraficoRiepilogo.h"
 #include "shell/StampaRiepilogo.h"
 #include "shell/StoricoQuaderno.h"
@@ -85,25 +84,11 @@ class DelegatoRicco : public QStyledItemDelegate {
                const QModelIndex& indice) const override {
         QStyleOptionViewItem voce(opzione);
         initStyleOption(&voce, indice);
-        const QString testo = voce.text;
-        voce.text.clear();
-        const QStyle* stile = voce.widget ? voce.widget->style() : QApplication::style();
-        stile->drawControl(QStyle::CE_ItemViewItem, &voce, pittore, voce.widget);
         QTextDocument documento;
-        Impagina(documento, testo, voce);
-        QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.palette = voce.palette;
-        if (voce.state & QStyle::State_Selected) {
-            contesto.palette.setColor(QPalette::Text,
-                                      voce.palette.color(QPalette::HighlightedText));
-        }
-        pittore->save();
+        Impagina(documento, voce.text, voce);
         const qreal libero = voce.rect.width() - documento.idealWidth();
         const qreal dentro = (voce.displayAlignment & Qt::AlignRight) && libero > 0 ? libero : 0;
-        pittore->translate(voce.rect.topLeft() + QPointF(dentro, 0));
-        pittore->setClipRect(QRectF(QPointF(-dentro, 0), voce.rect.size()));
-        documento.documentLayout()->draw(pittore, contesto);
-        pittore->restore();
+        DisegnaVoceRicca(pittore, voce, documento, dentro);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {

@@ -1,7 +1,7 @@
 #include "shell/frmSoluzione.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+
+#include "layout/VoceRicca.h"
 
 namespace {
 
@@ -47,24 +49,9 @@ class DelegatoPassaggio : public QStyledItemDelegate {
                const QModelIndex& indice) const override {
         QStyleOptionViewItem voce(opzione);
         initStyleOption(&voce, indice);
-        const QString testo = voce.text;
-        voce.text.clear();
-        const QStyle* stile = voce.widget ? voce.widget->style() : QApplication::style();
-        stile->drawControl(QStyle::CE_ItemViewItem, &voce, pittore, voce.widget);
-
         QTextDocument documento;
-        Impagina(documento, testo, voce.font, voce.rect.width());
-        QAbstractTextDocumentLayout::PaintContext contesto;
-        contesto.palette = voce.palette;
-        const bool scelto = voce.state & QStyle::State_Selected;
-        contesto.palette.setColor(
-            QPalette::Text,
-            voce.palette.color(scelto ? QPalette::HighlightedText : QPalette::Text));
-        pittore->save();
-        pittore->translate(voce.rect.topLeft());
-        pittore->setClipRect(QRect(QPoint(0, 0), voce.rect.size()));
-        documento.documentLayout()->draw(pittore, contesto);
-        pittore->restore();
+        Impagina(documento, voce.text, voce.font, voce.rect.width());
+        DisegnaVoceRicca(pittore, voce, documento);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
