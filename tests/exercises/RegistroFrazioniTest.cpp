@@ -446,6 +446,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRotto{FRAZIONI
                     R"({"tipo":7,"numeratori":[15,16],"denominatori":[16,15],"segni":[1,1]}})",
                     "il risultato esce dai limiti delle domande di tipo 7"},
+        // A quotient is kept up to a denominator of 99: 3/10 : 10/3 = 9/100 is not.
+        RecordRotto{FRAZIONI
+                    R"({"tipo":7,"numeratori":[3,10],"denominatori":[10,3],"segni":[1,1]}})",
+                    "il risultato esce dai limiti delle domande di tipo 7"},
         RecordRotto{FRAZIONI R"({"tipo":2,"denominatori":[2,3],"segni":[1,1]}})",
                     "«numeratori» non è un elenco"}));
 #undef FRAZIONI

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
+#include <optional>
 
 #include "exercises/EserciziFrazioni.h"
 #include "exercises/SoluzioneFrazioni.h"
+#include "shell/ElencoTipi.h"
 #include "support/AmbienteProva.h"
 #include "toolkit/Frazioni.h"
 
@@ -67,6 +71,67 @@ TEST_F(FrazioniPassiAiConfini, LaPotenzaAllaZeroVale1) {
             << scritto.lettura.toStdString();
     }
     EXPECT_GT(zeri, 0);
+}
+
+// Records at the edge of a rule of the worked steps: a step that must say, one that must
+// not, and the hint, where the case is about it.
+TEST(PassiAlConfine, DeiRecordScritti) {
+    struct Caso {
+        const char* record;
+        const char* detto;     // in some step
+        const char* nonDetto;  // in none
+        std::optional<QStringList> suggerimento;
+    };
+    const Caso casi[] = {
+        // A quotient is kept up to a denominator of 99.
+        {R"({"tipo":"frazioni","sottotipo":0,"numeri":{"tipo":7,"numeratori":[2,11],)"
+         R"("denominatori":[9,5],"segni":[1,1]}})",
+         "(2 · 5)/(9 · 11) = 10/99", "", std::nullopt},
+        // 10 has two digits: they form 10; 8 has one.
+        {R"({"tipo":"criteri-divisibilita","sottotipo":0,"numeri":{"fattore":1,"numero":10}})",
+         "Le ultime due cifre di 10 formano 10", "10 ha una sola cifra", std::nullopt},
+        {R"({"tipo":"criteri-divisibilita","sottotipo":0,"numeri":{"fattore":1,"numero":8}})",
+         "8 ha una sola cifra: 8 è un multiplo di 4", "Le ultime due cifre di 8", std::nullopt},
+        // A whole base is raised without parentheses.
+        {R"({"tipo":"frazioni","sottotipo":0,"numeri":{"tipo":1,"numeratori":[6],)"
+         R"("denominatori":[2],"segni":[1],"esponente":2}})",
+         "Si calcola la potenza: 3<sup>2</sup> = 9", "(3)", std::nullopt},
+        // A whole result: a step preparing the operands is a hint unless it writes the
+        // result's number, as the common denominator 2 of 1/2 + 3/2 = 2 does.
+        {R"({"tipo":"frazioni","sottotipo":0,"numeri":{"tipo":2,"numeratori":[5,7],)"
+         R"("denominatori":[6,6],"segni":[1,1]}})",
+         "hanno già lo stesso denominatore 6", "",
+         QStringList{"Le frazioni hanno già lo stesso "
+                     "denominatore 6."}},
+        {R"({"tipo":"frazioni","sottotipo":0,"numeri":{"tipo":2,"numeratori":[1,3],)"
+         R"("denominatori":[2,2],"segni":[1,1]}})",
+         "hanno già lo stesso denominatore 2", "", QStringList{}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.record);
+        QString motivo;
+        QJsonObject oggetto = QJsonDocument::fromJson(QByteArray(caso.record)).object();
+        oggetto.insert(QStringLiteral("formato"), 1);
+        const std::optional<DomandaRegistrata> domanda = LeggiDomanda(oggetto, &motivo);
+        ASSERT_TRUE(domanda) << motivo.toStdString();
+        const Soluzione soluzione = DescrittoreDel(domanda->tipo).servizi->soluzione(*domanda);
+        QStringList passi;
+        for (const Passaggio& passaggio : soluzione.passaggi) {
+            passi.append(passaggio.testo);
+        }
+        const QString tutti = passi.join(QLatin1Char('\n'));
+        EXPECT_TRUE(tutti.contains(QString::fromUtf8(caso.detto))) << tutti.toStdString();
+        if (*caso.nonDetto) {
+            EXPECT_FALSE(tutti.contains(QString::fromUtf8(caso.nonDetto))) << tutti.toStdString();
+        }
+        if (caso.suggerimento) {
+            QStringList suggerimento;
+            for (const Passaggio& passaggio : soluzione.Suggerimento()) {
+                suggerimento.append(passaggio.testo);
+            }
+            EXPECT_EQ(suggerimento, *caso.suggerimento);
+        }
+    }
 }
 
 }  // namespace
