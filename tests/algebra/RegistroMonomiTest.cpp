@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MonomioRotto{13, R"({})", "il sottotipo 13 non esiste"},
         // The sum.
+        MonomioRotto{1, R"({"disposizione":0,"coeff":[1,2,3,4],"esp":[2,3,4,5]})",
+                     "«disposizione» vale 0"},
         MonomioRotto{1, R"({"disposizione":6,"coeff":[1,2,3,4],"esp":[2,3,4,5]})",
                      "«disposizione» vale 6"},
         MonomioRotto{1, R"({"disposizione":1,"coeff":[1,2,3],"esp":[2,3,4,5]})",
