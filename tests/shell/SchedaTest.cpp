@@ -395,6 +395,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     QStringList inglese;
     QStringList pulsanti;
     QKeySequence stampa;
+    QString nomePagine;
     alunno.dialoghi.mentreModale = [&](QDialog& finestra) {
         if (auto* chooser = qobject_cast<frmScheda*>(&finestra)) {
             chooser->Esercizi()->Insiemi().at(1)->click();
@@ -411,6 +412,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
         ASSERT_NE(pagine, nullptr);
         pagine->updatePreview();
         pagineMostrate = pagine->pageCount();
+        nomePagine = NomeAccessibile(pagine);
         for (QToolButton* pulsante : anteprima->findChildren<QToolButton*>()) {
             if (!pulsante->defaultAction()) {
                 continue;
@@ -443,6 +445,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     EXPECT_TRUE(inglese.isEmpty()) << inglese.join(", ").toStdString();
     EXPECT_TRUE(pulsanti.contains("Stampa")) << pulsanti.join(", ").toStdString();
     EXPECT_EQ(stampa, QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(nomePagine, "Pagine della scheda");
 }
 
 }  // namespace
