@@ -220,6 +220,8 @@ void frmClasse::Mostra() {
     daSeguire_->clear();
     const QStringList seguire = TestiDaSeguire(riepilogo_);
     daSeguire_->addItems(seguire.isEmpty() ? QStringList{QStringLiteral("Nessuno.")} : seguire);
+    // A list without a current line is heard as its name and its count alone.
+    daSeguire_->setCurrentRow(0);
     nonLetti_->clear();
     nonLetti_->addItems(TestiNonLetti(riepilogo_));
     titoloNonLetti_->setVisible(!riepilogo_.nonLetti.empty());

@@ -182,8 +182,9 @@ TEST_F(RiepilogoDellaClasse, EsportaIlCsvPerIFogliDiCalcolo) {
 
 // "Stampa..." through the print dialog of the dialog layer, onto A4 landscape; nothing
 // printed when the dialog is cancelled.
-// Heard with the keyboard alone: the table says which folder was read, and Tab leaves
-// it for the list of who needs attention and the buttons instead of walking its cells.
+// Heard with the keyboard alone: the table says which folder was read, Tab leaves it for
+// the list of who needs attention (its first line read) and the buttons instead of
+// walking its cells.
 TEST_F(RiepilogoDellaClasse, ConLaTastieraOltreLaTabella) {
     frmClasse& classe = Apri();
     QTableWidget* tabella = classe.Tabella();
@@ -197,6 +198,8 @@ TEST_F(RiepilogoDellaClasse, ConLaTastieraOltreLaTabella) {
         visitati.append(classe.focusWidget());
     }
     EXPECT_EQ(visitati.front(), classe.DaSeguire());
+    ASSERT_NE(classe.DaSeguire()->currentItem(), nullptr);
+    EXPECT_EQ(classe.DaSeguire()->currentItem()->text(), classe.DaSeguire()->item(0)->text());
     EXPECT_TRUE(visitati.contains(classe.Chiudi()));
     EXPECT_EQ(tabella->currentColumn(), 0);
 }
