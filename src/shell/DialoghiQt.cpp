@@ -1,14 +1,18 @@
 #include "shell/DialoghiQt.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <utility>
 
 #include "shell/frmSoluzione.h"
 
@@ -141,6 +145,22 @@ QString DialoghiQt::ScegliFile(SceltaFile scelta, const QString& titolo, const Q
     }
     if (!filtro.isEmpty()) {
         finestra.setNameFilter(filtro);
+        // A name typed without its extension gets the filter's: a notebook saved as
+        // "mario" would be listed neither by the dialog that opens notebooks nor in the
+        // class summary.
+        static const QRegularExpression estensione(QStringLiteral(R"(\(\*\.(\w+)\))"));
+        const QRegularExpressionMatch trovata = estensione.match(filtro);
+        if (trovata.hasMatch()) {
+            finestra.setDefaultSuffix(trovata.captured(1));
+        }
+    }
+    // A screen reader hears a combo box by its value and by the label it is told of: the
+    // dialog's labels tell of its line, not of the folder and the file type.
+    for (const auto& [didascalia, scelta] :
+         {std::pair{"lookInLabel", "lookInCombo"}, std::pair{"fileTypeLabel", "fileTypeCombo"}}) {
+        if (auto* etichetta = finestra.findChild<QLabel*>(QLatin1String(didascalia))) {
+            etichetta->setBuddy(finestra.findChild<QComboBox*>(QLatin1String(scelta)));
+        }
     }
     if (finestra.exec() != QDialog::Accepted || finestra.selectedFiles().isEmpty()) {
         return {};

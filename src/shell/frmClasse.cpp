@@ -74,6 +74,9 @@ frmClasse::frmClasse(Dialoghi& dialoghi, QWidget* genitore)
     tabella_->verticalHeader()->hide();
     tabella_->horizontalHeader()->setSectionsClickable(true);
     tabella_->setWordWrap(true);
+    // Tab walks the window's controls, not the cells (the arrows do that): otherwise the
+    // list of who needs attention and the buttons are out of reach of the keyboard.
+    tabella_->setTabKeyNavigation(false);
     auto* titoloTabella = Titolo(QStringLiteral("&Alunni ed esercizi"), this);
     titoloTabella->setBuddy(tabella_);
     colonna->addWidget(titoloTabella);
@@ -171,6 +174,9 @@ void frmClasse::Mostra() {
     cartella_->setText(
         QStringLiteral("Cartella: %1 – %2")
             .arg(QDir::toNativeSeparators(percorsoCartella_), QuaderniLetti(riepilogo_, true)));
+    // The line above the table takes no focus: a screen reader says it with the table,
+    // which has the focus when the window opens.
+    tabella_->setAccessibleDescription(cartella_->text());
     tabella_->setSortingEnabled(false);
     tabella_->clear();
     const QStringList colonne = ColonneClasse(riepilogo_);
@@ -214,6 +220,8 @@ void frmClasse::Mostra() {
     daSeguire_->clear();
     const QStringList seguire = TestiDaSeguire(riepilogo_);
     daSeguire_->addItems(seguire.isEmpty() ? QStringList{QStringLiteral("Nessuno.")} : seguire);
+    // A list without a current line is heard as its name and its count alone.
+    daSeguire_->setCurrentRow(0);
     nonLetti_->clear();
     nonLetti_->addItems(TestiNonLetti(riepilogo_));
     titoloNonLetti_->setVisible(!riepilogo_.nonLetti.empty());

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -195,6 +196,11 @@ void PreparaAnteprima(QPrintPreviewDialog& anteprima) {
         if (!qobject_cast<QComboBox*>(campo->parentWidget())) {
             campo->setAccessibleName(QStringLiteral("Pagina"));
         }
+    }
+    // The pages have the focus when the preview opens: without a name a screen reader
+    // says nothing of them.
+    for (QPrintPreviewWidget* pagine : anteprima.findChildren<QPrintPreviewWidget*>()) {
+        pagine->setAccessibleName(QStringLiteral("Pagine della scheda"));
     }
     for (QComboBox* scelta : anteprima.findChildren<QComboBox*>()) {
         scelta->setAccessibleName(QStringLiteral("Ingrandimento"));

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "quaderno/FileQuaderno.h"
 #include "quaderno/RiepilogoClasse.h"
@@ -19,6 +20,7 @@
 #include "shell/StampaClasse.h"
 #include "shell/frmClasse.h"
 #include "shell/frmOrbeda.h"
+#include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
 #include "toolkit/Orologio.h"
 
@@ -180,6 +182,28 @@ TEST_F(RiepilogoDellaClasse, EsportaIlCsvPerIFogliDiCalcolo) {
 
 // "Stampa..." through the print dialog of the dialog layer, onto A4 landscape; nothing
 // printed when the dialog is cancelled.
+// Heard with the keyboard alone: the table says which folder was read, Tab leaves it for
+// the list of who needs attention (its first line read) and the buttons instead of
+// walking its cells.
+TEST_F(RiepilogoDellaClasse, ConLaTastieraOltreLaTabella) {
+    frmClasse& classe = Apri();
+    QTableWidget* tabella = classe.Tabella();
+    EXPECT_TRUE(DescrizioneAccessibile(tabella).startsWith(
+        "Cartella: " + QDir::toNativeSeparators(cartella.path()) + " – "));
+    tabella->setFocus(Qt::OtherFocusReason);
+    tabella->setCurrentCell(0, 0);
+    QList<QWidget*> visitati;
+    for (int tasto = 0; tasto < 6; ++tasto) {
+        QTest::keyClick(classe.focusWidget(), Qt::Key_Tab);
+        visitati.append(classe.focusWidget());
+    }
+    EXPECT_EQ(visitati.front(), classe.DaSeguire());
+    ASSERT_NE(classe.DaSeguire()->currentItem(), nullptr);
+    EXPECT_EQ(classe.DaSeguire()->currentItem()->text(), classe.DaSeguire()->item(0)->text());
+    EXPECT_TRUE(visitati.contains(classe.Chiudi()));
+    EXPECT_EQ(tabella->currentColumn(), 0);
+}
+
 TEST_F(RiepilogoDellaClasse, StampaDallaFinestra) {
     frmClasse& classe = Apri();
     QTemporaryDir uscita;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,9 +12,19 @@
 
 #include "shell/DialoghiQt.h"
 #include "shell/frmSoluzione.h"
+#include "support/Accessibile.h"
 #include "support/DialoghiVeri.h"
 
 namespace {
+
+// The label a screen reader reads before a control, as it asks for it.
+QString DidascaliaAccessibile(QWidget* controllo) {
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(controllo);
+    for (const auto& [didascalia, relazione] : interfaccia->relations(QAccessible::Label)) {
+        return didascalia->text(QAccessible::Name);
+    }
+    return {};
+}
 
 // A box with a short text is still as wide as its title in a bold font, with room for
 // the icon and the buttons of the title bar.
@@ -85,6 +97,35 @@ TEST(DialoghiQt, LaSceltaDiUnFileNonScriveImpostazioni) {
     EXPECT_EQ(QDir(configurazione.path())
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// A pupil who types a notebook's name without its extension gets the extension of the
+// filter, and hears each of the dialog's combo boxes named by its label as well as its
+// value.
+TEST(DialoghiQt, IlNomeSenzaEstensionePrendeQuellaDelFiltro) {
+    const QTemporaryDir cartella;
+    QStringList nomiScelte;
+    Sentinella sentinella([&](QWidget* finestra) {
+        for (QComboBox* scelta : finestra->findChildren<QComboBox*>()) {
+            if (scelta->isVisibleTo(finestra)) {
+                nomiScelte.append(DidascaliaAccessibile(scelta));
+            }
+        }
+        auto* campo = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(campo, nullptr);
+        campo->selectAll();
+        QTest::keyClicks(campo, QStringLiteral("mario"));
+        QTest::keyClick(campo, Qt::Key_Return);
+    });
+    DialoghiQt dialoghi;
+    const QString scelto =
+        dialoghi.ScegliFile(SceltaFile::Salva, QStringLiteral("Nuovo quaderno"),
+                            QDir(cartella.path()).filePath(QStringLiteral("MARIO ROSSI.orbeda")),
+                            QStringLiteral("Quaderni di Orbeda (*.orbeda)"));
+    EXPECT_EQ(sentinella.senzaRisposta, 0);
+    EXPECT_EQ(QFileInfo(scelto).fileName(), "mario.orbeda");
+    nomiScelte.sort();
+    EXPECT_EQ(nomiScelte, (QStringList{"Cerca in:", "Tipo di file:"}));
 }
 
 }  // namespace

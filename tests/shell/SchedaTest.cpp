@@ -374,6 +374,28 @@ TEST(SceltaScheda, TastieraELettoreDiSchermo) {
     }
 }
 
+// Each access key of the chooser takes the focus to its control: the ready sets to
+// the first of them.
+TEST(SceltaScheda, ITastiDiAccesso) {
+    DialoghiRegistrati dialoghi;
+    frmScheda finestra(ElencoTipi(), dialoghi, SchedaDi({}, 20, 1));
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    const std::pair<Qt::Key, QWidget*> casi[] = {
+        {Qt::Key_P, finestra.Esercizi()->Insiemi().front()},
+        {Qt::Key_N, finestra.NumeroDomande()},
+        {Qt::Key_H, finestra.Esercizi()->CodiceScritto()},
+        {Qt::Key_E, finestra.Esercizi()->Albero()},
+        {Qt::Key_C, finestra.Esercizi()->CodiceMostrato()},
+    };
+    for (const auto& [tasto, controllo] : casi) {
+        QTest::keyClick(QApplication::focusWidget(), tasto, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), controllo)
+            << QKeySequence(tasto).toString().toStdString();
+    }
+}
+
 // "Scheda da stampare..." in the File menu: the chooser, then the preview of the chosen
 // sheet, in Italian, its buttons reachable with Tab and named; the printer it offers is
 // set for the sheet, suggests a name with the code and the date, and writes no file.
@@ -395,6 +417,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     QStringList inglese;
     QStringList pulsanti;
     QKeySequence stampa;
+    QString nomePagine;
     alunno.dialoghi.mentreModale = [&](QDialog& finestra) {
         if (auto* chooser = qobject_cast<frmScheda*>(&finestra)) {
             chooser->Esercizi()->Insiemi().at(1)->click();
@@ -411,6 +434,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
         ASSERT_NE(pagine, nullptr);
         pagine->updatePreview();
         pagineMostrate = pagine->pageCount();
+        nomePagine = NomeAccessibile(pagine);
         for (QToolButton* pulsante : anteprima->findChildren<QToolButton*>()) {
             if (!pulsante->defaultAction()) {
                 continue;
@@ -443,6 +467,7 @@ TEST(SchedaDaStampare, DalMenuAllAnteprima) {
     EXPECT_TRUE(inglese.isEmpty()) << inglese.join(", ").toStdString();
     EXPECT_TRUE(pulsanti.contains("Stampa")) << pulsanti.join(", ").toStdString();
     EXPECT_EQ(stampa, QKeySequence(QKeySequence::Print));
+    EXPECT_EQ(nomePagine, "Pagine della scheda");
 }
 
 }  // namespace
