@@ -40,8 +40,7 @@ int Riepilogo::SecondiTrascorsi(float secondiAdesso) const {
     return trascorsi;
 }
 
-void Riepilogo::Sceglie(const VoceEsercizio& voce, float momento) {
-    corrente_ = voce;
+void Riepilogo::Sceglie(const VoceEsercizio& /*voce*/, float momento) {
     ultimo_ = momento;
 }
 
@@ -71,16 +70,16 @@ void Riepilogo::Conta(const VerdettoRiepilogo& verdetto, const QString& pratica)
         }
         suaRiga->conti.Conta(verdetto);
     }
-    // The time since the choice, or since the last verdict of the same kind.
+    // The time since the choice, or since the last verdict: the time spent on this
+    // question, which in a practice of mixed kinds follows one of another kind.
     if (verdetto.momento >= 0) {
-        if (ultimo_ >= 0 && corrente_ == verdetto.voce) {
+        if (ultimo_ >= 0) {
             int trascorsi = static_cast<int>(verdetto.momento - ultimo_);
             if (trascorsi < 0) {
                 trascorsi += SecondiGiorno;
             }
             riga->secondi += trascorsi;
         }
-        corrente_ = verdetto.voce;
         ultimo_ = verdetto.momento;
     }
     if (!verdetto.giusta) {

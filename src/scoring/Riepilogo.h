@@ -55,8 +55,8 @@ struct RigaRiepilogo {
     int errate = 0;
     int serieMassima = 0;
     int coppe = 0;
-    int secondi = 0;       // the time practised: from the choice to each verdict of the kind
-    int comeSiFa = 0;      // how many times "Come si fa?" was opened
+    int secondi = 0;   // the time practised: up to each verdict of the kind, from the one before
+    int comeSiFa = 0;  // how many times "Come si fa?" was opened
     int suggerimenti = 0;  // the questions the pupil asked a hint for
 
     int Risposte() const { return esatte + errate; }
@@ -98,7 +98,7 @@ class Riepilogo : public QObject {
     // practice it was given in ("Esercizi misti") where it has one.
     void Conta(const VerdettoRiepilogo& verdetto, const QString& pratica = {});
     // The kind and sub-kind chosen from the menu, at seconds since midnight: its time
-    // runs from here to each of its verdicts.
+    // runs from here to its first verdict.
     void Sceglie(const VoceEsercizio& voce, float momento);
     // "Come si fa?" opened on a question of the kind and sub-kind.
     void ContaComeSiFa(const VoceEsercizio& voce);
@@ -133,7 +133,6 @@ class Riepilogo : public QObject {
     QString inizio_;
     float secondiInizio_ = 0;
     QDate data_;
-    VoceEsercizio corrente_;
     float ultimo_ = -1;
     std::vector<RigaRiepilogo> righe_;
     std::vector<RigaPratica> pratiche_;

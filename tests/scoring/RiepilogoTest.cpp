@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QSignalSpy>
 
 #include "support/BancoCiclo.h"
@@ -183,6 +185,33 @@ TEST(Riepilogo, IlTempoTrascorsoAncheOltreLaMezzanotte) {
     for (const auto& [secondi, testo] : durate) {
         EXPECT_EQ(TestoDurata(secondi), testo) << secondi;
     }
+}
+
+// Each verdict counts the time since the choice or the verdict before it, of whatever
+// kind: in a practice of mixed kinds each kind gets the time spent on its questions. A
+// verdict with nothing before it counts none.
+TEST(Riepilogo, OgniVerdettoContaIlTempoDallUltimo) {
+    auto verdetto = [](VoceEsercizio voce, float momento) {
+        return VerdettoRiepilogo{.voce = voce,
+                                 .giusta = true,
+                                 .serie = 1,
+                                 .premio = Premio::Nessuno,
+                                 .sbagliata = {},
+                                 .momento = momento};
+    };
+    Riepilogo riepilogo;
+    riepilogo.Conta(verdetto({Frazioni, 0}, 100.0f));
+    riepilogo.Sceglie({Tabelline, 0}, 200.0f);
+    riepilogo.Conta(verdetto({Tabelline, 0}, 210.0f));
+    riepilogo.Conta(verdetto({MinimoComuneMultiplo, 0}, 240.0f));
+    riepilogo.Conta(verdetto({Tabelline, 0}, 250.0f));
+    std::map<TipoEsercizio, int> secondi;
+    for (const RigaRiepilogo& riga : riepilogo.Righe()) {
+        secondi[riga.voce.tipo] = riga.secondi;
+    }
+    EXPECT_EQ(secondi[Frazioni], 0);
+    EXPECT_EQ(secondi[Tabelline], 10 + 10);
+    EXPECT_EQ(secondi[MinimoComuneMultiplo], 30);
 }
 
 }  // namespace
