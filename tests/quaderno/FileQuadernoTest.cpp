@@ -15,6 +15,7 @@
 #include "quaderno/FileQuaderno.h"
 #include "quaderno/QuadernoPerTest.h"
 #include "shell/ElencoQuaderno.h"
+#include "support/Istantanea.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ void Scrivi(const QString& percorso, const QByteArray& testo) {
     QFile file(percorso);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(testo), testo.size());
-}
-
-// Every entry of a folder with its size and time, to see that nothing on disk moved.
-QStringList Istantanea(const QString& cartella) {
-    QStringList voci;
-    QDirIterator giro(cartella, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                      QDirIterator::Subdirectories);
-    while (giro.hasNext()) {
-        const QFileInfo info(giro.next());
-        voci << info.fileName() + QLatin1Char(' ') + QString::number(info.size()) +
-                    QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
-    }
-    voci.sort();
-    return voci;
 }
 
 TEST(QuadernoFile, OgniParteTornaUgualeConIlFormatoInTesta) {

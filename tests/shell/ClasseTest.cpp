@@ -22,6 +22,7 @@
 #include "shell/frmOrbeda.h"
 #include "support/Accessibile.h"
 #include "support/FinestraAlunno.h"
+#include "support/Istantanea.h"
 #include "toolkit/Orologio.h"
 
 namespace {
@@ -61,19 +62,6 @@ Quaderno QuadernoDi(const QString& nome, std::initializer_list<Sessione> session
         quaderno.RegistraErrore({Oggi.addDays(-1 - i), domanda, {}});
     }
     return quaderno;
-}
-
-QStringList Istantanea(const QString& cartella) {
-    QStringList voci;
-    QDirIterator giro(cartella, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                      QDirIterator::Subdirectories);
-    while (giro.hasNext()) {
-        const QFileInfo info(giro.next());
-        voci << info.fileName() + QLatin1Char(' ') + QString::number(info.size()) +
-                    QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch());
-    }
-    voci.sort();
-    return voci;
 }
 
 struct RiepilogoDellaClasse : ::testing::Test {
