@@ -208,6 +208,8 @@ TEST(CodiceSerie, ICodiciSbagliatiSonoRifiutatiConIlPerche) {
         {buono + QLatin1Char('?'), "Il carattere «?» non può stare"},
         {buono + QString::fromUtf8("è"), "Il carattere «È» non può stare"},
         {QStringLiteral("7"), "Il codice è troppo corto"},
+        // Two characters are the shortest code: the check decides.
+        {QStringLiteral("77"), "Il codice non torna"},
         {QString(30, QLatin1Char('A')), "Il codice è troppo lungo"},
         {QString(buono).remove(3, 1), "Il codice non torna"},
         {buono.left(buono.size() - 1) +

@@ -178,10 +178,13 @@ TEST(Riepilogo, IlTempoTrascorsoAncheOltreLaMezzanotte) {
             << caso.scelta << " " << caso.verdetto;
     }
 
-    const std::pair<int, const char*> durate[] = {
-        {59, "meno di un minuto"},           {60, "1 minuto"},
-        {25 * 60 + 59, "25 minuti"},         {3600, "1 ora"},
-        {3600 + 5 * 60, "1 ora e 5 minuti"}, {2 * 3600 + 60, "2 ore e 1 minuto"}};
+    const std::pair<int, const char*> durate[] = {{59, "meno di un minuto"},
+                                                  {60, "1 minuto"},
+                                                  {25 * 60 + 59, "25 minuti"},
+                                                  {59 * 60, "59 minuti"},
+                                                  {3600, "1 ora"},
+                                                  {3600 + 5 * 60, "1 ora e 5 minuti"},
+                                                  {2 * 3600 + 60, "2 ore e 1 minuto"}};
     for (const auto& [secondi, testo] : durate) {
         EXPECT_EQ(TestoDurata(secondi), testo) << secondi;
     }
