@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "SorteggiFrazioni.h"
 #include "exercises/CriteriDivisibilita.h"
 #include "exercises/Equivalenze.h"
 #include "exercises/EserciziFrazioni.h"
@@ -33,23 +34,6 @@ struct ConOrologioFermo : ::testing::Test {
 };
 
 // --- Fractions ------------------------------------------------------------------------
-
-std::vector<Sorteggio> Tipo(int t) {
-    return {{t, 9}};
-}
-// A proper or improper fraction as drawn: n from 1 to 16, d from 2 to 16.
-std::vector<Sorteggio> Fr(int n, int d) {
-    return {{n - 1, 16}, {d - 2, 15}};
-}
-// An apparent fraction k·d over d: a numerator is drawn first and not used.
-std::vector<Sorteggio> Ap(int k, int d) {
-    return {{0, 16}, {d - 2, 15}, {k - 2, 3}};
-}
-const std::vector<Sorteggio> Piu = {{2, 3}};
-const std::vector<Sorteggio> Meno = {{0, 3}};
-std::vector<Sorteggio> Esp(int e) {
-    return {{e, 4}};
-}
 
 // The one place that draws a fractions question here.
 DomandaFrazioni Frazioni(SorgenteCasuale& sorgente) {

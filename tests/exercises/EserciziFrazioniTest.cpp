@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "SorteggiFrazioni.h"
 #include "exercises/EserciziFrazioni.h"
 #include "exercises/PannelloFrazioni.h"
 #include "support/Accessibile.h"
@@ -36,23 +37,6 @@ static void PrintTo(const QString& testo, std::ostream* uscita) {
 }
 
 namespace {
-
-std::vector<Sorteggio> Tipo(int t) {
-    return {{t, 9}};
-}
-// A proper or improper fraction as drawn: n from 1 to 16, d from 2 to 16.
-std::vector<Sorteggio> Fr(int n, int d) {
-    return {{n - 1, 16}, {d - 2, 15}};
-}
-// An apparent fraction k·d over d: the numerator drawn first is not used.
-std::vector<Sorteggio> Ap(int k, int d) {
-    return {{0, 16}, {d - 2, 15}, {k - 2, 3}};
-}
-const std::vector<Sorteggio> Piu = {{2, 3}};
-const std::vector<Sorteggio> Meno = {{0, 3}};
-std::vector<Sorteggio> Esp(int e) {
-    return {{e, 4}};
-}
 
 // The expression as the panel writes it, place after place: "(+5/2-6/3)^2".
 QString Espressione(const DomandaFrazioni& d) {
